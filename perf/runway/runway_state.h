@@ -1,0 +1,10 @@
+// Variables of the wet and contaminated runway takeoff that the core does not
+// already hold (see CoreState).
+#pragma once
+
+namespace cv612 {
+
+struct RunwayState {
+};
+
+}  // namespace cv612

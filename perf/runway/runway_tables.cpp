@@ -1,0 +1,9 @@
+#include "perf/core/chart_line.h"
+
+namespace cv612 {
+
+void AppendRunwayTables(std::vector<ChartTable>& out) {
+    (void)out;
+}
+
+}  // namespace cv612

@@ -1,0 +1,41 @@
+// The table check: what holds for every chart line of the program.
+#include <gtest/gtest.h>
+
+#include "perf/core/chart_line.h"
+
+namespace cv612 {
+namespace {
+
+class ChartTableCheck : public ::testing::TestWithParam<ChartTable> {};
+
+TEST_P(ChartTableCheck, EveryLineIsWellFormed) {
+    const ChartTable& t = GetParam();
+    ASSERT_FALSE(t.lines.empty());
+    for (const ChartLine& line : t.lines) {
+        SCOPED_TRACE(line.label);
+        ASSERT_FALSE(line.pieces.empty());
+        EXPECT_EQ(line.pieces[0].from, kBelow) << "first piece holds below";
+        for (std::size_t i = 0; i < line.pieces.size(); ++i) {
+            const Piece& p = line.pieces[i];
+            EXPECT_GE(p.deg, 0);
+            EXPECT_LE(p.deg, 4);
+            for (int d = p.deg + 1; d < 5; ++d) EXPECT_EQ(p.c[d], 0.0) << "coefficient above degree";
+            if (i >= 2) {
+                EXPECT_LT(line.pieces[i - 1].from, p.from) << "breakpoints ascend";
+            }
+        }
+        EXPECT_LE(MaxBreakpointJump(line), t.maxJump) << LineStructure(line);
+    }
+}
+
+std::string TableName(const ::testing::TestParamInfo<ChartTable>& info) {
+    std::string s;
+    for (const char* p = info.param.name; *p; ++p) s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTables, ChartTableCheck, ::testing::ValuesIn(AllChartTables()), TableName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ChartTableCheck);
+
+}  // namespace
+}  // namespace cv612
