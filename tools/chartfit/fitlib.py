@@ -251,3 +251,71 @@ def same_within(a: str, b: str, rel=1e-9) -> str | None:
         if abs(fx - fy) > rel * max(1.0, abs(fx), abs(fy)):
             return f"number differs: {x} vs {y}"
     return None
+
+
+# ------------------------------------------------- helpers added for families
+
+def structure_text(line: Line) -> str:
+    """The line's structure in the chart data's notation, e.g. 'L -25.1708 Q -5.2174 L'
+    (breakpoints as stored: the printed text for given lines, %.15g for fitted ones)."""
+    letters = "CLQK4"
+    out = []
+    for i, d in enumerate(line.degs):
+        if i:
+            b = line.breaks[i - 1]
+            out.append(b if isinstance(b, str) else f"{float(b):.15g}")
+        out.append(letters[d])
+    return " ".join(out)
+
+
+def same_structure(line: Line, text: str) -> bool:
+    """True when the line has exactly the structure 'text' (letters and breakpoint values)."""
+    breaks, degs = parse_structure(text)
+    return list(degs) == list(line.degs) and len(breaks) == len(line.breaks) and all(
+        float(a) == float(b) for a, b in zip(breaks, line.breaks))
+
+
+def _shift_poly(c, a, b):
+    """Coefficients of q(t) = p(a + b t) from those of p (lowest power first)."""
+    from math import comb
+    n = len(c)
+    out = [0.0] * n
+    for k, ck in enumerate(c):
+        for j in range(k + 1):
+            out[j] += float(ck) * comb(k, j) * a ** (k - j) * b ** j
+    return out
+
+
+def fit_structure(label, structure: str, xs, ys, *, center=None, scale=None, **kw) -> Line:
+    """fit_line into the structure written in the chart data's notation; the
+    breakpoints keep their printed text so that the table shows them as printed.
+
+    center/scale (optional): solve in t = (x - center) / scale, which keeps the
+    least-squares system well conditioned for inputs of some thousands (runway
+    lengths); the pieces are converted back to polynomials in x afterwards.
+    points/slopes/fixed are given in x as usual.
+    """
+    breaks, degs = parse_structure(structure)
+    if center is None and scale is None:
+        line = fit_line(label, breaks, degs, xs, ys, **kw)
+    else:
+        x0 = float(center or 0.0)
+        sc = float(scale or 1.0)
+        kw = dict(kw)
+        if "points" in kw:
+            kw["points"] = [((x - x0) / sc, y) for x, y in kw["points"]]
+        if "slopes" in kw:
+            kw["slopes"] = [((x - x0) / sc, s * sc) for x, s in kw["slopes"]]
+        if kw.get("fixed"):
+            kw["fixed"] = {p: _shift_poly(cs, x0, sc) for p, cs in kw["fixed"].items()}
+        tb = [(b - x0) / sc for b in breaks]
+        line = fit_line(label, tb, degs, (np.asarray(xs, float) - x0) / sc, ys, **kw)
+        # back to x: q(t) with t = (x - x0)/sc = -x0/sc + x/sc
+        line.coefs = [_shift_poly(c, -x0 / sc, 1.0 / sc) for c in line.coefs]
+    line.breaks = structure.split()[1::2]
+    return line
+
+
+def piecewise_eval_text(line_obj: dict, x):
+    """Value of a line given in the JSON form at x (float)."""
+    return given_line(line_obj)(x)
