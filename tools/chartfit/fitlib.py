@@ -100,7 +100,7 @@ def _row(deg_offsets, degs, piece, x, deriv=0):
 
 
 def fit_line(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
-             points=(), slopes=(), fixed=None, note="") -> Line:
+             points=(), slopes=(), fixed=None, note="", slope_targets=None) -> Line:
     """Least-squares fit of a line of the given structure.
 
     continuity: 0 values meet at every breakpoint; 1 also slopes where both
@@ -108,6 +108,8 @@ def fit_line(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
     points: (x, y) the line must pass through exactly.
     slopes: (x, s) the line's slope at x must equal s.
     fixed: {piece index: [c0, c1, ...]} pieces taken as they are.
+    slope_targets (optional): (xs, dys, weight) slopes the line should follow
+    in the least-squares sense as well, each row weighted by weight.
     """
     breaks = [float(b) for b in breaks]
     degs = list(degs)
@@ -120,6 +122,13 @@ def fit_line(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
     A = np.array([_row(offs, degs, int(p), x) for p, x in zip(idx, xs)]) if len(xs) else np.zeros((0, n))
     A = A * w[:, None]
     b = ys * w
+    if slope_targets is not None:
+        dxs, dys, dw = slope_targets
+        dxs = np.asarray(dxs, float)
+        didx = piece_index(breaks, dxs)
+        D = np.array([_row(offs, degs, int(p), x, 1) for p, x in zip(didx, dxs)])
+        A = np.vstack([A, D * float(dw)])
+        b = np.concatenate([b, np.asarray(dys, float) * float(dw)])
     C, d = [], []
     if continuity >= 0:
         for i, bp in enumerate(breaks):
@@ -306,6 +315,9 @@ def fit_structure(label, structure: str, xs, ys, *, center=None, scale=None, **k
             kw["points"] = [((x - x0) / sc, y) for x, y in kw["points"]]
         if "slopes" in kw:
             kw["slopes"] = [((x - x0) / sc, s * sc) for x, s in kw["slopes"]]
+        if kw.get("slope_targets") is not None:
+            dxs, dys, dw = kw["slope_targets"]
+            kw["slope_targets"] = ((np.asarray(dxs, float) - x0) / sc, np.asarray(dys, float) * sc, dw)
         if kw.get("fixed"):
             kw["fixed"] = {p: _shift_poly(cs, x0, sc) for p, cs in kw["fixed"].items()}
         tb = [(b - x0) / sc for b in breaks]
