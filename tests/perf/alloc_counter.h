@@ -19,6 +19,8 @@ struct AllocProbe {
 };
 }  // namespace cv612::test
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     if (cv612::test::g_counting) ++cv612::test::g_allocations;
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -26,3 +28,4 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
