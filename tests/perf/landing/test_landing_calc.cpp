@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "perf/core/speed_charts.h"
 #include "perf/landing/landing.h"
 #include "tests/perf/perf_fixture.h"
 
@@ -117,6 +118,18 @@ TEST_F(LandingCalcTest, WorkedExampleResults) {
     EXPECT_EQ(Perf.Vref, 136);
     EXPECT_NEAR(Perf.LandClimbSpd, 130.69, 0.005);
     EXPECT_NEAR(Perf.FinalSegSpd, 171.77, 0.005);
+    // The approach-climb speeds are the V2s at the landing weight; V2 is
+    // left at the flaps 20 value.
+    const double f8 = Perf.ApprClimbSpdF8;
+    const double f20 = Perf.ApprClimbSpdF20;
+    EXPECT_EQ(Perf.V2, f20);
+    Perf.CalcWeight = 20000;
+    V2ChartF8();
+    EXPECT_EQ(Perf.V2, f8);
+    V2ChartF20();
+    EXPECT_EQ(Perf.V2, f20);
+    Perf.CalcWeight = 20000;
+    LandingCalc();
     // The brake-energy chart runs last among the charts, at 0 ft and 15 C.
     EXPECT_EQ(Perf.LDWtLimBrake, 23995);
     EXPECT_EQ(Perf.ChartValue, Perf.LDWtLimBrake);

@@ -59,6 +59,9 @@ TEST_F(LandingSpeeds, ApproachClimbSpeedsAreTheV2s) {
     const double v2f20 = Perf.V2;
     Perf.V2 = -1;
     ApprClimbSpeeds();
+    EXPECT_GT(v2f8, 100);  // real V2 readings, not what the state held
+    EXPECT_GT(v2f20, 100);
+    EXPECT_NE(v2f8, v2f20);
     EXPECT_EQ(Perf.ApprClimbSpdF8, v2f8);
     EXPECT_EQ(Perf.ApprClimbSpdF20, v2f20);
     EXPECT_EQ(Perf.V2, v2f20);
