@@ -1,0 +1,253 @@
+"""Chart lines and the constrained least-squares fit behind the chart generator.
+
+A line is a chain of polynomial pieces in one input: ascending breakpoints,
+one degree (0..4) per piece and the coefficients c0..c4 of each piece. A piece
+holds from its breakpoint (inclusive) up to the next; the first piece also
+holds below the first breakpoint, the last one above the last (the same rule as
+perf/core/chart_line.h).
+
+Given lines keep their coefficients as the decimal text printed in the chart
+data. Fitted lines are solved here: exactly the prescribed breakpoints and
+degrees, least squares against target points, with equality constraints
+(value continuity at breakpoints, optional slope continuity, pinned values,
+pinned pieces). Everything is deterministic: no random starts, no iteration
+limits that depend on timing.
+"""
+from __future__ import annotations
+
+import json
+import re
+from dataclasses import dataclass, field
+from pathlib import Path
+
+import numpy as np
+import scipy.linalg
+
+ROOT = Path(__file__).resolve().parents[2]
+GIVEN_DIR = Path(__file__).resolve().parent / "given"
+
+LETTERS = {"C": 0, "L": 1, "Q": 2, "K": 3, "4": 4}
+
+
+@dataclass
+class Line:
+    label: str
+    source: str                 # "given" or "fitted"
+    breaks: list                # n-1 ascending breakpoints (decimal text when given)
+    degs: list[int]             # n degrees
+    coefs: list[list]           # n lists of coefficients (str when given, float when fitted)
+    note: str = ""              # how a fitted line was made (written as a comment)
+
+    def coef_array(self) -> np.ndarray:
+        a = np.zeros((len(self.degs), 5))
+        for i, cs in enumerate(self.coefs):
+            for j, c in enumerate(cs):
+                a[i, j] = float(c)
+        return a
+
+    def bx(self) -> list[float]:
+        return [float(b) for b in self.breaks]
+
+    def __call__(self, x):
+        return eval_pieces(self.bx(), self.coef_array(), x)
+
+
+def parse_structure(text: str) -> tuple[list[float], list[int]]:
+    """'L -25.1708 Q -5.2174 L' -> ([-25.1708, -5.2174], [1, 2, 1])."""
+    toks = text.split()
+    degs, breaks = [], []
+    for i, t in enumerate(toks):
+        if i % 2 == 0:
+            degs.append(LETTERS[t])
+        else:
+            breaks.append(float(t))
+    return breaks, degs
+
+
+def piece_index(breaks, x):
+    """Index of the piece that holds at x (a value on a breakpoint takes the upper piece)."""
+    return np.searchsorted(np.asarray(breaks, float), np.asarray(x, float), side="right")
+
+
+def eval_pieces(breaks, coefs: np.ndarray, x):
+    x = np.asarray(x, float)
+    idx = piece_index(breaks, x)
+    c = coefs[idx]
+    return c[..., 0] + c[..., 1] * x + c[..., 2] * (x * x) + c[..., 3] * (x * x * x) + c[..., 4] * (x * x * x * x)
+
+
+def max_jump(line: Line) -> float:
+    a = line.coef_array()
+    worst = 0.0
+    for i, b in enumerate(line.bx()):
+        lo = eval_pieces([], a[i:i + 1], b)
+        hi = eval_pieces([], a[i + 1:i + 2], b)
+        worst = max(worst, abs(float(hi) - float(lo)))
+    return worst
+
+
+def _row(deg_offsets, degs, piece, x, deriv=0):
+    """Row of the design matrix: value (or derivative) of one piece at x."""
+    n = sum(d + 1 for d in degs)
+    r = np.zeros(n)
+    o = deg_offsets[piece]
+    for j in range(degs[piece] + 1):
+        if deriv == 0:
+            r[o + j] = x ** j
+        elif j >= 1:
+            r[o + j] = j * x ** (j - 1)
+    return r
+
+
+def fit_line(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
+             points=(), slopes=(), fixed=None, note="") -> Line:
+    """Least-squares fit of a line of the given structure.
+
+    continuity: 0 values meet at every breakpoint; 1 also slopes where both
+    pieces have degree >= 1; -1 no continuity constraint.
+    points: (x, y) the line must pass through exactly.
+    slopes: (x, s) the line's slope at x must equal s.
+    fixed: {piece index: [c0, c1, ...]} pieces taken as they are.
+    """
+    breaks = [float(b) for b in breaks]
+    degs = list(degs)
+    offs = np.cumsum([0] + [d + 1 for d in degs])[:-1]
+    n = int(sum(d + 1 for d in degs))
+    xs = np.asarray(xs, float)
+    ys = np.asarray(ys, float)
+    w = np.ones_like(xs) if weights is None else np.asarray(weights, float)
+    idx = piece_index(breaks, xs)
+    A = np.array([_row(offs, degs, int(p), x) for p, x in zip(idx, xs)]) if len(xs) else np.zeros((0, n))
+    A = A * w[:, None]
+    b = ys * w
+    C, d = [], []
+    if continuity >= 0:
+        for i, bp in enumerate(breaks):
+            C.append(_row(offs, degs, i + 1, bp) - _row(offs, degs, i, bp))
+            d.append(0.0)
+            if continuity >= 1 and degs[i] >= 1 and degs[i + 1] >= 1:
+                C.append(_row(offs, degs, i + 1, bp, 1) - _row(offs, degs, i, bp, 1))
+                d.append(0.0)
+    for x, y in points:
+        p = int(piece_index(breaks, x))
+        C.append(_row(offs, degs, p, x))
+        d.append(float(y))
+    for x, s in slopes:
+        p = int(piece_index(breaks, x))
+        C.append(_row(offs, degs, p, x, 1))
+        d.append(float(s))
+    for p, cs in (fixed or {}).items():
+        for j in range(degs[p] + 1):
+            r = np.zeros(n)
+            r[offs[p] + j] = 1.0
+            C.append(r)
+            d.append(float(cs[j]) if j < len(cs) else 0.0)
+    coef = solve_constrained(A, b, np.array(C).reshape(-1, n), np.array(d))
+    coefs = [list(coef[offs[i]:offs[i] + degs[i] + 1]) for i in range(len(degs))]
+    return Line(label, "fitted", breaks, degs, coefs, note)
+
+
+def solve_constrained(A, b, C, d):
+    """min |A x - b|^2 subject to C x = d, through the KKT system.
+
+    A tiny ridge keeps pieces that no target point touches determined; it is
+    far below the chart precision and is applied the same way every run.
+    """
+    n = A.shape[1]
+    m = C.shape[0]
+    H = A.T @ A + 1e-12 * np.eye(n)
+    g = A.T @ b
+    K = np.zeros((n + m, n + m))
+    K[:n, :n] = H
+    K[:n, n:] = C.T
+    K[n:, :n] = C
+    rhs = np.concatenate([g, d])
+    sol, *_ = scipy.linalg.lstsq(K, rhs, lapack_driver="gelsd")
+    return sol[:n]
+
+
+def load_given(name: str) -> dict:
+    """The given data of one chart family (tools/chartfit/given/<name>.json)."""
+    with open(GIVEN_DIR / f"{name}.json", encoding="utf-8") as f:
+        return json.load(f)
+
+
+def given_line(obj: dict) -> Line:
+    """A given line from its JSON form: {"label", "pieces": [{"from", "deg", "c": ["text", ...]}]}."""
+    pieces = obj["pieces"]
+    breaks = [str(p["from"]) for p in pieces[1:]]
+    return Line(obj["label"], "given", breaks, [int(p["deg"]) for p in pieces],
+                [list(p["c"]) for p in pieces])
+
+
+# ---------------------------------------------------------------- C++ output
+
+def _num(v) -> str:
+    if isinstance(v, str):
+        return v
+    r = repr(float(v))
+    return r if ("e" in r or "." in r or "inf" in r or "nan" in r) else r + ".0"
+
+
+def cpp_line_pieces(sym: str, line: Line) -> str:
+    rows = []
+    for i, deg in enumerate(line.degs):
+        frm = "kBelow" if i == 0 else _num(line.breaks[i - 1])
+        cs = [_num(c) for c in line.coefs[i]] + ["0"] * (5 - len(line.coefs[i]))
+        rows.append(f"    {{{frm}, {deg}, {{{', '.join(cs)}}}}},")
+    return f"constexpr Piece {sym}[] = {{\n" + "\n".join(rows) + "\n};\n"
+
+
+@dataclass
+class Table:
+    name: str            # C++ symbol of the ChartLine array, e.g. kTempAltRefF8OffClosed
+    lines: list[Line]
+    max_jump: float = 0.0  # used by the C++ table check through the registry
+    comment: str = ""
+
+
+def write_cpp(path: str, tables: list[Table], header_comment: str, namespace="cv612::charts") -> str:
+    out = [
+        "// Generated by tools/chartfit/chartfit.py. Do not edit by hand: change the",
+        "// generator or its given data and run it again.",
+    ]
+    for c in header_comment.strip().splitlines():
+        out.append("// " + c if c else "//")
+    out += ["", '#include "perf/core/chart_line.h"', "", f"namespace {namespace} {{", ""]
+    out.append("namespace {")
+    for t in tables:
+        for k, line in enumerate(t.lines):
+            if line.note:
+                out.append(f"// {t.name} {line.label}: {line.note}")
+            out.append(cpp_line_pieces(f"{t.name}_{k}", line))
+    out.append("}  // namespace\n")
+    for t in tables:
+        if t.comment:
+            for c in t.comment.strip().splitlines():
+                out.append("// " + c)
+        out.append(f"extern const ChartLine {t.name}[{len(t.lines)}] = {{")
+        for k, line in enumerate(t.lines):
+            src = "LineSource::Given" if line.source == "given" else "LineSource::Fitted"
+            out.append(f'    {{"{line.label}", {src}, {t.name}_{k}}},')
+        out.append("};\n")
+    out.append(f"}}  // namespace {namespace}\n")
+    return "\n".join(out)
+
+
+_NUM = re.compile(r"[-+]?(?:\d+\.\d*|\.\d+|\d+)(?:[eE][-+]?\d+)?")
+
+
+def same_within(a: str, b: str, rel=1e-9) -> str | None:
+    """None when the two generated texts agree (numbers within rel), else a reason."""
+    ta, tb = _NUM.split(a), _NUM.split(b)
+    if ta != tb:
+        for i, (x, y) in enumerate(zip(ta, tb)):
+            if x != y:
+                return f"text differs near: {x[:60]!r} vs {y[:60]!r}"
+        return "text differs in length"
+    na, nb = _NUM.findall(a), _NUM.findall(b)
+    for x, y in zip(na, nb):
+        fx, fy = float(x), float(y)
+        if abs(fx - fy) > rel * max(1.0, abs(fx), abs(fy)):
+            return f"number differs: {x} vs {y}"
+    return None
