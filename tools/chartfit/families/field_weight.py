@@ -22,8 +22,8 @@ LABELS = {"8": ["15", "16", "17", "19", "21", "23", "25", "27", "28"],
 
 
 def correction(data):
-    g15 = fitlib.given_line(data["given"]["8|15"])
-    g28 = fitlib.given_line(data["given"]["8|28"])
+    g15 = fitlib.given_line_tracked(data["given"]["8|15"])
+    g28 = fitlib.given_line_tracked(data["given"]["8|28"])
     rows, rhs = [], []
     for a in data["anchors"]:
         x, y = float(a["x"]), float(a["y"])
@@ -38,8 +38,8 @@ def correction(data):
 def lines_for(flaps, data):
     a, b = correction(data)
     top = LABELS[flaps][-1]
-    g15 = fitlib.given_line(data["given"][f"{flaps}|15"])
-    gt = fitlib.given_line(data["given"][f"{flaps}|{top}"])
+    g15 = fitlib.given_line_tracked(data["given"][f"{flaps}|15"])
+    gt = fitlib.given_line_tracked(data["given"][f"{flaps}|{top}"])
     xs = np.arange(0.9, 4.3 + 1e-9, 0.005)
     out = []
     for lab in LABELS[flaps]:
@@ -64,4 +64,6 @@ def generate():
     tables = [fitlib.Table(f"kFieldWeightF{f}", lines_for(f, data), 0.0015,
                            "Guide lines in order of their label, readings in thousands of kg.")
               for f in ("8", "20")]
-    return OUT, fitlib.write_cpp(OUT, tables, "Dry takeoff field length chart, weight stage, flaps 8 and 20.")
+    cpp = fitlib.write_cpp(OUT, tables, "Dry takeoff field length chart, weight stage, flaps 8 and 20.")
+    fitlib.assert_given_verbatim(cpp, tables)
+    return OUT, cpp
