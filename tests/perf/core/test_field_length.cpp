@@ -443,8 +443,7 @@ TEST_F(Frames, WetFrameRunsTheWetStages) {
 }
 
 // The required-length searches rely on it: with TrialLengthMode 1 the weight
-// never falls as the trial length grows. Anti-ice is read up to 10 C, the
-// highest temperature at which the takeoff window accepts it.
+// never falls as the trial length grows.
 TEST_F(Frames, WeightNeverFallsAsTheTrialLengthGrows) {
     Perf.TrialLengthMode = 1;
     const int variants[4][2] = {{1, 0}, {2, 0}, {0, 1}, {0, 0}};
@@ -456,8 +455,7 @@ TEST_F(Frames, WeightNeverFallsAsTheTrialLengthGrows) {
             for (std::int16_t apr : {0, 1}) {
                 Perf.APRarmed = apr;
                 for (double alt = 0; alt <= 10000; alt += 2500) {
-                    const double top = v[0] != 0 ? 10 : 50;
-                    for (double t = -40; t <= top; t += 10) {
+                    for (double t = -40; t <= 50; t += 10) {
                         Perf.PressAlt = alt;
                         Perf.OAT = t;
                         double prev = -1e9;

@@ -17,6 +17,8 @@ import numpy as np
 import fitlib
 
 OUT = "perf/core/field_weight_lines.cpp"
+EXTRAP_K = 5.0        # guide-line spacings below line 15 the weight must still rise over
+SLOPE_MARGIN = 0.02   # thousands of kg per unit of RwyRefLine
 LABELS = {"8": ["15", "16", "17", "19", "21", "23", "25", "27", "28"],
           "20": ["15", "16", "17", "18", "19", "20", "21", "22", "23", "25", "27"]}
 
@@ -54,9 +56,37 @@ def lines_for(flaps, data):
         t = s + s * (1 - s) * (a + b * s)
         ys = g15(xs) + t * (gt(xs) - g15(xs))
         pts = [(float(p["x"]), float(p["y"])) for p in data["anchors"] if p["flaps"] == flaps and p["line"] == lab]
-        out.append(fitlib.fit_structure(f"line {lab}", struct, xs, ys, points=pts,
-                                        note=f"lines 15 and {top} blended at {t:.9f}"))
+        note = f"lines 15 and {top} blended at {t:.9f}"
+        line = fitlib.fit_structure(f"line {lab}", struct, xs, ys, points=pts, note=note)
+        if lab == "16":
+            line = _bound_slope(line, g15, struct, xs, ys, pts, note)
+        out.append(line)
     return out
+
+
+def _slope(f, x, h=1e-6):
+    return (f(x + h) - f(x - h)) / (2 * h)
+
+
+def _bound_slope(line, g15, struct, xs, ys, pts, note):
+    """Below line 15 the weight stage extrapolates with lines 15 and 16:
+    W = W15 - k (W16 - W15), k = 15 - TempAltRefLine. It rises with RwyRefLine
+    for every k up to EXTRAP_K only when W16' <= (1 + 1/EXTRAP_K) W15'. Where
+    the fit breaks that bound (its pieces cannot follow every kink of the given
+    line 15), the slope at the worst point is held at the bound less a margin
+    and the line is solved again, until no sample breaks it."""
+    grid = np.arange(0.5, 5.0 + 1e-9, 0.001)
+    slopes = []
+    for _ in range(40):
+        lim = (1 + 1 / EXTRAP_K) * _slope(g15, grid)
+        excess = _slope(line, grid) - lim
+        i = int(np.argmax(excess))
+        if excess[i] <= 0:
+            return line
+        slopes.append((float(grid[i]), float(lim[i]) - SLOPE_MARGIN))
+        line = fitlib.fit_structure(line.label, struct, xs, ys, points=pts, slopes=slopes,
+                                    note=note + f", slope held at {len(slopes)} point(s)")
+    raise AssertionError("slope bound not met: " + line.label)
 
 
 def generate():
