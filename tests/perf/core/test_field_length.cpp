@@ -363,7 +363,11 @@ double Grid(const ChartLine* grid, double input, double length, void (*kernel)()
     return Perf.ChartValue;
 }
 
-class Grids : public PerfTest {};
+class Grids : public PerfTest {
+protected:
+    static constexpr double kValues8[] = {1.5, 1.6, 1.8, 2.1, 2.4, 2.7, 3.0, 3.3, 3.6, 3.9};
+    static constexpr double kValues20[] = {1.0, 1.1, 1.4, 1.7, 2.0, 2.3, 2.5, 2.7, 2.9, 3.1, 3.2};
+};
 
 TEST_F(Grids, WorkedReadings) {
     using namespace charts;
@@ -397,6 +401,33 @@ TEST_F(Grids, SlopeAndWindShorteningAndLengthening) {
                 EXPECT_GT(down, nominal) << g << " " << line.label << " " << x;
             }
         }
+    }
+}
+
+TEST_F(Grids, RunwayStageCorrectsGoThenStopSlopeBeforeWind) {
+    using namespace charts;
+    for (int flaps : {1, 2}) {
+        const bool f8 = flaps == 1;
+        void (*kernel)() = f8 ? InterpRwyLenF8 : InterpRwyLenF20;
+        Perf.RwySlope = 1.2;
+        Perf.WindComp = -7;
+        Perf.ChartRwyLength = 2300;
+        Perf.Clearway = 0;
+        Perf.Stopway = 150;
+        const double go = Grid(f8 ? kGoWindF8 : kGoWindF20, -7, Grid(f8 ? kGoSlopeF8 : kGoSlopeF20, 1.2, 2300, kernel), kernel);
+        const double stop = Grid(f8 ? kStopWindF8 : kStopWindF20, -7,
+                                 Grid(f8 ? kStopSlopeF8 : kStopSlopeF20, 1.2, 2450, kernel), kernel);
+        f8 ? RwyRefF8() : RwyRefF20();
+        const ChartLine* ref = f8 ? kRwyRefLinesF8 : kRwyRefLinesF20;
+        const double* values = f8 ? kValues8 : kValues20;
+        const int n = f8 ? 10 : 11;
+        for (int j = 0; j < n; ++j) EXPECT_TRUE(Near(Perf.CurveVal[j], EvalLine(ref[j], go)));
+        // The stop length read back from the reference line.
+        int j = 0;
+        while (j < n - 2 && !(Perf.RwyRefLine < values[j + 1])) ++j;
+        const double s = Perf.CurveVal[j] +
+                         (Perf.RwyRefLine - values[j]) / (values[j + 1] - values[j]) * (Perf.CurveVal[j + 1] - Perf.CurveVal[j]);
+        EXPECT_TRUE(Near(s, std::min(stop, EvalLine((f8 ? kRatioLinesF8 : kRatioLinesF20)[4], go)), 1e-8));
     }
 }
 

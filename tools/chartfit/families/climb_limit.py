@@ -19,6 +19,9 @@ Model (see MODELS.md, "climb_limit"):
   pin take the factor of the nearest pinned altitude of that variant (the
   anti-ice penalty does not vanish with altitude). Variants with no pin at all
   ((OFF, Open), flaps-20 (Cowl+Wing, Closed)) keep the shape unscaled.
+- Break: a hot line is held at Tb to the fitted cold line plus the shape's
+  cold-hot difference there; the flaps-20 (Cowl, Closed) cold 2000 ft line
+  is held at Tb to its hot constant.
 - Fit range: cold lines -50 C to Tb + 2 C, hot lines Tb - 2 C to 55 C (anti-ice
   variants: to 20 C), samples every 0.25 C, equal weights, values continuous
   at every breakpoint.

@@ -10,7 +10,8 @@ solved from the two flaps-8 anchors. The flaps-20 chart has no anchor of its
 own and takes the same t(s). t rises with s for the solved a, b, so the lines
 rise with their label and never cross wherever W15 < Wtop. Fit range:
 RwyRefLine 0.9 to 4.3 every 0.005, equal weights, values continuous at every
-breakpoint, the anchors held exactly.
+breakpoint, the anchors held exactly. Line 16 is also kept within the slope
+bound that keeps readings extrapolated below line 15 rising (_bound_slope).
 """
 import numpy as np
 
