@@ -1,5 +1,7 @@
 #include "screens/logic/takeoff_logic.h"
 
+#include <cmath>
+
 #include "perf/core/perf_state.h"
 #include "perf/core/press_wind.h"
 #include "perf/core/rounding.h"
@@ -125,10 +127,13 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
                                                : c.ObsHeight * 6076.115 / c.SIDGradient;
         }
         if (c.SIDGradient > 19 && entry.SIDUnit == 1) fail("SID Gradient");
+        // A vanishing gradient would put the SID altitude infinitely far away.
+        if (!std::isfinite(c.ObsDistance)) fail("SID Gradient");
     }
     if (entry.ObsSIDMode == 2) {
         if (c.ObsHeight <= 0 || c.ObsHeight > 18000) fail("Obstacle Height");
-        if (c.ObsDistance <= 0) fail("Obstacle Distance");
+        // Too far to be a number once converted to feet is as wrong as too near.
+        if (c.ObsDistance <= 0 || !std::isfinite(c.ObsDistance)) fail("Obstacle Distance");
     }
 
     // The option buttons.
