@@ -99,7 +99,9 @@ TEST_F(ClimbLimit, PinnedConstants) {
         EXPECT_EQ(EvalLine(kClimbLimF8[6 + k], 0), hot8[k]);
         EXPECT_EQ(EvalLine(kClimbLimF8[k], 30), hot8[k]);
         EXPECT_EQ(EvalLine(kClimbLimF20[6 + k], 0), hot20[k]);
-        if (k != 1) EXPECT_EQ(EvalLine(kClimbLimF20[k], 30), hot20[k]);
+        if (k != 1) {
+            EXPECT_EQ(EvalLine(kClimbLimF20[k], 30), hot20[k]);
+        }
     }
     EXPECT_EQ(EvalLine(kClimbLimF20[1], -9.7464), 25672.41);
     EXPECT_EQ(EvalLine(kClimbLimF20[1], 2.7), 25672.41);
