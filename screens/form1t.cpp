@@ -9,6 +9,7 @@
 
 #include "app/app_folder.h"
 #include "app/module1.h"
+#include "app/switching.h"
 #include "app/windows.h"
 #include "perf/core/perf_state.h"
 #include "perf/core/takeoff.h"
@@ -310,7 +311,7 @@ void Form1T::BuildMenus() {
     });
     connect(mnuFileExit, &QAction::triggered, this, [] { SaveSettingsAndEnd(); });
     connect(mnuLanding, &QAction::triggered, this, [] { SwitchToLanding(); });
-    connect(mnuWB, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Weight and Balance"); });
+    connect(mnuWB, &QAction::triggered, this, [] { SwitchTakeoffToWB(); });
     connect(mnuOptionsSIDperc, &QAction::triggered, this, [this] { mnuOptionsSIDperc_Click(); });
     connect(mnuOptionsSIDftnm, &QAction::triggered, this, [this] { mnuOptionsSIDftnm_Click(); });
     connect(mnuOptionsObsDistFT, &QAction::triggered, this, [this] { mnuOptionsObsDist_Click(0); });
