@@ -1,5 +1,6 @@
 #include "screens/form1t.h"
 
+#include <QMessageBox>
 #include <QFileDialog>
 #include <QIcon>
 #include <QMenuBar>
@@ -597,8 +598,12 @@ void Form1T::mnuFileSave_Click() {
     AirportItems items;
     items[0] = ToStd(TextInfo[1]->text());
     for (int i = 1; i <= 13; ++i) items[i] = ToStd(Text1[i]->text());
-    // A failed save ends quietly, as the file dialog's folder may be read-only.
-    WriteAirportFile(std::filesystem::path(name.toStdU16String()), items);
+    // The previous file stays whole when the save fails; say so rather than
+    // let the pilot believe the runway was kept.
+    if (!WriteAirportFile(std::filesystem::path(name.toStdU16String()), items)) {
+        QMessageBox::warning(this, QStringLiteral("CV612"),
+                             QStringLiteral("The airport file could not be saved."));
+    }
 }
 
 void Form1T::mnuFileOpen_Click() {
