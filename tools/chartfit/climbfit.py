@@ -39,6 +39,7 @@ class Data:
 
     def __init__(self, family: str):
         raw = fitlib.load_given(family)
+        self.raw = raw["given"]
         self.given = {k: fitlib.given_line(v) for k, v in raw["given"].items()}
         self.structure = raw["structure"]
 
@@ -72,11 +73,12 @@ def const_line(label, breaks, degs, value_pieces, source="given", note="") -> fi
 
 
 def fit_struct(label, breaks, degs, f, lo, hi, *, points=(), fixed=None, note="", n=400,
-               weight_range=None, margin=3.0):
+               weight_range=None, margin=3.0, continuity=0):
     """Fits f, sampled over [lo, hi] widened to every breakpoint, into the structure.
 
-    Inputs far from zero (weights in kg) are fitted in a centred and scaled
-    variable and the pieces expanded back into plain powers of the input.
+    The fit runs in a centred and scaled variable (well conditioned for weights
+    in kg as for readings near zero); the pieces are expanded back into plain
+    powers of the input and pinned pieces are written as stated.
     """
     bx = [float(b) for b in breaks]
     a = min([lo] + [b - margin for b in bx])
@@ -86,15 +88,20 @@ def fit_struct(label, breaks, degs, f, lo, hi, *, points=(), fixed=None, note=""
     w = None
     if weight_range is not None:
         w = np.where((xs >= weight_range[0]) & (xs <= weight_range[1]), 1.0, 0.2)
-    if max(abs(a), abs(z)) <= 1000.0:
-        return fitlib.fit_line(label, bx, degs, xs, ys, weights=w, continuity=0,
-                               points=list(points), fixed=fixed, note=note)
-    assert not fixed
     x0, sc = 0.5 * (a + z), 0.5 * (z - a)
+    tfixed = {}
+    for p, cs in (fixed or {}).items():
+        cs = [float(c) for c in cs] + [0.0] * (degs[p] + 1 - len(cs))
+        tfixed[p] = [sum(cs[i] * math.comb(i, j) * x0 ** (i - j) for i in range(j, len(cs))) * sc ** j
+                     for j in range(len(cs))]
     tl = fitlib.fit_line(label, [(b - x0) / sc for b in bx], degs, (xs - x0) / sc, ys, weights=w,
-                         continuity=0, points=[((x - x0) / sc, y) for x, y in points], note=note)
+                         continuity=continuity, points=[((x - x0) / sc, y) for x, y in points],
+                         fixed=tfixed or None, note=note)
     coefs = []
-    for cs in tl.coefs:
+    for p, cs in enumerate(tl.coefs):
+        if fixed and p in fixed:
+            coefs.append([float(c) for c in fixed[p]] + [0.0] * (degs[p] + 1 - len(fixed[p])))
+            continue
         raw = [0.0] * len(cs)
         for j, aj in enumerate(cs):
             for i in range(j + 1):
@@ -204,9 +211,18 @@ class FirstStage:
                 fixed[0] = [float(c) for c in cold.coefs[-1]]
             else:
                 pts.append((tb, ev(cold, tb)))
-            hot = fit_struct(f"{self.p} {v} hot {h} ft", br, dg, fh, tb - 3.0, hot_hi, points=pts,
-                             fixed=fixed or None, note=note,
-                             weight_range=(tb, hot_hi))
+            hot = None
+            for cont in (0, 1):
+                # a hot line must fall over the temperatures it is read at; where the
+                # plain fit bends up at a breakpoint, slopes are made to meet as well
+                hot = fit_struct(f"{self.p} {v} hot {h} ft", br, dg, fh, tb - 3.0, hot_hi, points=pts,
+                                 fixed=fixed or None, note=note if cont == 0 else note + " (slopes meet)",
+                                 weight_range=(tb, hot_hi), continuity=cont)
+                t0 = tb if not fixed else max(tb, hot.bx()[0] if hot.bx() else tb)
+                top_t = min(hot_hi, max_t if max_t is not None else hot_hi)
+                ts = np.arange(t0, top_t + 1e-9, 0.05)
+                if len(ts) < 2 or float(np.max(np.diff([ev(hot, t) for t in ts]))) <= 0.0:
+                    break
         out["hot"] = hot
         return out
 
@@ -237,8 +253,28 @@ def table_bound(lines, floor):
     return round_up(max(j, floor))
 
 
-def emit(path, tables, comment, func, floors):
+def assert_given_exact(data: Data, tables):
+    """Every given line is written with the breakpoint and coefficient text as printed."""
+    by_id = {id(l): k for k, l in data.given.items()}
+    for t in tables:
+        for line in t.lines:
+            if line.source != "given":
+                continue
+            assert all(isinstance(b, str) for b in line.breaks), line.label
+            assert all(isinstance(c, str) for cs in line.coefs for c in cs), line.label
+            key = by_id.get(id(line))
+            if key is None:
+                continue  # a stated tie (written from its stated text)
+            raw = data.raw[key]["pieces"]
+            assert [p["c"] for p in raw] == line.coefs, key
+            assert [p["from"] for p in raw[1:]] == line.breaks, key
+            assert [p["deg"] for p in raw] == line.degs, key
+
+
+def emit(path, tables, comment, func, floors, data=None):
     """C++ text of the family: the tables and their registration."""
+    if data is not None:
+        assert_given_exact(data, tables)
     cpp = fitlib.write_cpp(path, tables, comment)
     bounds = {t.name: table_bound(t.lines, floors.get(t.name, 1e-9)) for t in tables}
     reg = registration(func, tables, bounds)
@@ -306,7 +342,7 @@ def check_first_stage(fs: FirstStage, lines, *, meet_tol=0.01, anti_ice_max_t=10
                 assert gap <= meet_tol, (fs.p, v, h, "cold/hot gap", gap)
             if hot_falls and (v, h) not in flat_hot and tb < top_t:
                 t0 = tb if (v, h) not in cold_first else max(tb, hot.bx()[0])
-                ts = np.linspace(t0, top_t, 80)
+                ts = np.arange(t0, top_t + 1e-9, 0.05)
                 vals = np.array([ev(hot, t) for t in ts])
                 rise = float(np.max(np.diff(vals)))
                 assert rise <= 1e-9, (fs.p, v, h, "hot line rises", rise)

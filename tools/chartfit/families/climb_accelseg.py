@@ -201,4 +201,4 @@ def generate():
             floors[t.name] = 0.001
     comment = "Acceleration-segment distance charts, flaps 8 and 20.\n" + "\n".join(notes)
     rel = "perf/climb/climb_accelseg_lines.cpp"
-    return rel, cf.emit(rel, tables, comment, "AppendAccelSegTables", floors)
+    return rel, cf.emit(rel, tables, comment, "AppendAccelSegTables", floors, data=d)

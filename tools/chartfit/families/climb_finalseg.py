@@ -39,4 +39,4 @@ def generate():
     floor = max(fitlib.max_jump(l) for t in first for l in t.lines if l.source == "given")
     floors = {t.name: floor for t in first}
     rel = "perf/climb/climb_finalseg_lines.cpp"
-    return rel, cf.emit(rel, tables, "Final-segment climb gradient chart.", "AppendFinalSegTables", floors)
+    return rel, cf.emit(rel, tables, "Final-segment climb gradient chart.", "AppendFinalSegTables", floors, data=d)

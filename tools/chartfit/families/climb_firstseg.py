@@ -61,4 +61,4 @@ def generate():
     floors = {t.name: floor for t in first}
     comment = "First-segment climb charts, flaps 8 and 20.\n" + "\n".join(notes)
     rel = "perf/climb/climb_firstseg_lines.cpp"
-    return rel, cf.emit(rel, tables, comment, "AppendFirstSegTables", floors)
+    return rel, cf.emit(rel, tables, comment, "AppendFirstSegTables", floors, data=d)

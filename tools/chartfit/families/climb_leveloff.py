@@ -75,4 +75,4 @@ def generate():
     floors = {t.name: floor for t in first}
     rel = "perf/climb/climb_leveloff_lines.cpp"
     return rel, cf.emit(rel, tables, "Maximum level-off height charts, flaps 8 and 20.",
-                        "AppendMaxLevelOffTables", floors)
+                        "AppendMaxLevelOffTables", floors, data=d)

@@ -75,4 +75,4 @@ def generate():
     floors = {t.name: floor for t in first}
     comment = "Second-segment climb gradient chart, flaps 20.\n" + "\n".join(notes)
     rel = "perf/climb/climb_secondseg_f20_lines.cpp"
-    return rel, cf.emit(rel, tables, comment, "AppendSecondSegF20Tables", floors)
+    return rel, cf.emit(rel, tables, comment, "AppendSecondSegF20Tables", floors, data=d)

@@ -75,4 +75,4 @@ def generate():
     floors = {t.name: floor for t in first}
     comment = "Second-segment climb gradient chart, flaps 8.\n" + "\n".join(notes)
     rel = "perf/climb/climb_secondseg_f8_lines.cpp"
-    return rel, cf.emit(rel, tables, comment, "AppendSecondSegF8Tables", floors)
+    return rel, cf.emit(rel, tables, comment, "AppendSecondSegF8Tables", floors, data=d)
