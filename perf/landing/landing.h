@@ -1,12 +1,50 @@
-// Landing performance: the landing calculation and the landing charts that
-// the takeoff calculation also reads. All work on the performance state.
+// Landing performance: the landing calculation and its charts. Every
+// procedure takes no arguments and works on the performance state Perf.
+//
+// The landing calculation reads the landing window's codes: RwyCond 0 dry,
+// 1 wet, 2 ice, 3 compacted snow, 4 loose snow, 5 slush or standing water;
+// TRstate the number of operative thrust reversers (2, 1 or 0).
 #pragma once
 
 namespace cv612 {
 
-// Return Vref at CalcWeight: Vref in whole knots, the unrounded value in ChartValue.
-void VrefChart();
-// Final-segment climb speed at CalcWeight and PressAlt into FinalSegSpd.
-void FinalSegSpeedChart();
+// The landing driver: every landing result at the landing weight InputWeight.
+void LandingCalc();
+// Landing weight limited by the landing distance (LDWtLimDist, unrounded) and
+// by the factored landing distance (LDWtLimFactDist, unrounded); bisections
+// between PerfMinLDW and PerfMaxLDW that leave CalcWeight at their last trial.
+void LDWtLimDistSearch();
+void LDWtLimFactDistSearch();
+
+// Landing distance chart: dry, wet and factored distances at CalcWeight,
+// PressAlt and WindComp.
+void LandingDistChart();
+
+// Landing speeds at CalcWeight.
+void VrefChart();           // Vref in whole knots, the unrounded value in ChartValue
+void FinalSegSpeedChart();  // FinalSegSpd
+void LandClimbSpeedChart(); // LandClimbSpd
+void ApprClimbSpeeds();     // ApprClimbSpdF8, ApprClimbSpdF20 from the V2 charts
+
+// Brake-energy-limited landing weight LDWtLimBrake at OAT, PressAlt, WindComp
+// and RwySlope.
+void LDBrakeEnergyChart();
+
+// Contaminated-runway landing distance LandDistContam (RwyCond 2 to 5).
+void ContamLandingDist();
+void ContamLandDistIce();
+void ContamLandDistCompSnow();
+void ContamLandDistLooseSnow();
+void ContamLandDistSlush();
+void InterpAltContam();
+
+// Approach-climb-limited landing weights LDWtLimApprF8, LDWtLimApprF20.
+void ApprClimbWtLimChartF8();
+void ApprClimbWtLimChartF20();
+
+// Landing- and approach-climb gradients.
+void LandClimbGradChart();
+void ApprClimbGradChartF8();
+void ApprClimbGradChartF20();
 
 }  // namespace cv612

@@ -100,7 +100,8 @@ def _row(deg_offsets, degs, piece, x, deriv=0):
 
 
 def fit_line(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
-             points=(), slopes=(), fixed=None, note="") -> Line:
+             points=(), slopes=(), fixed=None, note="", slope_targets=None,
+             slope_free=()) -> Line:
     """Least-squares fit of a line of the given structure.
 
     continuity: 0 values meet at every breakpoint; 1 also slopes where both
@@ -108,6 +109,9 @@ def fit_line(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
     points: (x, y) the line must pass through exactly.
     slopes: (x, s) the line's slope at x must equal s.
     fixed: {piece index: [c0, c1, ...]} pieces taken as they are.
+    slope_targets (optional): (xs, dys, weight) slopes the line should follow
+    in the least-squares sense as well, each row weighted by weight.
+    slope_free: breakpoint indices where continuity=1 asks for values only.
     """
     breaks = [float(b) for b in breaks]
     degs = list(degs)
@@ -120,12 +124,19 @@ def fit_line(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
     A = np.array([_row(offs, degs, int(p), x) for p, x in zip(idx, xs)]) if len(xs) else np.zeros((0, n))
     A = A * w[:, None]
     b = ys * w
+    if slope_targets is not None:
+        dxs, dys, dw = slope_targets
+        dxs = np.asarray(dxs, float)
+        didx = piece_index(breaks, dxs)
+        D = np.array([_row(offs, degs, int(p), x, 1) for p, x in zip(didx, dxs)])
+        A = np.vstack([A, D * float(dw)])
+        b = np.concatenate([b, np.asarray(dys, float) * float(dw)])
     C, d = [], []
     if continuity >= 0:
         for i, bp in enumerate(breaks):
             C.append(_row(offs, degs, i + 1, bp) - _row(offs, degs, i, bp))
             d.append(0.0)
-            if continuity >= 1 and degs[i] >= 1 and degs[i + 1] >= 1:
+            if continuity >= 1 and degs[i] >= 1 and degs[i + 1] >= 1 and i not in slope_free:
                 C.append(_row(offs, degs, i + 1, bp, 1) - _row(offs, degs, i, bp, 1))
                 d.append(0.0)
     for x, y in points:
@@ -251,3 +262,74 @@ def same_within(a: str, b: str, rel=1e-9) -> str | None:
         if abs(fx - fy) > rel * max(1.0, abs(fx), abs(fy)):
             return f"number differs: {x} vs {y}"
     return None
+
+
+# ------------------------------------------------- helpers added for families
+
+def structure_text(line: Line) -> str:
+    """The line's structure in the chart data's notation, e.g. 'L -25.1708 Q -5.2174 L'
+    (breakpoints as stored: the printed text for given lines, %.15g for fitted ones)."""
+    letters = "CLQK4"
+    out = []
+    for i, d in enumerate(line.degs):
+        if i:
+            b = line.breaks[i - 1]
+            out.append(b if isinstance(b, str) else f"{float(b):.15g}")
+        out.append(letters[d])
+    return " ".join(out)
+
+
+def same_structure(line: Line, text: str) -> bool:
+    """True when the line has exactly the structure 'text' (letters and breakpoint values)."""
+    breaks, degs = parse_structure(text)
+    return list(degs) == list(line.degs) and len(breaks) == len(line.breaks) and all(
+        float(a) == float(b) for a, b in zip(breaks, line.breaks))
+
+
+def _shift_poly(c, a, b):
+    """Coefficients of q(t) = p(a + b t) from those of p (lowest power first)."""
+    from math import comb
+    n = len(c)
+    out = [0.0] * n
+    for k, ck in enumerate(c):
+        for j in range(k + 1):
+            out[j] += float(ck) * comb(k, j) * a ** (k - j) * b ** j
+    return out
+
+
+def fit_structure(label, structure: str, xs, ys, *, center=None, scale=None, **kw) -> Line:
+    """fit_line into the structure written in the chart data's notation; the
+    breakpoints keep their printed text so that the table shows them as printed.
+
+    center/scale (optional): solve in t = (x - center) / scale, which keeps the
+    least-squares system well conditioned for inputs of some thousands (runway
+    lengths); the pieces are converted back to polynomials in x afterwards.
+    points/slopes/fixed are given in x as usual.
+    """
+    breaks, degs = parse_structure(structure)
+    if center is None and scale is None:
+        line = fit_line(label, breaks, degs, xs, ys, **kw)
+    else:
+        x0 = float(center or 0.0)
+        sc = float(scale or 1.0)
+        kw = dict(kw)
+        if "points" in kw:
+            kw["points"] = [((x - x0) / sc, y) for x, y in kw["points"]]
+        if "slopes" in kw:
+            kw["slopes"] = [((x - x0) / sc, s * sc) for x, s in kw["slopes"]]
+        if kw.get("slope_targets") is not None:
+            dxs, dys, dw = kw["slope_targets"]
+            kw["slope_targets"] = ((np.asarray(dxs, float) - x0) / sc, np.asarray(dys, float) * sc, dw)
+        if kw.get("fixed"):
+            kw["fixed"] = {p: _shift_poly(cs, x0, sc) for p, cs in kw["fixed"].items()}
+        tb = [(b - x0) / sc for b in breaks]
+        line = fit_line(label, tb, degs, (np.asarray(xs, float) - x0) / sc, ys, **kw)
+        # back to x: q(t) with t = (x - x0)/sc = -x0/sc + x/sc
+        line.coefs = [_shift_poly(c, -x0 / sc, 1.0 / sc) for c in line.coefs]
+    line.breaks = structure.split()[1::2]
+    return line
+
+
+def piecewise_eval_text(line_obj: dict, x):
+    """Value of a line given in the JSON form at x (float)."""
+    return given_line(line_obj)(x)

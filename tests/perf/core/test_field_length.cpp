@@ -1,0 +1,421 @@
+// The dry takeoff field length chart: frames, stages and the worked readings
+// of the flight manual's chart data.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "perf/core/field_chart_data.h"
+#include "perf/core/field_length.h"
+#include "perf/core/kernel.h"
+#include "tests/perf/perf_fixture.h"
+
+namespace cv612 {
+namespace {
+
+using test::Near;
+using test::PerfTest;
+
+class TempAltRef : public PerfTest {};
+
+TEST_F(TempAltRef, Flaps8OffClosedAtSeaLevel) {
+    Perf.EngAntiIce = 0;
+    Perf.BleedSel = 0;
+    Perf.PressAlt = 0;
+    Perf.OAT = 15;
+    Perf.APRarmed = 1;
+    TempAltRefF8();
+    EXPECT_TRUE(Near(Perf.TempAltRefLine, 25.48534525));
+    EXPECT_TRUE(Near(Perf.CurveVal[0], 25.48534525));
+    Perf.APRarmed = 0;
+    TempAltRefF8();
+    EXPECT_TRUE(Near(Perf.TempAltRefLine, 0.117 + 0.9657 * 25.48534525));
+    EXPECT_TRUE(Near(Perf.TempAltRefLine, 24.7281979, 1e-8));
+}
+
+TEST_F(TempAltRef, BreakpointTakesUpperPiece) {
+    Perf.APRarmed = 1;
+    Perf.OAT = 22.7672;
+    TempAltRefF8();
+    EXPECT_TRUE(Near(Perf.TempAltRefLine, 27.964 - 0.122058 * 22.7672));
+    EXPECT_TRUE(Near(Perf.TempAltRefLine, 25.1850811, 1e-8));
+}
+
+TEST_F(TempAltRef, AntiIceStepOnlyForFlaps8) {
+    Perf.APRarmed = 1;
+    Perf.OAT = 5;
+    Perf.PressAlt = 3000;
+    for (int ai : {1, 2}) {
+        Perf.EngAntiIce = static_cast<std::int16_t>(ai);
+        TempAltRefF8();
+        const ChartLine* lines = charts::kTempAltRefF8 + 6 * (ai - 1);
+        for (int k = 0; k < 6; ++k) Perf.CurveVal[k] = EvalLine(lines[k], 5);
+        InterpAlt();
+        const double raw8 = Perf.ChartValue;
+        TempAltRefF8();
+        EXPECT_TRUE(Near(Perf.TempAltRefLine, raw8 - 0.5));
+        TempAltRefF20();
+        lines = charts::kTempAltRefF20 + 6 * (ai - 1);
+        for (int k = 0; k < 6; ++k) Perf.CurveVal[k] = EvalLine(lines[k], 5);
+        InterpAlt();
+        const double raw20 = Perf.ChartValue;
+        TempAltRefF20();
+        EXPECT_TRUE(Near(Perf.TempAltRefLine, raw20));
+    }
+}
+
+TEST_F(TempAltRef, AprOffCorrectionOnItsBreakpoints) {
+    // An unmatched configuration leaves ChartValue as it was: the APR-off
+    // step then acts on that value.
+    Perf.EngAntiIce = 1;
+    Perf.BleedSel = 1;
+    Perf.APRarmed = 0;
+    Perf.ChartValue = 17;
+    TempAltRefF8();
+    EXPECT_TRUE(Near(Perf.TempAltRefLine, 16.53675));
+    Perf.ChartValue = 21;
+    TempAltRefF20();
+    EXPECT_TRUE(Near(Perf.TempAltRefLine, 20.4055));
+    Perf.APRarmed = 1;
+    Perf.ChartValue = 21;
+    TempAltRefF20();
+    EXPECT_EQ(Perf.TempAltRefLine, 21);
+}
+
+TEST_F(TempAltRef, FallsWithTemperatureAndAltitude) {
+    Perf.APRarmed = 1;
+    for (int flaps : {1, 2}) {
+        for (int v = 0; v < 4; ++v) {
+            Perf.EngAntiIce = static_cast<std::int16_t>(v == 0 ? 1 : v == 1 ? 2 : 0);
+            Perf.BleedSel = static_cast<std::int16_t>(v == 2 ? 1 : 0);
+            const double top = v < 2 ? 15 : 55;
+            for (double alt = 0; alt <= 10000; alt += 500) {
+                double prev = 1e9;
+                for (double t = -45; t <= top; t += 0.5) {
+                    Perf.PressAlt = alt;
+                    Perf.OAT = t;
+                    flaps == 1 ? TempAltRefF8() : TempAltRefF20();
+                    const double here = Perf.TempAltRefLine;
+                    EXPECT_LT(here, prev) << flaps << " " << v << " " << alt << " " << t;
+                    prev = here;
+                    if (alt > 0) {
+                        Perf.PressAlt = alt - 500;
+                        flaps == 1 ? TempAltRefF8() : TempAltRefF20();
+                        EXPECT_LT(here, Perf.TempAltRefLine) << flaps << " " << v << " " << alt << " " << t;
+                    }
+                }
+            }
+        }
+    }
+}
+
+class FieldWeight : public PerfTest {};
+
+TEST_F(FieldWeight, WorkedReadings) {
+    Perf.TempAltRefLine = 15;
+    Perf.RwyRefLine = 2.0;
+    Perf.TrialLengthMode = 0;
+    Perf.TrialLimWeight = 123;
+    FieldLimWeightF8();
+    EXPECT_TRUE(Near(Perf.FieldLimWeight, (5.5746 + 4.59782725051513 * 2 - 0.332237089896584 * 4) * 1000));
+    EXPECT_TRUE(Near(Perf.FieldLimWeight, 13441.3061, 1e-8));
+    EXPECT_EQ(Perf.ChartValue, Perf.FieldLimWeight);
+    EXPECT_EQ(Perf.TrialLimWeight, 123);
+
+    Perf.TempAltRefLine = 22;
+    FieldLimWeightF8();
+    EXPECT_TRUE(Near(Perf.CurveVal[4], 18.8262493));
+    EXPECT_TRUE(Near(Perf.CurveVal[5], 20.6612992));
+    EXPECT_TRUE(Near(Perf.FieldLimWeight, 19743.7742, 1e-8));
+}
+
+TEST_F(FieldWeight, TrialModeWritesTrialWeight) {
+    Perf.TempAltRefLine = 20;
+    Perf.RwyRefLine = 2.5;
+    Perf.FieldLimWeight = 77;
+    for (double mode : {1.0, 0.5, -1.0}) {
+        Perf.TrialLengthMode = mode;
+        FieldLimWeightF20();
+        EXPECT_EQ(Perf.FieldLimWeight, 77);
+        EXPECT_EQ(Perf.TrialLimWeight, Perf.ChartValue);
+        EXPECT_GT(Perf.TrialLimWeight, 10000);
+    }
+}
+
+TEST_F(FieldWeight, Flaps20OnBreakpointTwoTakesUpperPieces) {
+    Perf.RwyRefLine = 2;
+    Perf.TempAltRefLine = 19;
+    FieldLimWeightF20();
+    for (int k : {1, 2, 3, 4, 6, 8}) {
+        const ChartLine& line = charts::kFieldWeightF20[k];
+        EXPECT_TRUE(Near(Perf.CurveVal[k], PieceValue(PieceAt(line, 2.0), 2.0)));
+        EXPECT_EQ(PieceAt(line, 2.0).from, 2.0) << line.label;
+    }
+}
+
+TEST_F(FieldWeight, ExtrapolatesBeyondTheLinesUncapped) {
+    Perf.RwyRefLine = 4.5;
+    Perf.TempAltRefLine = 30;
+    FieldLimWeightF8();
+    const double w = Perf.FieldLimWeight;
+    EXPECT_GT(w, Perf.PerfMaxTOW);
+    const double l27 = EvalLine(charts::kFieldWeightF8[7], 4.5);
+    const double l28 = EvalLine(charts::kFieldWeightF8[8], 4.5);
+    EXPECT_TRUE(Near(w, (l28 + (l28 - l27) * 2) * 1000));
+    Perf.TempAltRefLine = 13;
+    Perf.RwyRefLine = 1.0;
+    FieldLimWeightF8();
+    const double l15 = EvalLine(charts::kFieldWeightF8[0], 1.0);
+    const double l16 = EvalLine(charts::kFieldWeightF8[1], 1.0);
+    EXPECT_TRUE(Near(Perf.FieldLimWeight, (l15 - (l16 - l15) * 2) * 1000));
+}
+
+TEST(FieldWeightShape, LinesRiseWithLabelAndReading) {
+    for (auto lines : {std::span<const ChartLine>(charts::kFieldWeightF8), std::span<const ChartLine>(charts::kFieldWeightF20)}) {
+        for (double r = 0.8; r <= 4.5; r += 0.002) {
+            for (std::size_t k = 1; k < lines.size(); ++k) {
+                EXPECT_GT(EvalLine(lines[k], r), EvalLine(lines[k - 1], r)) << lines[k].label << " " << r;
+            }
+            for (const ChartLine& l : lines) EXPECT_GT(EvalLine(l, r + 0.002), EvalLine(l, r)) << l.label << " " << r;
+        }
+    }
+}
+
+class RwyRef : public PerfTest {};
+
+TEST_F(RwyRef, Flaps8ClearwayCredit) {
+    Perf.ChartRwyLength = 2000;
+    Perf.Clearway = 300;
+    RwyRefF8();
+    EXPECT_TRUE(Near(Perf.ChartScratch, 201.725));
+    EXPECT_NEAR(Perf.V1VRratio, 0.971365, 5e-7);
+    EXPECT_NEAR(Perf.RwyRefLine, 2.104725, 5e-7);
+    EXPECT_EQ(Perf.ChartValue, Perf.RwyRefLine);
+
+    Perf.Clearway = 100;
+    RwyRefF8();
+    EXPECT_NEAR(Perf.V1VRratio, 0.981722, 5e-7);
+    EXPECT_NEAR(Perf.RwyRefLine, 2.056309, 5e-7);
+    const double ratio = Perf.V1VRratio;
+
+    // A clearway equal to the limit gives the same go length either way.
+    Perf.Clearway = 201.725;
+    RwyRefF8();
+    const double atLimit = Perf.RwyRefLine;
+    Perf.Clearway = 1000;
+    RwyRefF8();
+    EXPECT_EQ(Perf.RwyRefLine, atLimit);
+
+    Perf.V1VRratio = ratio;
+    Perf.ChartScratch = -7;
+    Perf.Clearway = 300;
+    for (double mode : {1.0, 0.5, -1.0}) {
+        Perf.TrialLengthMode = mode;
+        RwyRefF8();
+        EXPECT_NEAR(Perf.RwyRefLine, 2.007975, 5e-7);
+        EXPECT_EQ(Perf.V1VRratio, ratio);
+        EXPECT_EQ(Perf.ChartScratch, -7);
+    }
+}
+
+TEST_F(RwyRef, Flaps8StopCapAndScaleChoice) {
+    Perf.ChartRwyLength = 2500;
+    Perf.Stopway = 100;
+    RwyRefF8();
+    EXPECT_TRUE(Near(Perf.CurveVal[4] + 0, Perf.CurveVal[4]));
+    EXPECT_EQ(Perf.V1VRratio, 1.0);
+    EXPECT_NEAR(Perf.RwyRefLine, 2.545696, 5e-7);
+    EXPECT_NEAR(EvalLine(charts::kRatioLinesF8[4], 2500), 2567.893351, 5e-7);
+
+    Perf.Stopway = 0;
+    Perf.ChartRwyLength = 2600;
+    RwyRefF8();
+    EXPECT_NEAR(Perf.V1VRratio, 0.995347, 5e-7);
+    Perf.ChartRwyLength = 2599.9;
+    RwyRefF8();
+    EXPECT_NEAR(Perf.V1VRratio, 0.99494, 5e-6);
+}
+
+TEST_F(RwyRef, Flaps20) {
+    Perf.ChartRwyLength = 3000;
+    RwyRefF20();
+    EXPECT_NEAR(Perf.V1VRratio, 0.995329, 5e-7);
+    EXPECT_NEAR(Perf.RwyRefLine, 2.993017, 5e-7);
+}
+
+TEST_F(RwyRef, ContaminatedPassTakesEffectiveLength) {
+    // The contaminated-runway clearway credit is a stand-in here: it leaves
+    // ContamEffLength as set.
+    Perf.ContamPass = 1;
+    Perf.ContamEffLength = 3200;
+    Perf.ChartRwyLength = 1200;
+    Perf.ChartScratch = -7;
+    RwyRefF8();
+    EXPECT_NEAR(EvalLine(charts::kGoCapF8[0], 1200), 2463.102969, 5e-7);
+    EXPECT_NEAR(Perf.V1VRratio, 0.8, 5e-6);
+    EXPECT_NEAR(Perf.RwyRefLine, 1.842703, 5e-7);
+    EXPECT_EQ(Perf.ChartScratch, -7);
+}
+
+TEST_F(RwyRef, ZeroSlopeAndWindSkipTheGrids) {
+    Perf.ChartRwyLength = 2000;
+    RwyRefF8();
+    const double plain = Perf.RwyRefLine;
+    // Tiny inputs run the grids, whose lines at 0 differ slightly from nominal.
+    Perf.RwySlope = 1e-12;
+    RwyRefF8();
+    EXPECT_NE(Perf.RwyRefLine, plain);
+    Perf.RwySlope = 0;
+    Perf.WindComp = 0;
+    RwyRefF8();
+    EXPECT_EQ(Perf.RwyRefLine, plain);
+}
+
+TEST_F(RwyRef, StopLengthOutsideTheLinesExtrapolates) {
+    Perf.ChartRwyLength = 1000;
+    RwyRefF8();
+    EXPECT_LT(Perf.RwyRefLine, 1.5);
+    RwyRefF20();
+    Perf.ChartRwyLength = 500;
+    RwyRefF20();
+    EXPECT_LT(Perf.RwyRefLine, 1.0);
+    Perf.ChartRwyLength = 6000;
+    RwyRefF8();
+    EXPECT_GT(Perf.RwyRefLine, 3.9);
+    RwyRefF20();
+    EXPECT_GT(Perf.RwyRefLine, 3.2);
+}
+
+TEST(RwyRefShape, ReferenceLinesRiseWithTheirValueAndNeverMeet) {
+    for (auto lines : {std::span<const ChartLine>(charts::kRwyRefLinesF8), std::span<const ChartLine>(charts::kRwyRefLinesF20)}) {
+        for (double g = 500; g <= 20000; g += 5) {
+            for (std::size_t k = 1; k < lines.size(); ++k) {
+                EXPECT_GT(EvalLine(lines[k], g) - EvalLine(lines[k - 1], g), 50) << lines[k].label << " " << g;
+            }
+        }
+    }
+}
+
+// ------------------------------------------------ slope and wind corrections
+
+double Grid(const ChartLine* grid, double input, double length, void (*kernel)()) {
+    for (int k = 0; k < 13; ++k) Perf.CurveVal[k] = EvalLine(grid[k], input);
+    Perf.ChartValue = length;
+    kernel();
+    return Perf.ChartValue;
+}
+
+class Grids : public PerfTest {};
+
+TEST_F(Grids, WorkedReadings) {
+    using namespace charts;
+    EXPECT_NEAR(Grid(kGoSlopeF8, 1, 2000, InterpRwyLenF8), 1871.105407, 5e-7);
+    EXPECT_NEAR(Grid(kGoSlopeF8, -1, 2100, InterpRwyLenF8), 2225.521742, 5e-7);
+    EXPECT_NEAR(Grid(kGoWindF8, 10, 2000, InterpRwyLenF8), 2117.141149, 5e-7);
+    EXPECT_NEAR(Grid(kGoWindF8, -5, 2000, InterpRwyLenF8), 1847.374845, 5e-7);
+    EXPECT_NEAR(Grid(kStopWindF20, -5, 1500, InterpRwyLenF20), 1346.540878, 5e-7);
+    EXPECT_NEAR(Grid(kGoSlopeF8, 2, 1300, InterpRwyLenF8), 1250.071561, 5e-7);
+    EXPECT_NEAR(Grid(kGoWindF8, 20, 4000, InterpRwyLenF8), 4388.62672, 5e-6);
+    EXPECT_EQ(EvalLine(kGoSlopeF8[0], 1.9395), 1322);
+}
+
+TEST_F(Grids, SlopeAndWindShorteningAndLengthening) {
+    using namespace charts;
+    const ChartLine* grids[] = {kGoSlopeF8, kGoWindF8, kStopSlopeF8, kStopWindF8,
+                                kGoSlopeF20, kGoWindF20, kStopSlopeF20, kStopWindF20};
+    for (int g = 0; g < 8; ++g) {
+        const bool slope = g % 2 == 0;
+        const double nominal0 = g < 4 ? 1400 : 1000;
+        for (int k = 0; k < 13; ++k) {
+            const ChartLine& line = grids[g][k];
+            const double nominal = nominal0 + 200 * k;
+            EXPECT_NEAR(EvalLine(line, 0), nominal, 1.0) << g << " " << line.label;
+            const double top = slope ? 2.0 : 30.0;
+            for (double x = top / 100; x <= top; x += top / 100) {
+                // uphill slope and tailwind shorten, downhill and headwind lengthen
+                const double up = EvalLine(line, slope ? x : -x);
+                const double down = EvalLine(line, slope ? -x : x);
+                EXPECT_LT(up, nominal) << g << " " << line.label << " " << x;
+                EXPECT_GT(down, nominal) << g << " " << line.label << " " << x;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- frames
+
+class Frames : public PerfTest {};
+
+TEST_F(Frames, FlapSelChoosesTheStages) {
+    Perf.APRarmed = 1;
+    Perf.OAT = 20;
+    Perf.PressAlt = 2000;
+    Perf.ChartRwyLength = 2200;
+    Perf.FlapSel = 1;
+    CalcFieldLimWeight();
+    const double w8 = Perf.FieldLimWeight;
+    TempAltRefF8();
+    RwyRefF8();
+    FieldLimWeightF8();
+    EXPECT_EQ(Perf.FieldLimWeight, w8);
+    for (std::int16_t f : {0, 2, 3}) {
+        Perf.FlapSel = f;
+        CalcFieldLimWeight();
+        const double w20 = Perf.FieldLimWeight;
+        TempAltRefF20();
+        RwyRefF20();
+        FieldLimWeightF20();
+        EXPECT_EQ(Perf.FieldLimWeight, w20);
+        EXPECT_NE(w20, w8);
+    }
+}
+
+TEST_F(Frames, WetFrameRunsTheWetStages) {
+    // The wet stages are stand-ins that change nothing yet.
+    Perf.FieldLimWeight = 5;
+    Perf.TrialLimWeight = 6;
+    Perf.ChartValue = 7;
+    Perf.FlapSel = 1;
+    CalcWetFieldLimWeight();
+    Perf.FlapSel = 2;
+    CalcWetFieldLimWeight();
+    EXPECT_EQ(Perf.FieldLimWeight, 5);
+    EXPECT_EQ(Perf.TrialLimWeight, 6);
+    EXPECT_EQ(Perf.ChartValue, 7);
+}
+
+// The required-length searches rely on it: with TrialLengthMode 1 the weight
+// never falls as the trial length grows. Anti-ice is read up to 10 C, the
+// highest temperature at which the takeoff window accepts it.
+TEST_F(Frames, WeightNeverFallsAsTheTrialLengthGrows) {
+    Perf.TrialLengthMode = 1;
+    const int variants[4][2] = {{1, 0}, {2, 0}, {0, 1}, {0, 0}};
+    for (std::int16_t flaps : {1, 2}) {
+        Perf.FlapSel = flaps;
+        for (const auto& v : variants) {
+            Perf.EngAntiIce = static_cast<std::int16_t>(v[0]);
+            Perf.BleedSel = static_cast<std::int16_t>(v[1]);
+            for (std::int16_t apr : {0, 1}) {
+                Perf.APRarmed = apr;
+                for (double alt = 0; alt <= 10000; alt += 2500) {
+                    const double top = v[0] != 0 ? 10 : 50;
+                    for (double t = -40; t <= top; t += 10) {
+                        Perf.PressAlt = alt;
+                        Perf.OAT = t;
+                        double prev = -1e9;
+                        for (double len = 1000; len <= 18100; len += 25) {
+                            Perf.ChartRwyLength = len;
+                            CalcFieldLimWeight();
+                            ASSERT_GE(Perf.TrialLimWeight, prev)
+                                << flaps << " " << v[0] << v[1] << " apr " << apr << " " << alt << " ft " << t
+                                << " C " << len << " m";
+                            prev = Perf.TrialLimWeight;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace cv612

@@ -1,0 +1,101 @@
+// The landing brake-energy chart.
+#include <gtest/gtest.h>
+
+#include "perf/landing/landing.h"
+#include "tests/perf/perf_fixture.h"
+
+namespace cv612 {
+namespace {
+
+using test::Near;
+
+class LandingBrake : public test::PerfTest {
+protected:
+    void Run(double alt, double oat, double wind = 0, double slope = 0) {
+        Perf.PressAlt = alt;
+        Perf.OAT = oat;
+        Perf.WindComp = wind;
+        Perf.RwySlope = slope;
+        LDBrakeEnergyChart();
+    }
+};
+
+TEST_F(LandingBrake, HotAndHigh) {
+    Run(10000, 40);
+    EXPECT_TRUE(Near(Perf.LDWtLimBrake, 20904.4824 + -33.3506967052752 * 40));
+    EXPECT_NEAR(Perf.LDWtLimBrake, 19570.45, 0.005);
+    EXPECT_EQ(Perf.ChartValue, Perf.LDWtLimBrake);
+}
+
+TEST_F(LandingBrake, CappedAtMaximumTakeoffWeight) {
+    Run(0, 15);
+    EXPECT_NEAR(Perf.CurveVal[0], 24834.15, 0.005);
+    EXPECT_EQ(Perf.LDWtLimBrake, 23995);  // the maximum takeoff weight, not 21319
+}
+
+// A temperature on a breakpoint stays on the lower piece.
+TEST_F(LandingBrake, TemperatureOnBreakpointTakesLowerPiece) {
+    Run(0, 19.8255);
+    EXPECT_TRUE(Near(Perf.CurveVal[0], 25512.8043 + -45.2434634213168 * 19.8255));
+    Run(0, 19.83);
+    const double t = 19.83;
+    EXPECT_TRUE(Near(Perf.CurveVal[0], 25578.1484 + -52.2512420322785 * t + 0.187224316934936 * t * t));
+    // The 2000 ft line, less its 2 kg, on a breakpoint.
+    const double b = 4.3979;
+    Run(0, b);
+    EXPECT_TRUE(Near(Perf.CurveVal[1], 24614.595 + -46.8999922866935 * b + 0.255227038062773 * b * b - 2));
+}
+
+TEST_F(LandingBrake, TwoThousandFeetLineLessTwoKilograms) {
+    Run(2000, 40);
+    EXPECT_TRUE(Near(Perf.LDWtLimBrake, 24526.8839 + -42.3967733523381 * 40 + 0.0517893468776835 * 1600 - 2));
+}
+
+TEST_F(LandingBrake, CorrectionsInOrder) {
+    // Tailwind then downhill, each subtracting its fixed kilogram.
+    Run(10000, 40, -5, -1);
+    double h = 20904.4824 + -33.3506967052752 * 40;
+    h = h + -5 * (-488.152 + 0.0549385000090762 * h + -1.04750000022685e-06 * h * h) - 1;
+    h = h + -1 * (129.21 + 0.004075 * h) - 1;  // below 19000 kg now
+    EXPECT_LT(h, 19000);
+    EXPECT_TRUE(Near(Perf.LDWtLimBrake, h));
+
+    // Headwind then uphill, no fixed kilogram.
+    Run(10000, 40, 10, 2);
+    h = 20904.4824 + -33.3506967052752 * 40;
+    h = h + 10 * (-199.50067 + 0.0203305001322478 * h + -3.49166670056184e-07 * h * h);
+    h = h + 2 * (-650.075 + 0.0780475000167634 * h + -1.74750000041898e-06 * h * h);
+    EXPECT_TRUE(Near(Perf.LDWtLimBrake, h));
+}
+
+TEST_F(LandingBrake, DirectionOfCorrectionsAndIndependenceOfWeight) {
+    for (double alt = 0; alt <= 10000; alt += 1000) {
+        for (double oat = -40; oat <= 50; oat += 5) {
+            SCOPED_TRACE(testing::Message() << alt << " ft " << oat << " C");
+            Perf.CalcWeight = 14000;
+            Run(alt, oat);
+            const double calm = Perf.LDWtLimBrake;
+            EXPECT_LE(calm, 23995);
+            Perf.CalcWeight = 21000;
+            Run(alt, oat);
+            EXPECT_EQ(Perf.LDWtLimBrake, calm);
+            Run(alt, oat, -10);
+            EXPECT_LE(Perf.LDWtLimBrake, calm);
+            Run(alt, oat, 0, -2);
+            EXPECT_LE(Perf.LDWtLimBrake, calm);
+            if (calm < 23995) {  // below the cap, strictly
+                Run(alt, oat, -10);
+                EXPECT_LT(Perf.LDWtLimBrake, calm);
+                Run(alt, oat, 0, -2);
+                EXPECT_LT(Perf.LDWtLimBrake, calm);
+                Run(alt, oat, 20);
+                EXPECT_GT(Perf.LDWtLimBrake, calm);
+                Run(alt, oat, 0, 2);
+                EXPECT_GT(Perf.LDWtLimBrake, calm);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace cv612
