@@ -379,7 +379,9 @@ TEST(TakeoffGrid, PropertiesOfTheWholeCalculation) {
                             const double start = flap == 1 ? 1000 : 800;
                             const double w = RoundHalfUp(Perf.CalcWeight);
                             const bool capped = req == rwy + 100;
-                            if (!capped) EXPECT_GE(RoundHalfUp(ChartWeightAt(req)), w) << req;
+                            if (!capped) {
+                                EXPECT_GE(RoundHalfUp(ChartWeightAt(req)), w) << req;
+                            }
                             if (!capped && req > start + 0.1 + 1e-9) {
                                 EXPECT_LT(RoundHalfUp(ChartWeightAt(req - 0.1)), w) << req;
                                 ++searched;
