@@ -4,6 +4,7 @@
 
 #include "app/app_folder.h"
 #include "app/settings.h"
+#include "app/switching.h"
 #include "app/windows.h"
 #include "perf/core/perf_state.h"
 #include "screens/form1l.h"
@@ -16,6 +17,8 @@ Module1 App;
 void ResetAppState() { App = Module1(); }
 
 void Main() {
+    // The closing rules of the main windows.
+    InstallClosingRules();
     // 1. The program's folder: the per-user data folder, filled on first start.
     App.AppFolder = ResolveAppFolder();
     FillFromDefaults(App.AppFolder);
@@ -56,10 +59,5 @@ void Main() {
     ShowSplash();
 }
 
-void SaveSettingsAndEnd() {
-    SaveSettings();
-    UnloadAllForms();
-    QCoreApplication::exit(0);
-}
 
 }  // namespace cv612

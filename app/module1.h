@@ -25,9 +25,10 @@ struct Module1 {
     QString AppFolder;
     // "Takeoff", "Landing" or "WB".
     QString CurrentModule;
-    // Window position shared by the main windows, twips.
-    std::int16_t FormTop = 0;
-    std::int16_t FormLeft = 0;
+    // Window position shared by the main windows, twips. Held in 32 bits: a
+    // window on a second screen lies beyond the 16-bit range of twips.
+    std::int32_t FormTop = 0;
+    std::int32_t FormLeft = 0;
     // Minimum size of the takeoff window, twips (0 = none).
     std::int16_t FormMinWidth = 0;
     std::int16_t FormMinHeight = 0;
@@ -83,6 +84,13 @@ struct Module1 {
     std::int16_t AntiSkid = 0;       // 1 ON, 0 OFF
 
     QString LastAirportID;
+
+    // Items of the settings file that only it uses.
+    std::int16_t UseStdFpath = 0;     // the hidden "Use Standard Flight Path" menu: 1 checked
+    std::int16_t StdFpathOff = 1;     // 1 when UseStdFpath is not 1
+    double ComboVrefSetting = 0;      // the landing Vref increment list position x 5
+    double BankAngle = 0;             // turn bank angle, deg
+    double TOContamDepth = 0;         // takeoff contaminant depth
 };
 
 // The one application state.
@@ -96,7 +104,7 @@ void ResetAppState();
 // counts, reads the settings and shows the splash window.
 void Main();
 
-// Writes the settings and ends the program at once.
+// Writes the settings and ends the program at once (app/switching.cpp).
 void SaveSettingsAndEnd();
 
 // Text helpers.

@@ -7,6 +7,7 @@
 #include "app/windows.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
+#include "screens/form1wb.h"
 #include "screens/vb_widgets.h"
 
 namespace cv612 {
@@ -69,10 +70,7 @@ void FormSplash::Timer1_Timer() {
     } else if (App.CurrentModule == QLatin1String("Landing")) {
         LandingForm().show();
     } else {
-        // The weight-and-balance window comes later: say so, and give the
-        // user the takeoff window meanwhile.
-        TakeoffForm().show();
-        ShowNotBuiltYet(&TakeoffForm(), "Weight and Balance");
+        WBForm().show();
     }
     Timer1->stop();
     close();

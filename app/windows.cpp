@@ -1,14 +1,14 @@
 #include "app/windows.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
-
-#include <algorithm>
 
 #include "app/module1.h"
 #include "app/splash.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
+#include "screens/form1wb.h"
 #include "screens/vb_widgets.h"
 
 namespace cv612 {
@@ -18,9 +18,6 @@ QPointer<Form1T> gTakeoff;
 QPointer<Form1L> gLanding;
 QPointer<FormSplash> gSplash;
 QPointer<FormSplash2> gAbout;
-
-// A window position in pixels as the shared 16-bit twips value.
-std::int16_t ToTwips16(int px) { return static_cast<std::int16_t>(std::clamp(px * 15, -32768, 32767)); }
 }  // namespace
 
 Form1T& TakeoffForm() {
@@ -36,8 +33,22 @@ Form1L& LandingForm() {
 bool TakeoffFormLoaded() { return !gTakeoff.isNull(); }
 bool LandingFormLoaded() { return !gLanding.isNull(); }
 
-void UnloadTakeoffForm() { delete gTakeoff.data(); }
-void UnloadLandingForm() { delete gLanding.data(); }
+namespace {
+// The window is gone for the program at once (a reference builds a new one);
+// the object itself goes when control is back in the event loop, since a menu
+// of the window may be the caller.
+template <typename T>
+void Unload(QPointer<T>& form) {
+    if (!form) return;
+    T* w = form.data();
+    form.clear();
+    w->hide();
+    w->deleteLater();
+}
+}  // namespace
+
+void UnloadTakeoffForm() { Unload(gTakeoff); }
+void UnloadLandingForm() { Unload(gLanding); }
 
 FormSplash* SplashForm() { return gSplash.data(); }
 
@@ -63,6 +74,8 @@ void UnloadAllForms() {
     delete gAbout.data();
     delete gTakeoff.data();
     delete gLanding.data();
+    UnloadWBForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QWidget* ShowNotBuiltYet(QWidget* parent, const char* windowName) {
@@ -75,28 +88,6 @@ QWidget* ShowNotBuiltYet(QWidget* parent, const char* windowName) {
     box->setWindowModality(Qt::NonModal);
     box->show();
     return box;
-}
-
-void SwitchToLanding() {
-    Form1T& from = TakeoffForm();
-    App.FormTop = ToTwips16(from.y());
-    App.FormLeft = ToTwips16(from.x());
-    App.CurrentModule = QStringLiteral("Landing");
-    Form1L& to = LandingForm();
-    to.move(from.pos());
-    to.show();
-    from.hide();
-}
-
-void SwitchToTakeoff() {
-    Form1L& from = LandingForm();
-    App.FormTop = ToTwips16(from.y());
-    App.FormLeft = ToTwips16(from.x());
-    App.CurrentModule = QStringLiteral("Takeoff");
-    Form1T& to = TakeoffForm();
-    to.move(from.pos());
-    to.show();
-    from.hide();
 }
 
 }  // namespace cv612

@@ -36,9 +36,8 @@ void UnloadAllForms();
 // without blocking. Returns it (tests look at it).
 QWidget* ShowNotBuiltYet(QWidget* parent, const char* windowName);
 
-// Switching between the takeoff and landing windows: the window left stores
-// its position, CurrentModule names the target, the target is shown and the
-// window left hidden.
+// Switching between the takeoff and landing windows (app/switching.cpp; the
+// switches to and from weight and balance are declared in app/switching.h).
 void SwitchToLanding();
 void SwitchToTakeoff();
 

@@ -13,6 +13,13 @@ add_custom_command(OUTPUT ${CV612_PICTURES}
                    COMMENT "Drawing the shipped pictures")
 add_custom_target(cv612_pictures DEPENDS ${CV612_PICTURES})
 
+# Data files the program ships as they are (the settings file of a first start).
+set(CV612_SHIPPED_FILES ${CMAKE_SOURCE_DIR}/app/defaults/All82p.ini)
+foreach(f ${CV612_SHIPPED_FILES})
+  get_filename_component(_name ${f} NAME)
+  configure_file(${f} ${CV612_DEFAULTS_DIR}/${_name} COPYONLY)
+endforeach()
+
 # The plain window logic (no widgets), when it is not defined elsewhere.
 if(NOT TARGET cv612screenslogic)
   file(GLOB CV612_SCREENS_LOGIC_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/screens/logic/*.cpp)
@@ -32,6 +39,9 @@ set_target_properties(cv612gui PROPERTIES AUTOMOC ON)
 target_include_directories(cv612gui PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(cv612gui PRIVATE CV612_BUILD_DEFAULTS="${CV612_DEFAULTS_DIR}")
 target_link_libraries(cv612gui PUBLIC cv612perf Qt6::Widgets Qt6::PrintSupport Qt6::Network)
+if(TARGET cv612applogic)
+  target_link_libraries(cv612gui PUBLIC cv612applogic)
+endif()
 if(TARGET cv612screenslogic)
   target_link_libraries(cv612gui PUBLIC cv612screenslogic)
 endif()
@@ -45,4 +55,4 @@ cv612_test_folder(test_app app cv612gui Qt6::Test)
 cv612_test_folder(test_screens screens cv612gui Qt6::Test)
 
 install(TARGETS cv612 RUNTIME DESTINATION bin)
-install(FILES ${CV612_PICTURES} DESTINATION share/cv612)
+install(FILES ${CV612_PICTURES} ${CV612_SHIPPED_FILES} DESTINATION share/cv612)

@@ -5,6 +5,7 @@
 
 #include "app/app_folder.h"
 #include "app/module1.h"
+#include "app/switching.h"
 #include "app/windows.h"
 #include "perf/core/perf_state.h"
 #include "perf/landing/landing.h"
@@ -278,7 +279,7 @@ void Form1L::BuildMenus() {
     });
     connect(mnuFileExit, &QAction::triggered, this, [] { SaveSettingsAndEnd(); });
     connect(mnuTakeoff, &QAction::triggered, this, [] { SwitchToTakeoff(); });
-    connect(mnuWB, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Weight and Balance"); });
+    connect(mnuWB, &QAction::triggered, this, [] { SwitchLandingToWB(); });
     connect(mnuHelpMainHelp, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Help"); });
     connect(mnuHelpAbout, &QAction::triggered, this, [] { ShowAbout(); });
 }

@@ -1,5 +1,6 @@
 #include "screens/form1t.h"
 
+#include <QMessageBox>
 #include <QFileDialog>
 #include <QIcon>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 
 #include "app/app_folder.h"
 #include "app/module1.h"
+#include "app/switching.h"
 #include "app/windows.h"
 #include "perf/core/perf_state.h"
 #include "perf/core/takeoff.h"
@@ -310,7 +312,7 @@ void Form1T::BuildMenus() {
     });
     connect(mnuFileExit, &QAction::triggered, this, [] { SaveSettingsAndEnd(); });
     connect(mnuLanding, &QAction::triggered, this, [] { SwitchToLanding(); });
-    connect(mnuWB, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Weight and Balance"); });
+    connect(mnuWB, &QAction::triggered, this, [] { SwitchTakeoffToWB(); });
     connect(mnuOptionsSIDperc, &QAction::triggered, this, [this] { mnuOptionsSIDperc_Click(); });
     connect(mnuOptionsSIDftnm, &QAction::triggered, this, [this] { mnuOptionsSIDftnm_Click(); });
     connect(mnuOptionsObsDistFT, &QAction::triggered, this, [this] { mnuOptionsObsDist_Click(0); });
@@ -596,8 +598,12 @@ void Form1T::mnuFileSave_Click() {
     AirportItems items;
     items[0] = ToStd(TextInfo[1]->text());
     for (int i = 1; i <= 13; ++i) items[i] = ToStd(Text1[i]->text());
-    // A failed save ends quietly, as the file dialog's folder may be read-only.
-    WriteAirportFile(std::filesystem::path(name.toStdU16String()), items);
+    // The previous file stays whole when the save fails; say so rather than
+    // let the pilot believe the runway was kept.
+    if (!WriteAirportFile(std::filesystem::path(name.toStdU16String()), items)) {
+        QMessageBox::warning(this, QStringLiteral("CV612"),
+                             QStringLiteral("The airport file could not be saved."));
+    }
 }
 
 void Form1T::mnuFileOpen_Click() {

@@ -10,6 +10,7 @@
 
 #include "app/app_folder.h"
 #include "app/module1.h"
+#include "app/switching.h"
 #include "app/windows.h"
 #include "perf/core/perf_state.h"
 
@@ -46,6 +47,7 @@ public:
         UnloadAllForms();
         ResetAppState();
         ResetPerfState();
+        ResetSwitchingForTests();
         SetAppFolderOverride(dir_.path());
         Main();
     }

@@ -53,14 +53,29 @@ std::optional<std::vector<std::string>> ParseAirportItems(std::string_view conte
 }
 
 bool WriteAirportFile(const std::filesystem::path& file, const AirportItems& items) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const auto& item : items) {
-        out << '"' << item << "\"\r\n";
+    // Written beside the target and renamed over it only when complete, so a
+    // full disk or a crash mid-write leaves the previous file whole.
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
+        for (const auto& item : items) out << '"' << item << "\"\r\n";
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+            return false;
+        }
     }
-    out.close();
-    return static_cast<bool>(out);
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, int count) {

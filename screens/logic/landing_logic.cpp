@@ -206,7 +206,9 @@ ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, do
     Perf.ApprClimbGradF8 = RoundHalfUpTenths(Perf.ApprClimbGradF8);
     Perf.ApprClimbGradF20 = RoundHalfUpTenths(Perf.ApprClimbGradF20);
     Perf.LandClimbGrad = RoundHalfUpTenths(Perf.LandClimbGrad);
-    Perf.APRN1 = RoundHalfUpTenths(RoundHalfUpHundredths(Perf.APRN1));
+    // Rounded once, from the chart value: rounding to hundredths first would
+    // turn 85.2451 into 85.3, a tenth more than the chart gives.
+    Perf.APRN1 = RoundHalfUpTenths(Perf.APRN1);
     const double landDistContamFact = RoundHalfUp(Perf.LandDistContam / 0.6);
 
     std::string& a = out.OutputA;

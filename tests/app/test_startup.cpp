@@ -11,6 +11,7 @@
 #include "app/splash.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
+#include "screens/form1wb.h"
 #include "tests/gui_test_support.h"
 
 namespace cv612 {
@@ -106,12 +107,12 @@ TEST(Startup, SplashShowsVersionAndOpensTakeoffWindowOnSecondTick) {
 }
 
 TEST(Startup, SplashOpensTheWindowThatCurrentModuleNames) {
-    struct Case { const char* module; bool takeoff; bool landing; bool standIn; };
+    struct Case { const char* module; bool takeoff; bool landing; bool wb; };
     const Case cases[] = {{"Takeoff", true, false, false},
                           {"Landing", false, true, false},
-                          {"WB", true, false, true},       // weight and balance: not built yet
-                          {"takeoff", true, false, true},  // compared exactly
-                          {"", true, false, true}};
+                          {"WB", false, false, true},
+                          {"takeoff", false, false, true},  // compared exactly
+                          {"", false, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.module);
         StartedProgram prog;
@@ -126,7 +127,7 @@ TEST(Startup, SplashOpensTheWindowThatCurrentModuleNames) {
         splash->Timer1_Timer();
         EXPECT_EQ(TakeoffForm().isVisible(), c.takeoff);
         EXPECT_EQ(LandingForm().isVisible(), c.landing);
-        EXPECT_EQ(TakeoffForm().findChild<QWidget*>("NotBuiltYet") != nullptr, c.standIn);
+        EXPECT_EQ(WBFormLoaded() && WBForm().isVisible(), c.wb);
         EXPECT_TRUE(WaitFor([] { return SplashForm() == nullptr; }));
     }
 }
@@ -162,7 +163,7 @@ TEST(Startup, FilesOfTheProgramFolderAreFoundWithoutRegardToCase) {
 TEST(Startup, MenuEntriesOfLaterWindowsOpenAStandIn) {
     StartedProgram prog;
     Form1T& t = TakeoffForm();
-    for (QAction* a : {t.MnuFileSaveOutput, t.mnuFileDatabase, t.mnuFileUpdate, t.mnuFilePrint, t.mnuWB,
+    for (QAction* a : {t.MnuFileSaveOutput, t.mnuFileDatabase, t.mnuFileUpdate, t.mnuFilePrint,
                        t.mnuHelpMainHelp, t.mnuAirportsData, t.mnuAirportsUpdate}) {
         SCOPED_TRACE(a->objectName().toStdString());
         a->trigger();

@@ -116,5 +116,17 @@ TEST_F(AirportFileTest, NameAsTypedAndReplaced) {
     EXPECT_FALSE(WriteAirportFile(dir_ / "no" / "such" / "folder.a3c", Sample()));
 }
 
+TEST_F(AirportFileTest, AFailedSaveLeavesThePreviousFileWhole) {
+    const fs::path file = dir_ / "kept.a3c";
+    ASSERT_TRUE(WriteAirportFile(file, Sample()));
+    EXPECT_FALSE(fs::exists(dir_ / "kept.a3c.tmp"));
+    // The temporary file cannot be made: the save fails and the file is as before.
+    fs::create_directory(dir_ / "kept.a3c.tmp");
+    AirportItems other = Sample();
+    other[0] = "Another Field";
+    EXPECT_FALSE(WriteAirportFile(file, other));
+    EXPECT_EQ(Contents(file), AirportFileText(Sample()));
+}
+
 }  // namespace
 }  // namespace cv612

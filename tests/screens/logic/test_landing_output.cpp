@@ -63,7 +63,7 @@ const std::string kDryB =
     "Appr. Climb Speed (20\xC2\xBA)... 98 (Kts)\r\n"
     "Landing Climb Speed .... 116 (Kts)\r\n"
     "\r\n"
-    "Go-Around Thrust ......  85.3(%)\r\n";
+    "Go-Around Thrust ......  85.2(%)\r\n";
 
 TEST_F(LandingOutputTest, GoldenDryRunway) {
     const ScreenOutput out = BuildLandingOutput(frame_);
@@ -74,7 +74,7 @@ TEST_F(LandingOutputTest, GoldenDryRunway) {
     EXPECT_EQ(out.BoxA, "(N612CV) For planning only\r\n\r\n" + kDryA);
     EXPECT_EQ(out.BoxB, kDryB);
     EXPECT_EQ(Perf.LandDistFact, 1667);
-    EXPECT_EQ(Perf.APRN1, 85.3);  // hundredths first: 85.25, then tenths
+    EXPECT_EQ(Perf.APRN1, 85.2);  // rounded once: not 85.25 and then 85.3
     EXPECT_EQ(Perf.WindComp, -5);
 }
 
