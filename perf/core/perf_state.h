@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "perf/core/entry_state.h"
 #include "perf/landing/landing_state.h"
 #include "perf/runway/runway_state.h"
 
@@ -130,7 +131,7 @@ struct CoreState {
     std::int16_t OffChart = 0;  // kTrue / kFalse
 };
 
-struct PerfState : CoreState, RunwayState, LandingState {};
+struct PerfState : CoreState, RunwayState, LandingState, EntryState {};
 
 // The one instance, seen by every computation and by the windows.
 extern PerfState Perf;

@@ -5,9 +5,10 @@
 
 namespace cv612 {
 
-// The takeoff calculation: from the inputs in Perf to the limit weights, the
-// takeoff weight, the speeds, the required field length, the flight path and
-// the thrust settings.
+// The takeoff calculation: reads the takeoff inputs of the performance state,
+// leaves the limit weights, the takeoff weight (CalcWeight), the speeds, the
+// field length, the flight-path gradients and the thrust settings there, and
+// sets OffChart when no solution lies within the charts.
 void TakeoffCalc();
 
 // Flap selectors: FlapSel 1 reads the flaps-8 chart, any other value the

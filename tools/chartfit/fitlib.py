@@ -333,3 +333,35 @@ def fit_structure(label, structure: str, xs, ys, *, center=None, scale=None, **k
 def piecewise_eval_text(line_obj: dict, x):
     """Value of a line given in the JSON form at x (float)."""
     return given_line(line_obj)(x)
+
+
+def given_line_tracked(obj: dict) -> Line:
+    """given_line that remembers its JSON object for assert_given_verbatim."""
+    line = given_line(obj)
+    line.json = obj
+    return line
+
+
+def assert_given_verbatim(cpp: str, tables: list, given_objs: dict | None = None) -> None:
+    """Checks the written C++ against the given data: every line marked Given
+    must appear with exactly the printed breakpoint and coefficient text of
+    its JSON object (given_objs: {(table name, index): JSON line object});
+    lines with no JSON object (constants written from the chart text) are
+    compared with their own text."""
+    for t in tables:
+        for k, line in enumerate(t.lines):
+            if line.source != "given":
+                continue
+            sym = f"{t.name}_{k}"
+            start = cpp.index(f"constexpr Piece {sym}[] = {{\n")
+            body = cpp[start:cpp.index("};", start)].splitlines()[1:]
+            obj = (given_objs or {}).get((t.name, k)) or getattr(line, "json", None)
+            pieces = obj["pieces"] if obj else [
+                {"from": None if i == 0 else line.breaks[i - 1], "deg": d, "c": line.coefs[i]}
+                for i, d in enumerate(line.degs)]
+            assert len(body) == len(pieces), (sym, "piece count")
+            for row, p in zip(body, pieces):
+                frm = "kBelow" if p["from"] is None else str(p["from"])
+                cs = [str(c) for c in p["c"]] + ["0"] * (5 - len(p["c"]))
+                want = f"    {{{frm}, {int(p['deg'])}, {{{', '.join(cs)}}}}},"
+                assert row == want, (sym, row, want)

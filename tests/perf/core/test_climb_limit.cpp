@@ -99,7 +99,9 @@ TEST_F(ClimbLimit, PinnedConstants) {
         EXPECT_EQ(EvalLine(kClimbLimF8[6 + k], 0), hot8[k]);
         EXPECT_EQ(EvalLine(kClimbLimF8[k], 30), hot8[k]);
         EXPECT_EQ(EvalLine(kClimbLimF20[6 + k], 0), hot20[k]);
-        if (k != 1) EXPECT_EQ(EvalLine(kClimbLimF20[k], 30), hot20[k]);
+        if (k != 1) {
+            EXPECT_EQ(EvalLine(kClimbLimF20[k], 30), hot20[k]);
+        }
     }
     EXPECT_EQ(EvalLine(kClimbLimF20[1], -9.7464), 25672.41);
     EXPECT_EQ(EvalLine(kClimbLimF20[1], 2.7), 25672.41);
@@ -109,6 +111,19 @@ TEST_F(ClimbLimit, PinnedConstants) {
     Config(0, 0, 0, -20);
     CalcClimbLimWeight();
     EXPECT_GT(Perf.ClimbLimWeight, 27000);
+}
+
+TEST(ClimbLimitProvenance, GivenAndFittedLinesAreMarked) {
+    using namespace charts;
+    for (int k = 0; k < 6; ++k) {
+        const bool given = k == 0 || k == 5;
+        EXPECT_EQ(kClimbLimF8[36 + k].source, given ? LineSource::Given : LineSource::Fitted);
+        EXPECT_EQ(kClimbLimF20[42 + k].source, given ? LineSource::Given : LineSource::Fitted);
+    }
+    EXPECT_EQ(kClimbLimF8[6].source, LineSource::Given);  // (Cowl, Closed) hot 0 ft constant
+    EXPECT_EQ(LineStructure(kClimbLimF8[2]), "L -33.0254 Q -21.8841 Q -12.6449 Q -2.4094 L 1.3043 C");
+    EXPECT_EQ(LineStructure(kClimbLimF20[24 + 7]), "L 17.3716 Q 23.8066 Q 29.7885 Q 33.8671 Q 40.0302 L 43.2024 L");
+    EXPECT_EQ(LineStructure(kClimbBreakTempF8[0]), "C 2000 Q 6000 L");
 }
 
 TEST(ClimbLimitShape, ColdFlatHotFallingAndTheyMeetAtTheBreak) {

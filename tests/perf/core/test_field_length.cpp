@@ -2,6 +2,7 @@
 // of the flight manual's chart data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "perf/core/field_chart_data.h"
@@ -106,6 +107,64 @@ TEST_F(TempAltRef, FallsWithTemperatureAndAltitude) {
             }
         }
     }
+}
+
+TEST_F(TempAltRef, StaysWithinTheChartsRange) {
+    // Over -45..55 C (anti-ice to 10 C) and 0..10000 ft the flaps 8 stage reads
+    // about 13.3 to 28.3 and the flaps 20 stage about 12.6 to 27.1.
+    const int variants[4][2] = {{1, 0}, {2, 0}, {0, 1}, {0, 0}};
+    for (int flaps : {1, 2}) {
+        double lo = 1e9, hi = -1e9;
+        for (const auto& v : variants) {
+            for (std::int16_t apr : {0, 1}) {
+                for (double alt = 0; alt <= 10000; alt += 1000) {
+                    for (double t = -45; t <= (v[0] != 0 ? 10 : 55); t += 1) {
+                        Perf.EngAntiIce = static_cast<std::int16_t>(v[0]);
+                        Perf.BleedSel = static_cast<std::int16_t>(v[1]);
+                        Perf.APRarmed = apr;
+                        Perf.PressAlt = alt;
+                        Perf.OAT = t;
+                        flaps == 1 ? TempAltRefF8() : TempAltRefF20();
+                        lo = std::min(lo, Perf.TempAltRefLine);
+                        hi = std::max(hi, Perf.TempAltRefLine);
+                    }
+                }
+            }
+        }
+        EXPECT_NEAR(lo, flaps == 1 ? 13.3 : 12.6, 0.1);
+        EXPECT_NEAR(hi, flaps == 1 ? 28.3 : 27.1, 0.1);
+    }
+}
+
+TEST(FieldChartProvenance, GivenAndFittedLinesAreMarked) {
+    using namespace charts;
+    EXPECT_EQ(kTempAltRefF8[18].source, LineSource::Given);   // (OFF, Closed) 0 ft
+    EXPECT_EQ(kTempAltRefF8[23].source, LineSource::Given);   // (OFF, Closed) 10000 ft
+    EXPECT_EQ(kTempAltRefF8[19].source, LineSource::Fitted);
+    EXPECT_EQ(kTempAltRefF20[0].source, LineSource::Fitted);
+    EXPECT_EQ(kFieldWeightF8[0].source, LineSource::Given);
+    EXPECT_EQ(kFieldWeightF8[8].source, LineSource::Given);
+    EXPECT_EQ(kFieldWeightF8[4].source, LineSource::Fitted);
+    EXPECT_EQ(kFieldWeightF20[10].source, LineSource::Given);
+    EXPECT_EQ(kRwyRefLinesF8[3].source, LineSource::Given);   // 2.1
+    EXPECT_EQ(kRwyRefLinesF8[2].source, LineSource::Fitted);  // 1.8
+    EXPECT_EQ(kRwyRefLinesF20[5].source, LineSource::Given);  // 2.3
+    EXPECT_EQ(kGoSlopeF8[0].source, LineSource::Given);
+    EXPECT_EQ(kGoSlopeF8[3].source, LineSource::Fitted);
+    EXPECT_EQ(kGoWindF20[7].source, LineSource::Given);
+    // A given line exactly as printed, and structures as prescribed.
+    const ChartLine& l15 = kFieldWeightF8[0];
+    ASSERT_EQ(l15.pieces.size(), 8u);
+    EXPECT_EQ(l15.pieces[2].from, 1.9855);
+    EXPECT_EQ(l15.pieces[2].c[1], 4.59782725051513);
+    EXPECT_EQ(LineStructure(l15), "L 1.6689 Q 1.9855 Q 2.3202 L 2.6815 L 3.0298 Q 3.4653 Q 3.9235 L");
+    EXPECT_EQ(LineStructure(kFieldWeightF20[6]), "L 1.0451 Q 1.2995 Q 1.5951 Q 2 Q 2.2749 Q 2.5996 Q 2.9005 L 3.1245 L");
+    EXPECT_EQ(LineStructure(kRwyRefLinesF8[4]), "L 2478.851 Q 2688.649 L 2885.676 Q 3071.757 Q 3210.406 Q 3316.216 L");
+    EXPECT_EQ(LineStructure(kRwyRefLinesF8[9]), "L");
+    EXPECT_EQ(LineStructure(kGoSlopeF8[1]), "L -1.4816 K 0 Q 0.7905 K 1.8359 L");
+    EXPECT_EQ(LineStructure(kTempAltRefF8[6 * 2 + 0]),
+              "L -29.9138 Q -12.069 Q 1.9741 Q 18.8103 Q 24.7845 Q 34.0948 L 43.1724 L 46.3534 L");
+    EXPECT_EQ(LineStructure(kTempAltRefF20[6 * 1 + 4]), "L -33.7177 Q -19.7762 L -6.179 Q 4.8365 L 6.988 L");
 }
 
 class FieldWeight : public PerfTest {};
@@ -304,7 +363,11 @@ double Grid(const ChartLine* grid, double input, double length, void (*kernel)()
     return Perf.ChartValue;
 }
 
-class Grids : public PerfTest {};
+class Grids : public PerfTest {
+protected:
+    static constexpr double kValues8[] = {1.5, 1.6, 1.8, 2.1, 2.4, 2.7, 3.0, 3.3, 3.6, 3.9};
+    static constexpr double kValues20[] = {1.0, 1.1, 1.4, 1.7, 2.0, 2.3, 2.5, 2.7, 2.9, 3.1, 3.2};
+};
 
 TEST_F(Grids, WorkedReadings) {
     using namespace charts;
@@ -338,6 +401,33 @@ TEST_F(Grids, SlopeAndWindShorteningAndLengthening) {
                 EXPECT_GT(down, nominal) << g << " " << line.label << " " << x;
             }
         }
+    }
+}
+
+TEST_F(Grids, RunwayStageCorrectsGoThenStopSlopeBeforeWind) {
+    using namespace charts;
+    for (int flaps : {1, 2}) {
+        const bool f8 = flaps == 1;
+        void (*kernel)() = f8 ? InterpRwyLenF8 : InterpRwyLenF20;
+        Perf.RwySlope = 1.2;
+        Perf.WindComp = -7;
+        Perf.ChartRwyLength = 2300;
+        Perf.Clearway = 0;
+        Perf.Stopway = 150;
+        const double go = Grid(f8 ? kGoWindF8 : kGoWindF20, -7, Grid(f8 ? kGoSlopeF8 : kGoSlopeF20, 1.2, 2300, kernel), kernel);
+        const double stop = Grid(f8 ? kStopWindF8 : kStopWindF20, -7,
+                                 Grid(f8 ? kStopSlopeF8 : kStopSlopeF20, 1.2, 2450, kernel), kernel);
+        f8 ? RwyRefF8() : RwyRefF20();
+        const ChartLine* ref = f8 ? kRwyRefLinesF8 : kRwyRefLinesF20;
+        const double* values = f8 ? kValues8 : kValues20;
+        const int n = f8 ? 10 : 11;
+        for (int j = 0; j < n; ++j) EXPECT_TRUE(Near(Perf.CurveVal[j], EvalLine(ref[j], go)));
+        // The stop length read back from the reference line.
+        int j = 0;
+        while (j < n - 2 && !(Perf.RwyRefLine < values[j + 1])) ++j;
+        const double s = Perf.CurveVal[j] +
+                         (Perf.RwyRefLine - values[j]) / (values[j + 1] - values[j]) * (Perf.CurveVal[j + 1] - Perf.CurveVal[j]);
+        EXPECT_TRUE(Near(s, std::min(stop, EvalLine((f8 ? kRatioLinesF8 : kRatioLinesF20)[4], go)), 1e-8));
     }
 }
 
@@ -384,8 +474,7 @@ TEST_F(Frames, WetFrameRunsTheWetStages) {
 }
 
 // The required-length searches rely on it: with TrialLengthMode 1 the weight
-// never falls as the trial length grows. Anti-ice is read up to 10 C, the
-// highest temperature at which the takeoff window accepts it.
+// never falls as the trial length grows.
 TEST_F(Frames, WeightNeverFallsAsTheTrialLengthGrows) {
     Perf.TrialLengthMode = 1;
     const int variants[4][2] = {{1, 0}, {2, 0}, {0, 1}, {0, 0}};
@@ -397,8 +486,7 @@ TEST_F(Frames, WeightNeverFallsAsTheTrialLengthGrows) {
             for (std::int16_t apr : {0, 1}) {
                 Perf.APRarmed = apr;
                 for (double alt = 0; alt <= 10000; alt += 2500) {
-                    const double top = v[0] != 0 ? 10 : 50;
-                    for (double t = -40; t <= top; t += 10) {
+                    for (double t = -40; t <= 50; t += 10) {
                         Perf.PressAlt = alt;
                         Perf.OAT = t;
                         double prev = -1e9;

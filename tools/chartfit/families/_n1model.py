@@ -193,8 +193,8 @@ def spreading(own, ref):
     return own if own is not None and len(own.breaks) >= 2 else ref
 
 
-def line_breaks(spec, ref_line, keep=()):
-    first, last, n = float(spec["first"]), float(spec["last"]), spec["pieces"] - 1
+def line_breaks(entry, ref_line, keep=()):
+    first, last, n = float(entry["first"]), float(entry["last"]), entry["pieces"] - 1
     ref = ref_line.bx()
     return spread(ref, first, last, n, keep)
 
@@ -218,11 +218,11 @@ class Chart:
     def tb(self, h):
         return float(self.brk(float(h)))
 
-    def spec(self, fam, k):
+    def entry(self, fam, k):
         return self.data[fam][k]
 
     def given_line(self, fam, k):
-        s = self.spec(fam, k)
+        s = self.entry(fam, k)
         if "given" in s:
             return given(s["given"], s["label"])
         return None
@@ -240,8 +240,8 @@ def build_chart(chart: Chart, *, a, cold_ref, hot_ref, tr, nr, spread_cold, spre
     # ---- cold offsets
     anchors = {}
     for k, h in enumerate(ALTS):
-        hs = chart.spec("hot", k)
-        cs = chart.spec("cold", k)
+        hs = chart.entry("hot", k)
+        cs = chart.entry("cold", k)
         if "given" in cs or "same_as_0ft" in cs:
             continue
         if "given" in hs:
@@ -262,7 +262,7 @@ def build_chart(chart: Chart, *, a, cold_ref, hot_ref, tr, nr, spread_cold, spre
     nb = [None] * 8
     # ---- cold family
     for k, h in enumerate(ALTS):
-        s = chart.spec("cold", k)
+        s = chart.entry("cold", k)
         g = chart.given_line("cold", k)
         if g is not None:
             cold_lines[k] = g
@@ -307,7 +307,7 @@ def build_chart(chart: Chart, *, a, cold_ref, hot_ref, tr, nr, spread_cold, spre
         return float(hot_ref(x - (tb[1] - tr))) + (nb[1] - nr)
 
     g0 = chart.given_line("hot", 1)
-    t_end = float(chart.spec("hot", 1)["last"]) if g0 is None else (g0.bx() or [T_HIGH])[-1]
+    t_end = float(chart.entry("hot", 1)["last"]) if g0 is None else (g0.bx() or [T_HIGH])[-1]
 
     def decay(k, x):
         # the line's own meeting point, fading linearly into the chart's hot shape at the
@@ -318,10 +318,10 @@ def build_chart(chart: Chart, *, a, cold_ref, hot_ref, tr, nr, spread_cold, spre
     shared_done = {}
     order = list(range(8))
     # a line that shares pieces with another is fitted after it
-    order.sort(key=lambda k: 1 if "shared_with" in chart.spec("hot", k) else 0)
+    order.sort(key=lambda k: 1 if "shared_with" in chart.entry("hot", k) else 0)
     for k in order:
         h = ALTS[k]
-        s = chart.spec("hot", k)
+        s = chart.entry("hot", k)
         g = chart.given_line("hot", k)
         if g is not None:
             hot_lines[k] = g
@@ -351,12 +351,12 @@ def build_chart(chart: Chart, *, a, cold_ref, hot_ref, tr, nr, spread_cold, spre
             fixed[p] = list(f["c"])
         keep = list(s.get("inner", ()))
         for j in range(8):
-            sj = chart.spec("hot", j)
+            sj = chart.entry("hot", j)
             if sj.get("shared_with", {}).get("label") == s["label"]:
                 keep.append(sj["shared_with"]["from"])
         sw = s.get("shared_with")
         if sw:
-            other = [j for j in range(8) if chart.spec("hot", j)["label"] == sw["label"]][0]
+            other = [j for j in range(8) if chart.entry("hot", j)["label"] == sw["label"]][0]
             oline = hot_lines[other]
             ob = oline.bx()
             start = ob.index(float(sw["from"]))
@@ -373,7 +373,7 @@ def build_chart(chart: Chart, *, a, cold_ref, hot_ref, tr, nr, spread_cold, spre
         ys = np.array([tgt(x) for x in xs])
         # a line that another one shares pieces with is fitted to the mean of both above the split
         for j in range(8):
-            sj = chart.spec("hot", j)
+            sj = chart.entry("hot", j)
             if sj.get("shared_with", {}).get("label") == s["label"]:
                 split = float(sj["shared_with"]["from"])
                 for i, x in enumerate(xs):
@@ -395,9 +395,6 @@ def build_chart(chart: Chart, *, a, cold_ref, hot_ref, tr, nr, spread_cold, spre
         ln = fit_structured(label(h), brks, xs, ys, linear=s.get("linear", False), points=pts,
                             fixed=fixed, rising=False, lo=lo, hi=hi, force_q=force_q, slopes=slopes,
                             note=note)
-        if rising_from is not None:
-            # the slight rise at the start of that piece is the chart's own: allowed
-            pass
         hot_lines[k] = ln
     for k in range(8):
         if hot_lines[k] is None:
@@ -411,7 +408,7 @@ def check_structure(chart: Chart, cold, hot):
     """The lines have exactly the chart data's piece counts, first and last breakpoints."""
     for fam, lines in (("cold", cold), ("hot", hot)):
         for k, ln in enumerate(lines):
-            s = chart.spec(fam, k)
+            s = chart.entry(fam, k)
             if "given" in s:
                 assert ln.source == "given", (chart.name, fam, k)
                 exp = fitlib.given_line({"label": "", "pieces": s["given"]})

@@ -19,6 +19,9 @@ Model (see MODELS.md, "climb_limit"):
   pin take the factor of the nearest pinned altitude of that variant (the
   anti-ice penalty does not vanish with altitude). Variants with no pin at all
   ((OFF, Open), flaps-20 (Cowl+Wing, Closed)) keep the shape unscaled.
+- Break: a hot line is held at Tb to the fitted cold line plus the shape's
+  cold-hot difference there; the flaps-20 (Cowl, Closed) cold 2000 ft line
+  is held at Tb to its hot constant.
 - Fit range: cold lines -50 C to Tb + 2 C, hot lines Tb - 2 C to 55 C (anti-ice
   variants: to 20 C), samples every 0.25 C, equal weights, values continuous
   at every breakpoint.
@@ -46,9 +49,9 @@ def _range(v, s, tbv):
 
 
 def lines_for(flaps, data):
-    tb = {v: fitlib.given_line(data["break"][flaps][v]) for v in VARIANTS}
-    giv = {s: (fitlib.given_line(data["given"][f"{flaps}|{s} set, 0 ft"]),
-               fitlib.given_line(data["given"][f"{flaps}|{s} set, 10000 ft"])) for s in SETS}
+    tb = {v: fitlib.given_line_tracked(data["break"][flaps][v]) for v in VARIANTS}
+    giv = {s: (fitlib.given_line_tracked(data["given"][f"{flaps}|{s} set, 0 ft"]),
+               fitlib.given_line_tracked(data["given"][f"{flaps}|{s} set, 10000 ft"])) for s in SETS}
     tb0, tb10 = float(tb["(OFF, Closed)"](0.0)), float(tb["(OFF, Closed)"](10000.0))
     consts = data["constants"][flaps]
     # pinned pieces: (variant, set, alt) -> (piece index, value text)
@@ -144,10 +147,12 @@ def generate():
                                    "set cold then hot, each 0, 2000 ... 10000 ft: index 12 * variant + 6 * set + k."))
         bts = []
         for v in VARIANTS:
-            line = fitlib.given_line(data["break"][flaps][v])
+            line = fitlib.given_line_tracked(data["break"][flaps][v])
             bts.append(line)
         tables.append(fitlib.Table(f"kClimbBreakTempF{flaps}", bts, 0.22,
                                    "Break temperatures by variant (given as printed; jumps as printed, up to 0.217 C)."))
-        tables.append(fitlib.Table(f"kClimbAprOffF{flaps}", [fitlib.given_line(data["apr_off"][flaps])], 4.0,
+        tables.append(fitlib.Table(f"kClimbAprOffF{flaps}", [fitlib.given_line_tracked(data["apr_off"][flaps])], 4.0,
                                    "APR-off correction (given as printed)."))
-    return OUT, fitlib.write_cpp(OUT, tables, "Climb-limited takeoff weight chart, flaps 8 and 20.")
+    cpp = fitlib.write_cpp(OUT, tables, "Climb-limited takeoff weight chart, flaps 8 and 20.")
+    fitlib.assert_given_verbatim(cpp, tables)
+    return OUT, cpp

@@ -26,8 +26,8 @@ NOMINAL = {"8": [1400 + 200 * k for k in range(13)], "20": [1000 + 200 * k for k
 def go_slope(flaps, data):
     gs = data["go_slope"]
     noms = NOMINAL[flaps]
-    first = fitlib.given_line(gs["given"][f"{flaps}|{noms[0]}"])
-    last = fitlib.given_line(gs["given"][f"{flaps}|{noms[-1]}"])
+    first = fitlib.given_line_tracked(gs["given"][f"{flaps}|{noms[0]}"])
+    last = fitlib.given_line_tracked(gs["given"][f"{flaps}|{noms[-1]}"])
 
     def model(k):
         return lambda s: noms[k] + (first(s) - noms[0]) + (k / 12.0) * ((last(s) - noms[-1]) - (first(s) - noms[0]))
@@ -79,6 +79,8 @@ def generate():
         for key, name, what in (("go_wind", "GoWind", "Go-length wind grid: over WindComp"),
                                 ("stop_slope", "StopSlope", "Stop-length slope grid: over RwySlope"),
                                 ("stop_wind", "StopWind", "Stop-length wind grid: over WindComp")):
-            tables.append(fitlib.Table(f"k{name}F{f}", [fitlib.given_line(l) for l in data[key][f]], 0.6,
+            tables.append(fitlib.Table(f"k{name}F{f}", [fitlib.given_line_tracked(l) for l in data[key][f]], 0.6,
                                        what + ", lines by nominal length (given as printed)."))
-    return OUT, fitlib.write_cpp(OUT, tables, "Dry takeoff field length chart, slope and wind corrections, flaps 8 and 20.")
+    cpp = fitlib.write_cpp(OUT, tables, "Dry takeoff field length chart, slope and wind corrections, flaps 8 and 20.")
+    fitlib.assert_given_verbatim(cpp, tables)
+    return OUT, cpp

@@ -40,7 +40,7 @@ def crossing(line):
 
 
 def models(flaps, data):
-    giv = {v: fitlib.given_line(data["given"][f"{flaps}|{v}"]) for v in GIVEN[flaps]}
+    giv = {v: fitlib.given_line_tracked(data["given"][f"{flaps}|{v}"]) for v in GIVEN[flaps]}
     X = {v: crossing(giv[v]) for v in giv}
     res = {}
     for v in VALUES[flaps]:
@@ -61,9 +61,9 @@ def models(flaps, data):
 
 def worked_readings(flaps, data):
     """(G, S, reading) of the worked readings of the chart, from the given lines."""
-    cw = fitlib.given_line(data["clearway"][flaps])
-    cap = fitlib.given_line(data["gocap"][flaps])
-    r100 = fitlib.given_line(data["ratio"][flaps][4])
+    cw = fitlib.given_line_tracked(data["clearway"][flaps])
+    cap = fitlib.given_line_tracked(data["gocap"][flaps])
+    r100 = fitlib.given_line_tracked(data["ratio"][flaps][4])
     if flaps == "8":
         return [(2000 + float(cw(2000.0)), 2000.0, 2.104725),
                 (2100.0, 2000.0, 2.056309),
@@ -120,14 +120,16 @@ def generate():
     data = fitlib.load_given("field_rwyref")
     tables = []
     for f in ("8", "20"):
-        tables.append(fitlib.Table(f"kClearwayLimitF{f}", [fitlib.given_line(data["clearway"][f])], 0.152,
+        tables.append(fitlib.Table(f"kClearwayLimitF{f}", [fitlib.given_line_tracked(data["clearway"][f])], 0.152,
                                    "Clearway credit limit (m) over ChartRwyLength."))
-        tables.append(fitlib.Table(f"kGoCapF{f}", [fitlib.given_line(data["gocap"][f])], 0.152,
+        tables.append(fitlib.Table(f"kGoCapF{f}", [fitlib.given_line_tracked(data["gocap"][f])], 0.152,
                                    "Go cap (m) over the corrected stop length."))
-        tables.append(fitlib.Table(f"kRatioLinesF{f}", [fitlib.given_line(l) for l in data["ratio"][f]], 0.152,
+        tables.append(fitlib.Table(f"kRatioLinesF{f}", [fitlib.given_line_tracked(l) for l in data["ratio"][f]], 0.152,
                                    "Ratio lines 0.80, 0.84, 0.90, 0.96, 1.00: stop length (m) over the go length."))
-        tables.append(fitlib.Table(f"kRatioScalesF{f}", [fitlib.given_line(s["line"]) for s in data["scales"][f]], 0.152,
+        tables.append(fitlib.Table(f"kRatioScalesF{f}", [fitlib.given_line_tracked(s["line"]) for s in data["scales"][f]], 0.152,
                                    "Ratio scales 1, 2, 3, 4a, 4b: the ratio over the scale position."))
         tables.append(fitlib.Table(f"kRwyRefLinesF{f}", ref_lines(f, data), 0.152,
                                    "Runway reference lines in ascending order: stop length (m) over the go length."))
-    return OUT, fitlib.write_cpp(OUT, tables, "Dry takeoff field length chart, runway reference stage, flaps 8 and 20.")
+    cpp = fitlib.write_cpp(OUT, tables, "Dry takeoff field length chart, runway reference stage, flaps 8 and 20.")
+    fitlib.assert_given_verbatim(cpp, tables)
+    return OUT, cpp

@@ -26,9 +26,9 @@ ALTS = ["0 ft", "2000 ft", "4000 ft", "6000 ft", "8000 ft", "10000 ft"]
 
 
 def lines_for(flaps, data, climb):
-    tb = {v: fitlib.given_line(climb["break"][flaps][v]) for v in VARIANTS}
-    g0 = fitlib.given_line(data["given"][f"{flaps}|0 ft"])
-    g10 = fitlib.given_line(data["given"][f"{flaps}|10000 ft"])
+    tb = {v: fitlib.given_line_tracked(climb["break"][flaps][v]) for v in VARIANTS}
+    g0 = fitlib.given_line_tracked(data["given"][f"{flaps}|0 ft"])
+    g10 = fitlib.given_line_tracked(data["given"][f"{flaps}|10000 ft"])
     tb0, tb10 = float(tb["(OFF, Closed)"](0.0)), float(tb["(OFF, Closed)"](10000.0))
     out = []
     for v in VARIANTS:
@@ -61,8 +61,10 @@ def generate():
         tables.append(fitlib.Table(f"kTempAltRefF{flaps}", lines_for(flaps, data, climb), 0.0015,
                                    "Lines by variant (Cowl, Closed), (Cowl+Wing, Closed), (OFF, Open), (OFF, Closed),\n"
                                    "each 0, 2000 ... 10000 ft: index 6 * variant + k."))
-        apr = fitlib.given_line(data["apr_off"][flaps])
+        apr = fitlib.given_line_tracked(data["apr_off"][flaps])
         tables.append(fitlib.Table(f"kTempAltAprOffF{flaps}", [apr], 0.0031,
                                    "APR-off correction (given as printed; it jumps by up to 0.003 at a breakpoint)."))
-    return OUT, fitlib.write_cpp(OUT, tables,
+    cpp = fitlib.write_cpp(OUT, tables,
                                  "Dry takeoff field length chart, temperature-altitude stage, flaps 8 and 20.")
+    fitlib.assert_given_verbatim(cpp, tables)
+    return OUT, cpp

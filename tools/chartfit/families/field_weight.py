@@ -10,20 +10,23 @@ solved from the two flaps-8 anchors. The flaps-20 chart has no anchor of its
 own and takes the same t(s). t rises with s for the solved a, b, so the lines
 rise with their label and never cross wherever W15 < Wtop. Fit range:
 RwyRefLine 0.9 to 4.3 every 0.005, equal weights, values continuous at every
-breakpoint, the anchors held exactly.
+breakpoint, the anchors held exactly. Line 16 is also kept within the slope
+bound that keeps readings extrapolated below line 15 rising (_bound_slope).
 """
 import numpy as np
 
 import fitlib
 
 OUT = "perf/core/field_weight_lines.cpp"
+EXTRAP_K = 5.0        # guide-line spacings below line 15 the weight must still rise over
+SLOPE_MARGIN = 0.02   # thousands of kg per unit of RwyRefLine
 LABELS = {"8": ["15", "16", "17", "19", "21", "23", "25", "27", "28"],
           "20": ["15", "16", "17", "18", "19", "20", "21", "22", "23", "25", "27"]}
 
 
 def correction(data):
-    g15 = fitlib.given_line(data["given"]["8|15"])
-    g28 = fitlib.given_line(data["given"]["8|28"])
+    g15 = fitlib.given_line_tracked(data["given"]["8|15"])
+    g28 = fitlib.given_line_tracked(data["given"]["8|28"])
     rows, rhs = [], []
     for a in data["anchors"]:
         x, y = float(a["x"]), float(a["y"])
@@ -38,8 +41,8 @@ def correction(data):
 def lines_for(flaps, data):
     a, b = correction(data)
     top = LABELS[flaps][-1]
-    g15 = fitlib.given_line(data["given"][f"{flaps}|15"])
-    gt = fitlib.given_line(data["given"][f"{flaps}|{top}"])
+    g15 = fitlib.given_line_tracked(data["given"][f"{flaps}|15"])
+    gt = fitlib.given_line_tracked(data["given"][f"{flaps}|{top}"])
     xs = np.arange(0.9, 4.3 + 1e-9, 0.005)
     out = []
     for lab in LABELS[flaps]:
@@ -54,9 +57,37 @@ def lines_for(flaps, data):
         t = s + s * (1 - s) * (a + b * s)
         ys = g15(xs) + t * (gt(xs) - g15(xs))
         pts = [(float(p["x"]), float(p["y"])) for p in data["anchors"] if p["flaps"] == flaps and p["line"] == lab]
-        out.append(fitlib.fit_structure(f"line {lab}", struct, xs, ys, points=pts,
-                                        note=f"lines 15 and {top} blended at {t:.9f}"))
+        note = f"lines 15 and {top} blended at {t:.9f}"
+        line = fitlib.fit_structure(f"line {lab}", struct, xs, ys, points=pts, note=note)
+        if lab == "16":
+            line = _bound_slope(line, g15, struct, xs, ys, pts, note)
+        out.append(line)
     return out
+
+
+def _slope(f, x, h=1e-6):
+    return (f(x + h) - f(x - h)) / (2 * h)
+
+
+def _bound_slope(line, g15, struct, xs, ys, pts, note):
+    """Below line 15 the weight stage extrapolates with lines 15 and 16:
+    W = W15 - k (W16 - W15), k = 15 - TempAltRefLine. It rises with RwyRefLine
+    for every k up to EXTRAP_K only when W16' <= (1 + 1/EXTRAP_K) W15'. Where
+    the fit breaks that bound (its pieces cannot follow every kink of the given
+    line 15), the slope at the worst point is held at the bound less a margin
+    and the line is solved again, until no sample breaks it."""
+    grid = np.arange(0.5, 5.0 + 1e-9, 0.001)
+    slopes = []
+    for _ in range(40):
+        lim = (1 + 1 / EXTRAP_K) * _slope(g15, grid)
+        excess = _slope(line, grid) - lim
+        i = int(np.argmax(excess))
+        if excess[i] <= 0:
+            return line
+        slopes.append((float(grid[i]), float(lim[i]) - SLOPE_MARGIN))
+        line = fitlib.fit_structure(line.label, struct, xs, ys, points=pts, slopes=slopes,
+                                    note=note + f", slope held at {len(slopes)} point(s)")
+    raise AssertionError("slope bound not met: " + line.label)
 
 
 def generate():
@@ -64,4 +95,6 @@ def generate():
     tables = [fitlib.Table(f"kFieldWeightF{f}", lines_for(f, data), 0.0015,
                            "Guide lines in order of their label, readings in thousands of kg.")
               for f in ("8", "20")]
-    return OUT, fitlib.write_cpp(OUT, tables, "Dry takeoff field length chart, weight stage, flaps 8 and 20.")
+    cpp = fitlib.write_cpp(OUT, tables, "Dry takeoff field length chart, weight stage, flaps 8 and 20.")
+    fitlib.assert_given_verbatim(cpp, tables)
+    return OUT, cpp

@@ -1,0 +1,32 @@
+// The program's own folder. The installed program folder is read-only, so the
+// program keeps its files in a per-user data folder, filled from the shipped
+// defaults on first start. CV612_DATA_DIR (or SetAppFolderOverride) points it
+// elsewhere, as the tests do.
+#pragma once
+
+#include <QString>
+
+namespace cv612 {
+
+// The folder to use: the override, else CV612_DATA_DIR, else the per-user
+// application data folder.
+QString ResolveAppFolder();
+
+// Tests: use this folder instead (empty = no override).
+void SetAppFolderOverride(const QString& folder);
+
+// The folder holding the shipped default files.
+QString ShippedDefaultsFolder();
+
+// Creates the folder and copies into it every shipped default file that it
+// does not hold yet (names compared without regard to case).
+void FillFromDefaults(const QString& folder);
+
+// The path of a file of the program's own: the file in App.AppFolder whose
+// name matches without regard to case, or App.AppFolder/name when none does.
+QString AppFilePath(const QString& name);
+
+// The same lookup in any folder.
+QString FindFileNoCase(const QString& folder, const QString& name);
+
+}  // namespace cv612

@@ -1,0 +1,63 @@
+#include "app/module1.h"
+
+#include <QApplication>
+
+#include "app/app_folder.h"
+#include "app/settings.h"
+#include "app/switching.h"
+#include "app/windows.h"
+#include "perf/core/perf_state.h"
+#include "screens/form1l.h"
+#include "screens/form1t.h"
+
+namespace cv612 {
+
+Module1 App;
+
+void ResetAppState() { App = Module1(); }
+
+void Main() {
+    // The closing rules of the main windows.
+    InstallClosingRules();
+    // 1. The program's folder: the per-user data folder, filled on first start.
+    App.AppFolder = ResolveAppFolder();
+    FillFromDefaults(App.AppFolder);
+    // 2. Shared window position.
+    App.FormTop = 0;
+    App.FormLeft = 0;
+    // 3. Build constants.
+    App.VersionText = QString::fromLatin1(kVersionText);
+    App.TailNumber = QString::fromLatin1(kTailNumber);
+    App.TypeIdent = QString::fromLatin1(kTypeIdent);
+    App.RegionCode = QString::fromLatin1(kRegionCode);
+    // 4. Title suffix of the main windows.
+    App.TitleSuffix = QStringLiteral("     CV612     -") + App.TypeIdent + QStringLiteral("-       ") +
+                      QString::fromLatin1(kNoticeText);
+    // 5-7. Both windows, hidden; each sets its title and identification label
+    // when it is built.
+    TakeoffForm();
+    LandingForm();
+    // 8. Settings and station counts.
+    App.SettingsFlag = true;
+    App.NumTOTextBoxes = 13;
+    App.NumLDTextBoxes = 9;
+    App.MaxSeats = 24;
+    App.MaxBaggStations = 10;
+    App.InvertColors = false;
+    App.WBHandoffWeight = 0;
+    // 9. Structural weight limits.
+    App.MaxRampWeight = 24154;
+    App.MaxTOWeight = 23995;
+    App.MinTOWeight = 13608;
+    App.MaxLDWeight = 21319;
+    App.MinLDWeight = 13608;
+    App.MaxZFWeight = 19958;
+    SetPerfWeightLimits();
+    // 10. Settings file.
+    LoadSettings();
+    // 11. Splash; the program runs on events from here.
+    ShowSplash();
+}
+
+
+}  // namespace cv612

@@ -1,0 +1,97 @@
+#include "app/splash.h"
+
+#include <QPixmap>
+
+#include "app/app_folder.h"
+#include "app/module1.h"
+#include "app/windows.h"
+#include "screens/form1l.h"
+#include "screens/form1t.h"
+#include "screens/form1wb.h"
+#include "screens/vb_widgets.h"
+
+namespace cv612 {
+
+void SetSplashBackground(QWidget* w) {
+    QPalette p = w->palette();
+    const QPixmap pic(AppFilePath(QStringLiteral("VelquistSplash.jpg")));
+    if (!pic.isNull()) {
+        p.setBrush(QPalette::Window, QBrush(pic.scaled(w->size())));
+    } else {
+        p.setColor(QPalette::Window, QColor(200, 214, 232));
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+namespace {
+QLabel* SplashLabel(QWidget* parent, const char* name, const QString& text, double pt) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(SansFont(pt, true));
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setAutoFillBackground(false);
+    return l;
+}
+}  // namespace
+
+FormSplash::FormSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("FormSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // 1. Size.
+    setFixedSize(Tw(7200), Tw(7200));
+    // 2-3. Version and identification.
+    Label2 = SplashLabel(this, "Label2", QStringLiteral("Ver.  ") + App.VersionText, 9.75);
+    PlaceTw(Label2, 300, 750, 3000, 350);
+    LabelTailNumber = SplashLabel(this, "LabelTailNumber", App.TailNumber, 9.75);
+    SetForeColor(LabelTailNumber, 0x000000FF);
+    PlaceTw(LabelTailNumber, 300, 750 + 300, 3000, 350);
+    // 4. Hidden picture box.
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    PlaceTw(Picture1, 0, 0, 7200, 7200);
+    Picture1->hide();
+    // 5. Background picture.
+    SetSplashBackground(this);
+    // 6. Timer.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &FormSplash::Timer1_Timer);
+    Timer1->start();
+}
+
+void FormSplash::Timer1_Timer() {
+    Timer1->setInterval(133);
+    flag_ = !flag_;
+    if (flag_) return;
+    if (App.CurrentModule == QLatin1String("Takeoff")) {
+        TakeoffForm().show();
+    } else if (App.CurrentModule == QLatin1String("Landing")) {
+        LandingForm().show();
+    } else {
+        WBForm().show();
+    }
+    Timer1->stop();
+    close();
+    flag_ = !flag_;
+}
+
+FormSplash2::FormSplash2() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("FormSplash2"));
+    setFixedSize(Tw(7200), Tw(7200));
+    SetSplashBackground(this);
+    CommandOK = new QPushButton(QStringLiteral("OK"), this);
+    CommandOK->setObjectName(QStringLiteral("CommandOK"));
+    PlaceTw(CommandOK, 5550, 6000, 1215, 375);
+    connect(CommandOK, &QPushButton::clicked, this, &QWidget::close);
+    Label1 = SplashLabel(this, "Label1", QString::fromLatin1(kNoticeText), 12);
+    PlaceTw(Label1, 1520, 280, 7200 - 1520 - 150, 450);
+    Label2 = SplashLabel(this, "Label2", QStringLiteral("Ver.  ") + App.VersionText, 9.75);
+    PlaceTw(Label2, 300, 750, 3000, 350);
+    LabelTailNumber = SplashLabel(this, "LabelTailNumber", App.TailNumber, 9.75);
+    SetForeColor(LabelTailNumber, 0x000000FF);
+    PlaceTw(LabelTailNumber, 300, 750 + 300, 3000, 350);
+}
+
+}  // namespace cv612

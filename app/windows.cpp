@@ -1,0 +1,93 @@
+#include "app/windows.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "app/module1.h"
+#include "app/splash.h"
+#include "screens/form1l.h"
+#include "screens/form1t.h"
+#include "screens/form1wb.h"
+#include "screens/vb_widgets.h"
+
+namespace cv612 {
+
+namespace {
+QPointer<Form1T> gTakeoff;
+QPointer<Form1L> gLanding;
+QPointer<FormSplash> gSplash;
+QPointer<FormSplash2> gAbout;
+}  // namespace
+
+Form1T& TakeoffForm() {
+    if (!gTakeoff) gTakeoff = new Form1T();
+    return *gTakeoff;
+}
+
+Form1L& LandingForm() {
+    if (!gLanding) gLanding = new Form1L();
+    return *gLanding;
+}
+
+bool TakeoffFormLoaded() { return !gTakeoff.isNull(); }
+bool LandingFormLoaded() { return !gLanding.isNull(); }
+
+namespace {
+// The window is gone for the program at once (a reference builds a new one);
+// the object itself goes when control is back in the event loop, since a menu
+// of the window may be the caller.
+template <typename T>
+void Unload(QPointer<T>& form) {
+    if (!form) return;
+    T* w = form.data();
+    form.clear();
+    w->hide();
+    w->deleteLater();
+}
+}  // namespace
+
+void UnloadTakeoffForm() { Unload(gTakeoff); }
+void UnloadLandingForm() { Unload(gLanding); }
+
+FormSplash* SplashForm() { return gSplash.data(); }
+
+void ShowSplash() {
+    gSplash = new FormSplash();
+    gSplash->show();
+}
+
+FormSplash2& AboutForm() {
+    if (!gAbout) gAbout = new FormSplash2();
+    return *gAbout;
+}
+
+bool AboutFormVisible() { return gAbout && gAbout->isVisible(); }
+
+void ShowAbout() {
+    AboutForm().show();
+    AboutForm().raise();
+}
+
+void UnloadAllForms() {
+    delete gSplash.data();
+    delete gAbout.data();
+    delete gTakeoff.data();
+    delete gLanding.data();
+    UnloadWBForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget* ShowNotBuiltYet(QWidget* parent, const char* windowName) {
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("CV612"),
+                                QStringLiteral("The %1 window is not built yet.")
+                                    .arg(QString::fromLatin1(windowName)),
+                                QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("NotBuiltYet"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    return box;
+}
+
+}  // namespace cv612

@@ -1,0 +1,58 @@
+# The Qt windows: library cv612gui, the program cv612 and the window tests.
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Network)
+
+# Pictures the program ships, drawn at build time by our own tool.
+add_executable(cv612_mkpictures ${CMAKE_SOURCE_DIR}/tools/mkpictures/mkpictures.cpp)
+target_link_libraries(cv612_mkpictures PRIVATE Qt6::Gui)
+set(CV612_DEFAULTS_DIR ${CMAKE_BINARY_DIR}/defaults)
+set(CV612_PICTURES ${CV612_DEFAULTS_DIR}/VelquistSplash.jpg ${CV612_DEFAULTS_DIR}/GoButton.png)
+add_custom_command(OUTPUT ${CV612_PICTURES}
+                   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                           $<TARGET_FILE:cv612_mkpictures> ${CV612_DEFAULTS_DIR}
+                   DEPENDS cv612_mkpictures
+                   COMMENT "Drawing the shipped pictures")
+add_custom_target(cv612_pictures DEPENDS ${CV612_PICTURES})
+
+# Data files the program ships as they are (the settings file of a first start).
+set(CV612_SHIPPED_FILES ${CMAKE_SOURCE_DIR}/app/defaults/All82p.ini)
+foreach(f ${CV612_SHIPPED_FILES})
+  get_filename_component(_name ${f} NAME)
+  configure_file(${f} ${CV612_DEFAULTS_DIR}/${_name} COPYONLY)
+endforeach()
+
+# The plain window logic (no widgets), when it is not defined elsewhere.
+if(NOT TARGET cv612screenslogic)
+  file(GLOB CV612_SCREENS_LOGIC_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/screens/logic/*.cpp)
+  if(CV612_SCREENS_LOGIC_SOURCES)
+    add_library(cv612screenslogic STATIC ${CV612_SCREENS_LOGIC_SOURCES})
+    target_include_directories(cv612screenslogic PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(cv612screenslogic PUBLIC cv612perf)
+  endif()
+endif()
+
+file(GLOB CV612_GUI_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/app/*.cpp
+     ${CMAKE_SOURCE_DIR}/screens/*.cpp)
+list(REMOVE_ITEM CV612_GUI_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp)
+add_library(cv612gui STATIC ${CV612_GUI_SOURCES})
+set_target_properties(cv612gui PROPERTIES AUTOMOC ON)
+target_include_directories(cv612gui PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_definitions(cv612gui PRIVATE CV612_BUILD_DEFAULTS="${CV612_DEFAULTS_DIR}")
+target_link_libraries(cv612gui PUBLIC cv612perf Qt6::Widgets Qt6::PrintSupport Qt6::Network)
+if(TARGET cv612applogic)
+  target_link_libraries(cv612gui PUBLIC cv612applogic)
+endif()
+if(TARGET cv612screenslogic)
+  target_link_libraries(cv612gui PUBLIC cv612screenslogic)
+endif()
+add_dependencies(cv612gui cv612_pictures)
+
+add_executable(cv612 ${CMAKE_SOURCE_DIR}/app/main.cpp)
+target_link_libraries(cv612 PRIVATE cv612gui)
+
+find_package(Qt6 REQUIRED COMPONENTS Test)
+cv612_test_folder(test_app app cv612gui Qt6::Test)
+cv612_test_folder(test_screens screens cv612gui Qt6::Test)
+
+install(TARGETS cv612 RUNTIME DESTINATION bin)
+install(FILES ${CV612_PICTURES} ${CV612_SHIPPED_FILES} DESTINATION share/cv612)

@@ -1,0 +1,56 @@
+// The weight-and-balance window Form1WB.
+//
+// STAND-IN until the weight-and-balance window is built: it carries what the
+// window switching relies on (the result boxes TextTOW and TextLndW, the
+// weights it holds, SaveCurrentSettings, the minimum size it gives the
+// takeoff window, its menus) and says that the rest is not built yet.
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+
+namespace cv612 {
+
+// The weights the weight-and-balance window last computed (kg); its load sets
+// them to the maximum takeoff and landing weights.
+struct WBWeights {
+    double WBTOWeight = 0;
+    double WBLDWeight = 0;
+};
+extern WBWeights WB;
+
+class Form1WB : public QMainWindow {
+    Q_OBJECT
+public:
+    Form1WB();
+
+    // Result boxes: the takeoff and landing weights in whole kg, empty until
+    // a computation.
+    QLineEdit* TextTOW = nullptr;
+    QLineEdit* TextLndW = nullptr;
+    QLabel* LabelNotBuilt = nullptr;
+
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuTakeoff = nullptr;
+    QAction* mnuLanding = nullptr;
+    QAction* mnuWB = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // Writes the loading to the selected configuration file (the stand-in
+    // only counts the calls).
+    void SaveCurrentSettings();
+    static int SaveCurrentSettingsCalls;
+
+private:
+    void Load();
+};
+
+// Referring to the window creates it (its load runs then).
+Form1WB& WBForm();
+bool WBFormLoaded();
+// Destroys the window and its contents.
+void UnloadWBForm();
+
+}  // namespace cv612

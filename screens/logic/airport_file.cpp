@@ -1,0 +1,92 @@
+#include "screens/logic/airport_file.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace cv612 {
+
+namespace {
+
+// One item from one line (without its line end).
+std::string ItemOfLine(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i < line.size() && line[i] == '"') {
+        const std::size_t close = line.rfind('"');
+        if (close > i) return std::string(line.substr(i + 1, close - i - 1));
+        return std::string(line.substr(i + 1));  // no closing quote: the rest of the line
+    }
+    std::string_view rest = line.substr(i);
+    rest = rest.substr(0, rest.find(','));
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.remove_suffix(1);
+    return std::string(rest);
+}
+
+}  // namespace
+
+std::string AirportFileText(const AirportItems& items) {
+    std::string text;
+    for (const auto& item : items) {
+        text += '"';
+        text += item;
+        text += "\"\r\n";
+    }
+    return text;
+}
+
+std::optional<std::vector<std::string>> ParseAirportItems(std::string_view contents, int count) {
+    std::vector<std::string> items;
+    if (count <= 0) return items;
+    std::size_t pos = 0;
+    while (pos < contents.size() && static_cast<int>(items.size()) < count) {
+        std::size_t end = contents.find('\n', pos);
+        const std::size_t next = end == std::string_view::npos ? contents.size() : end + 1;
+        if (end == std::string_view::npos) end = contents.size();
+        std::string_view line = contents.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        items.push_back(ItemOfLine(line));
+        pos = next;
+    }
+    if (static_cast<int>(items.size()) < count) return std::nullopt;
+    return items;
+}
+
+bool WriteAirportFile(const std::filesystem::path& file, const AirportItems& items) {
+    // Written beside the target and renamed over it only when complete, so a
+    // full disk or a crash mid-write leaves the previous file whole.
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        for (const auto& item : items) out << '"' << item << "\"\r\n";
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, int count) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ParseAirportItems(buffer.str(), count);
+}
+
+}  // namespace cv612

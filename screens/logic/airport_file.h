@@ -1,0 +1,44 @@
+// Airport files (*.a3c): the airport name and the takeoff window's boxes 1 to
+// 13, one quoted text a line (CR LF), fourteen lines. The takeoff window
+// writes them; the takeoff window reads fourteen items and the landing window
+// the first eleven.
+//
+// An item is read from its own line: a quoted item runs from the first to the
+// last double quote of the line, so texts holding commas or double quotes come
+// back unchanged; a line without a leading quote (after blanks) gives the text
+// up to its first comma, without trailing blanks.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cv612 {
+
+constexpr int kAirportFileItems = 14;     // items written, and read by the takeoff window
+constexpr int kAirportItemsLanding = 11;  // items read by the landing window
+
+// Item 1 is TextInfo(1), items 2 to 14 are Text1(1) to Text1(13); element 0 of
+// the array is item 1.
+using AirportItems = std::array<std::string, kAirportFileItems>;
+
+// The file's contents for the given items.
+std::string AirportFileText(const AirportItems& items);
+
+// The first `count` items of a file's contents; nullopt when it holds fewer.
+std::optional<std::vector<std::string>> ParseAirportItems(std::string_view contents, int count);
+
+// Creates or empties the file and writes the items. Returns false when the
+// file could not be created or written (writing stops at the first failure;
+// what was written stays).
+bool WriteAirportFile(const std::filesystem::path& file, const AirportItems& items);
+
+// Reads the first `count` items (14 for the takeoff window, 11 for the landing
+// window). nullopt when the file cannot be read or holds fewer items: the
+// caller then changes no box.
+std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, int count);
+
+}  // namespace cv612

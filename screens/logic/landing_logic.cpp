@@ -1,0 +1,271 @@
+#include "screens/logic/landing_logic.h"
+
+#include "perf/core/perf_state.h"
+#include "perf/core/press_wind.h"
+#include "perf/core/rounding.h"
+#include "screens/logic/entry_common.h"
+#include "screens/logic/numtext.h"
+
+namespace cv612 {
+
+namespace {
+
+constexpr const char* kCheckHeading = "Please check the following:";
+
+// The ordinal indicator of the flap labels, in UTF-8.
+constexpr const char* kDeg = "\xC2\xBA";
+
+}  // namespace
+
+LandingCheck CheckLandingEntry(const LandingEntry& entry) {
+    LandingCheck c;
+    c.Text1 = entry.Text1;
+    auto& text = c.Text1;
+    auto read = [&text](int box) { return LeadingNumber(text[box]); };
+    // An item under the common heading, or under its own heading when it is
+    // the first failure.
+    auto fail = [&c](const char* item, const char* ownHeading = kCheckHeading) {
+        if (c.Failures.empty()) c.Failures = std::string(ownHeading) + kCrLf;
+        c.Failures += item;
+        c.Failures += kCrLf;
+        c.Items.emplace_back(item);
+    };
+
+    c.EngAntiIce = Perf.EngAntiIce;
+    c.BleedSel = Perf.BleedSel;
+    c.TRstate = Perf.TRstate;
+
+    for (int box = 1; box <= 9; ++box) {
+        if (text[box].empty()) text[box] = "0";
+    }
+
+    if (read(1) < 0) fail("Field Elevation");
+    c.FieldElev = read(1);
+    c.AltimeterSet = read(5);
+    if (read(5) > 1700) {
+        text[5] = RewriteAltimeterText(text[5]);
+        c.AltimeterSet = read(5);
+    }
+    if (!IsAltimeterSettingValid(read(5))) fail("Altimeter Setting");
+
+    c.PressAlt = CalcPressAlt(c.FieldElev, c.AltimeterSet);
+    if (c.PressAlt > 10000) {
+        fail("Pressure Altitude");
+        fail("Above 10,000 ft!");
+    }
+    if (c.PressAlt < 0) c.PressAlt = 0;
+
+    if (read(2) < 0 || read(2) > 360) fail("Runway Heading");
+    if (read(7) < 0 || read(7) > 360) fail("Wind Direction");
+
+    c.InWindSpeed = read(8);
+    c.InRwyHeading = read(2);
+    c.InWindDir = read(7);
+    c.WindComp = CalcWindComp(c.InWindDir, c.InWindSpeed, c.InRwyHeading);
+    if (c.WindComp < -10) fail("10 Kts of Tailwind Exceeded!");
+    if (c.WindComp > 30) c.WindComp = 30;
+
+    c.InRwyLength = read(3);
+    if (c.InRwyLength < 800 || c.InRwyLength > 18000) fail("Runway Length");
+
+    if (read(4) < -2.4 || read(4) > 2.4) fail("Runway Slope");
+    c.InRwySlope = read(4);
+
+    if (entry.OptionEAI >= 1 && entry.OptionEAI <= 3) c.EngAntiIce = static_cast<std::int16_t>(entry.OptionEAI - 1);
+    if (entry.OptionBLD == 1) c.BleedSel = 0;
+    if (entry.OptionBLD == 2) c.BleedSel = 1;
+    if (entry.OptionTR >= 1 && entry.OptionTR <= 3) c.TRstate = static_cast<std::int16_t>(3 - entry.OptionTR);
+    c.LDAntiIceSel = c.EngAntiIce;
+    c.LDBleedSel = c.BleedSel;
+    c.LDTRSel = c.TRstate;
+    c.RwyCond = entry.LDRwyCond;
+
+    c.InOAT = read(6);
+    c.OAT = c.InOAT;
+    c.ISATemp = 15 - 0.00198 * c.PressAlt;
+    if (c.OAT > c.ISATemp + 40) fail("Temperature Too High");
+    if (c.OAT < -40) c.OAT = -40;
+
+    c.RwySlope = c.InRwySlope;
+
+    if (read(6) > 10 && c.EngAntiIce > 0) fail("Temp > 10 Deg. With Anti-Ice On!");
+    if (c.EngAntiIce > 0 && c.BleedSel == 1) {
+        if (c.RwyCond > 1) {
+            fail("10th Stage Bleeds - Closed!", "Contaminated Runway:");
+        } else {
+            // No chart covers anti-ice with the bleeds open on a dry or wet
+            // runway either: refuse it rather than show stale climb figures.
+            fail("Bleeds Closed With Anti-Ice On!");
+        }
+    }
+    if (c.RwyCond == 1 && (c.RwySlope < -2 || c.RwySlope > 2)) {
+        fail("Runway Slope must be between -2% and +2%", "Wet Runway:");
+    }
+
+    if (read(9) > 0 && read(9) < entry.MinLDWeight) fail("Weight");
+    if (read(9) > entry.MaxTOWeight) fail("Weight");
+    c.InputWeight = read(9);
+    if (c.InputWeight == 0) c.InputWeight = entry.MaxLDWeight;
+    return c;
+}
+
+void StoreLandingCheck(const LandingCheck& c) {
+    Perf.FieldElev = c.FieldElev;
+    Perf.AltimeterSet = c.AltimeterSet;
+    Perf.PressAlt = c.PressAlt;
+    Perf.ISATemp = c.ISATemp;
+    Perf.WindComp = c.WindComp;
+    Perf.OAT = c.OAT;
+    Perf.RwySlope = c.RwySlope;
+    Perf.InputWeight = c.InputWeight;
+    Perf.InRwyHeading[1] = c.InRwyHeading;
+    Perf.InWindDir[1] = c.InWindDir;
+    Perf.InWindSpeed[1] = c.InWindSpeed;
+    Perf.InRwyLength[1] = c.InRwyLength;
+    Perf.InRwySlope[1] = c.InRwySlope;
+    Perf.InOAT[1] = c.InOAT;
+    Perf.EngAntiIce = c.EngAntiIce;
+    Perf.BleedSel = c.BleedSel;
+    Perf.TRstate = c.TRstate;
+    Perf.RwyCond = c.RwyCond;
+    if (!c.Passed()) return;
+
+    Perf.RwyLength = c.InRwyLength;
+    Perf.CalcWeight = c.InputWeight;
+    Perf.OffChart = kFalse;
+}
+
+ScreenOutput LandingFailureOutput(const LandingCheck& check) {
+    ScreenOutput out;
+    out.BoxA = check.Failures;
+    out.BoxAColour = kColourRed;
+    out.OutputA = check.Failures;
+    return out;
+}
+
+std::string OverMaxLandingWeightText(double maxLDWeight) {
+    return "Weight > Max. Landing Weight of " + PlainNumber(maxLDWeight) + " kg!";
+}
+
+namespace {
+
+void AddLine(std::string& text, double value, double bound, const std::string& belowLabel,
+             const std::string& atOrAboveLabel, const char* unit, bool lineEnd = true) {
+    text += value < bound ? belowLabel : atOrAboveLabel;
+    text += PlainNumber(value);
+    text += unit;
+    if (lineEnd) text += kCrLf;
+}
+
+}  // namespace
+
+ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, double maxTOWeight) {
+    ScreenOutput out;
+    out.Warning = std::string();
+    out.WarningColour = kColourGreen;
+    const std::string header = "(" + frame.TailNumber + ") " + frame.Notice;
+
+    if (Perf.OffChart == kTrue) {
+        out.Warning = "Off the Landing Chart!";
+        out.WarningColour = kColourRed;
+        out.BoxA = header + kCrLf + kCrLf + "    No Data!";
+        out.BoxB = std::string(kCrLf) + "    No Data!";
+        // The report keeps what the window shows, never an earlier result.
+        out.OutputA = std::string("Off the Landing Chart!") + kCrLf + kCrLf + "    No Data!";
+        out.OutputB = out.BoxB;
+        return out;
+    }
+
+    Perf.LandDistFact = Perf.LandDist / 0.6;
+    Perf.LandDist = RoundHalfUp(Perf.LandDist);
+    Perf.LandDistFact = RoundHalfUp(Perf.LandDistFact);
+
+    auto warn = [&out](std::string caption) {
+        out.Warning = std::move(caption);
+        out.WarningColour = kColourRed;
+    };
+    if (Perf.CalcWeight > maxLDWeight && Perf.CalcWeight <= maxTOWeight) warn(OverMaxLandingWeightText(maxLDWeight));
+    if (Perf.RwyCond == 1 && Perf.LandDistWet192 > Perf.RwyLength) warn("Lnding Field Length > Runway!");
+    if (Perf.RwyCond > 1 && Perf.LandDistContam > Perf.RwyLength) warn("Lnding Field Length > Runway!");
+    if (Perf.LandDistFact > Perf.RwyLength) warn("Lnding Field Length > Runway Length!");
+    if (Perf.LandDist > Perf.RwyLength) warn("Landing Distance > Runway Length!");
+
+    Perf.PressAlt = RoundHalfUp(Perf.PressAlt);
+    Perf.CalcWeight = RoundHalfUp(Perf.CalcWeight);
+    Perf.LDWtLimDist = RoundHalfUp(Perf.LDWtLimDist);
+    Perf.LDWtLimApprF8 = RoundHalfUp(Perf.LDWtLimApprF8);
+    Perf.LDWtLimApprF20 = RoundHalfUp(Perf.LDWtLimApprF20);
+    Perf.LDWtLimBrake = RoundHalfUp(Perf.LDWtLimBrake);
+    Perf.LandDistWet192 = RoundHalfUp(Perf.LandDistWet192);
+    Perf.LandDistContam = RoundHalfUp(Perf.LandDistContam);
+    Perf.Vref = RoundHalfUp(Perf.Vref);
+    Perf.ApprClimbSpdF8 = RoundHalfUp(Perf.ApprClimbSpdF8);
+    Perf.ApprClimbSpdF20 = RoundHalfUp(Perf.ApprClimbSpdF20);
+    Perf.LandClimbSpd = RoundHalfUp(Perf.LandClimbSpd);
+    Perf.WindComp = RoundHalfUp(Perf.WindComp);
+    Perf.ApprClimbGradF8 = RoundHalfUpTenths(Perf.ApprClimbGradF8);
+    Perf.ApprClimbGradF20 = RoundHalfUpTenths(Perf.ApprClimbGradF20);
+    Perf.LandClimbGrad = RoundHalfUpTenths(Perf.LandClimbGrad);
+    // Rounded once, from the chart value: rounding to hundredths first would
+    // turn 85.2451 into 85.3, a tenth more than the chart gives.
+    Perf.APRN1 = RoundHalfUpTenths(Perf.APRN1);
+    const double landDistContamFact = RoundHalfUp(Perf.LandDistContam / 0.6);
+
+    std::string& a = out.OutputA;
+    a += " Landing Weight ....... " + PlainNumber(Perf.CalcWeight) + " (kg)" + kCrLf;
+    a += kCrLf;
+    a += std::string("Weight Limited By:") + kCrLf;
+    AddLine(a, Perf.LDWtLimDist, 10000, " By Landing Distance ....... ", " By Landing Distance ...... ", " (kg)");
+    AddLine(a, Perf.LDWtLimApprF8, 10000, " Appr. Climb Req (Flaps 8)   ", " Appr. Climb Req (Flaps 8)  ", " (kg)");
+    AddLine(a, Perf.LDWtLimApprF20, 10000, " Appr. Climb Req (Flaps 20)  ", " Appr. Climb Req (Flaps 20) ",
+            " (kg)");
+    AddLine(a, Perf.LDWtLimBrake, 10000, " By Brake Energy...........  ", " By Brake Energy........... ", " (kg)");
+    a += kCrLf;
+    if (Perf.RwyCond == 0) {
+        AddLine(a, Perf.LandDist, 10000, "Landing Distance .........  ", "Landing Distance ........  ", " (m)");
+    } else {
+        AddLine(a, Perf.LandDist, 10000, "Landing Distance (Dry)....  ", "Landing Distance (Dry)...  ", " (m)");
+    }
+    if (Perf.RwyCond <= 1) {
+        AddLine(a, Perf.LandDistFact, 10000, "Factored Land. Dist. (60%)  ", "Factored Land. Dist. (60%) ", " (m)");
+    } else {
+        AddLine(a, Perf.LandDistFact, 10000, "Factored Land. Dist.......  ", "Factored Land. Dist....... ", " (m)");
+    }
+    a += kCrLf;
+    a += std::string("Appr. Climb Gradient (8") + kDeg + "):  " + PlainNumber(Perf.ApprClimbGradF8) + " (%)" + kCrLf;
+    a += std::string("Appr. Climb Gradient (20") + kDeg + "): " + PlainNumber(Perf.ApprClimbGradF20) + " (%)" + kCrLf;
+    a += "Land. Climb Gradient: ..... " + PlainNumber(Perf.LandClimbGrad) + " (%)" + kCrLf;
+
+    std::string& b = out.OutputB;
+    b += " (Pr. Alt.=  " + PlainNumber(Perf.PressAlt) + " ft)" + kCrLf;
+    if (Perf.WindComp >= 0) {
+        b += " (" + PlainNumber(Perf.WindComp) + " kts, Headwind)" + kCrLf;
+    } else {
+        b += " (" + PlainNumber(-Perf.WindComp) + " kts, Tailwind)" + kCrLf;
+    }
+    b += kCrLf;
+    AddLine(b, Perf.Vref, 100, "Landing Speed Vref....  ", "Landing Speed Vref.... ", " (Kts)");
+    b += kCrLf;
+    AddLine(b, Perf.ApprClimbSpdF8, 100, std::string("Appr. Climb Speed (8") + kDeg + ").... ",
+            std::string("Appr. Climb Speed (8") + kDeg + ").. ", " (Kts)");
+    AddLine(b, Perf.ApprClimbSpdF20, 100, std::string("Appr. Climb Speed (20") + kDeg + ")... ",
+            std::string("Appr. Climb Speed (20") + kDeg + ")..", " (Kts)");
+    AddLine(b, Perf.LandClimbSpd, 100, "Landing Climb Speed ...... ", "Landing Climb Speed .... ", " (Kts)");
+    b += kCrLf;
+    AddLine(b, Perf.APRN1, 100, "Go-Around Thrust ......  ", "Go-Around Thrust ...... ", "(%)");
+    if (Perf.RwyCond > 0) {
+        b += std::string(29, '-') + kCrLf;
+        b += std::string("Wet/Contaminated Runway:") + kCrLf;
+        AddLine(b, Perf.LandDistContam, 10000, "Actual Land. Dist...... ", "Actual Land. Dist..... ", " (m)");
+        AddLine(b, landDistContamFact, 10000, "Factored Land. Dist.... ", "Factored Land. Dist... ", " (m)");
+        b += kCrLf;
+        b += std::string(" ---Wet Runway (1.92 Factor):") + kCrLf;
+        AddLine(b, Perf.LandDistWet192, 10000, "    Landing Distance... ", "    Landing Distance...", " (m)", false);
+    }
+
+    out.BoxA = header + kCrLf + kCrLf + out.OutputA;
+    out.BoxB = out.OutputB;
+    return out;
+}
+
+}  // namespace cv612

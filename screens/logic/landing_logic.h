@@ -1,0 +1,89 @@
+// The landing window's Go press without the window: checking and converting
+// the entries, and laying out the results.
+//
+// The window's Go handler runs:
+//   LandingEntry e = ...;                        // box texts and choices
+//   LandingCheck c = CheckLandingEntry(e);       // reads Perf, writes nothing
+//   put c.Text1[1..9] back into the boxes;       // "0" defaults, altimeter rewrite
+//   StoreLandingCheck(c);                        // writes Perf (see there)
+//   keep c.LDAntiIceSel, c.LDBleedSel, c.LDTRSel as the window's own copies;
+//   if (!c.Passed()) { show LandingFailureOutput(c); focus Text1(1); return; }
+//   set TextOutputA black;
+//   LandingCalc();
+//   show BuildLandingOutput(frame);              // rounds results in Perf;
+//   LabelWarning font size 12; focus Text1(1).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screens/logic/screen_output.h"
+
+namespace cv612 {
+
+// The structural weights the landing window checks against (kg).
+constexpr double kMinLDWeight = 13608;
+constexpr double kMaxLDWeight = 21319;
+
+// What the Go press reads from the landing window.
+struct LandingEntry {
+    // The texts of Text1(1) to Text1(9); element 0 is unused.
+    std::array<std::string, 10> Text1;
+    // The option button that is on in each group, numbered as the controls;
+    // 0 when none is on, which leaves the selector as it stands in Perf.
+    int OptionEAI = 0;  // 1 "OFF", 2 "Cowl", 3 "Cowl+Wing" -> EngAntiIce 0, 1, 2
+    int OptionBLD = 0;  // 1 "Closed", 2 "Open" -> BleedSel 0, 1
+    int OptionTR = 0;   // 1 "2", 2 "1", 3 "0" -> TRstate 2, 1, 0
+    std::int16_t LDRwyCond = 0;  // 0 Dry, 1 Wet, 2 Ice, 3 Compacted Snow, 4 Loose Snow, 5 Slush/Standing Water
+    double MinLDWeight = kMinLDWeight;
+    double MaxLDWeight = kMaxLDWeight;
+    double MaxTOWeight = 23995;
+};
+
+// What the check found and every value the Go press writes.
+struct LandingCheck {
+    // "" when every check passed; otherwise the heading ("Please check the
+    // following:", or "Contaminated Runway:" / "Wet Runway:" when that item
+    // fails first), CR LF, then each item and CR LF.
+    std::string Failures;
+    std::vector<std::string> Items;
+    // The box texts after the press (element 0 unused).
+    std::array<std::string, 10> Text1;
+
+    // Performance-state values (names as in Perf).
+    double FieldElev = 0, AltimeterSet = 0, PressAlt = 0, ISATemp = 0, WindComp = 0;
+    double OAT = 0, RwySlope = 0, InputWeight = 0;
+    double InRwyHeading = 0, InWindDir = 0, InWindSpeed = 0, InRwyLength = 0, InRwySlope = 0, InOAT = 0;
+    std::int16_t EngAntiIce = 0, BleedSel = 0, TRstate = 0, RwyCond = 0;
+
+    // The window's own copies, kept for the settings file.
+    std::int16_t LDAntiIceSel = 0, LDBleedSel = 0, LDTRSel = 0;
+
+    bool Passed() const { return Failures.empty(); }
+};
+
+// Runs every check in its fixed order. Reads from Perf only the selectors of
+// a group with no button on. Writes nothing.
+LandingCheck CheckLandingEntry(const LandingEntry& entry);
+
+// Writes the check's values into Perf whatever the outcome; when the check
+// passed, also RwyLength, CalcWeight (= InputWeight) and OffChart False.
+void StoreLandingCheck(const LandingCheck& check);
+
+// The screen after a failed check: the failure list in red in TextOutputA and
+// LDOutputA, TextOutputB and LDOutputB empty, LabelWarning left as it is.
+ScreenOutput LandingFailureOutput(const LandingCheck& check);
+
+// The screen after LandingCalc: the warning label, the results rounded in
+// Perf, LDOutputA and LDOutputB (CR LF line ends). After an off-chart result
+// the two texts hold what the boxes show. `maxLDWeight` and `maxTOWeight`
+// bound the over-maximum-landing-weight warning.
+ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight = kMaxLDWeight,
+                                double maxTOWeight = 23995);
+
+// The caption of the over-maximum-landing-weight warning.
+std::string OverMaxLandingWeightText(double maxLDWeight);
+
+}  // namespace cv612

@@ -1,0 +1,40 @@
+// What a Go press of the takeoff or landing window shows, as plain data.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace cv612 {
+
+// Colours in the platform's blue-green-red form &H00BBGGRR.
+constexpr std::uint32_t kColourBlack = 0x00000000;
+constexpr std::uint32_t kColourRed = 0x000000FF;
+constexpr std::uint32_t kColourGreen = 0x00008000;
+
+// Line end of every output text.
+inline constexpr const char* kCrLf = "\r\n";
+
+// The frame of the output texts: the aircraft identification and the one-line
+// notice that the header carries after it (may be empty).
+struct OutputFrame {
+    std::string TailNumber;
+    std::string Notice;
+};
+
+// Everything the window puts on screen after a Go press, and the two texts it
+// keeps program-wide for the report (TOOutputA/B or LDOutputA/B).
+struct ScreenOutput {
+    // LabelWarning: a new caption and colour, or nullopt to leave it as it is.
+    std::optional<std::string> Warning;
+    std::optional<std::uint32_t> WarningColour;
+    // TextOutputA, TextOutputB and the text colour of TextOutputA.
+    std::string BoxA;
+    std::string BoxB;
+    std::uint32_t BoxAColour = kColourBlack;
+    // TOOutputA/TOOutputB (takeoff) or LDOutputA/LDOutputB (landing).
+    std::string OutputA;
+    std::string OutputB;
+};
+
+}  // namespace cv612

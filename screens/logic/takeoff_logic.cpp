@@ -1,0 +1,332 @@
+#include "screens/logic/takeoff_logic.h"
+
+#include <cmath>
+
+#include "perf/core/perf_state.h"
+#include "perf/core/press_wind.h"
+#include "perf/core/rounding.h"
+#include "screens/logic/entry_common.h"
+#include "screens/logic/numtext.h"
+
+namespace cv612 {
+
+namespace {
+
+constexpr const char* kCheckHeading = "Please check the following:";
+
+}  // namespace
+
+TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
+    TakeoffCheck c;
+    c.Text1 = entry.Text1;
+    auto& text = c.Text1;
+    auto read = [&text](int box) { return LeadingNumber(text[box]); };
+    auto fail = [&c](const char* item) {
+        if (c.Failures.empty()) c.Failures = std::string(kCheckHeading) + kCrLf;
+        c.Failures += item;
+        c.Failures += kCrLf;
+        c.Items.emplace_back(item);
+    };
+
+    // Values the press keeps when it does not overwrite them.
+    c.ObsHeight = Perf.ObsHeight;
+    c.ObsDistance = Perf.ObsDistance;
+    c.SIDGradient = Perf.SIDGradient;
+    c.SIDAltitude = Perf.SIDAltitude;
+    c.FlapSel = Perf.FlapSel;
+    c.EngAntiIce = Perf.EngAntiIce;
+    c.BleedSel = Perf.BleedSel;
+    c.TRstate = Perf.TRstate;
+    c.APRarmed = Perf.APRarmed;
+    c.ObsSIDMode = entry.ObsSIDMode;
+
+    // Empty boxes 1 to 11 become "0".
+    for (int box = 1; box <= 11; ++box) {
+        if (text[box].empty()) text[box] = "0";
+    }
+
+    // Field elevation and altimeter setting.
+    if (read(1) < 0) fail("Field Elevation");
+    c.FieldElev = read(1);
+    c.AltimeterSet = read(5);
+    if (read(5) > 1700) {
+        text[5] = RewriteAltimeterText(text[5]);
+        c.AltimeterSet = read(5);
+    }
+    if (!IsAltimeterSettingValid(read(5))) fail("Altimeter Setting");
+
+    c.PressAlt = CalcPressAlt(c.FieldElev, c.AltimeterSet);
+    if (c.PressAlt > 10000) {
+        fail("Pressure Altitude");
+        fail("Above 10,000 ft!");
+    }
+
+    if (read(2) < 0 || read(2) > 360) fail("Runway Heading");
+    if (read(7) < 0 || read(7) > 360) fail("Wind Direction");
+
+    c.InWindSpeed = read(8);
+    c.InRwyHeading = read(2);
+    c.InWindDir = read(7);
+    c.WindComp = CalcWindComp(c.InWindDir, c.InWindSpeed, c.InRwyHeading);
+    if (c.WindComp < -10) fail("10 Kts of Tailwind Exceeded!");
+    if (c.WindComp > 30) c.WindComp = 30;
+
+    c.InRwyLength = read(3);
+    if (c.InRwyLength < 1800 || c.InRwyLength > 18000) fail("Runway Length");
+
+    c.InClearway = read(14);
+    c.Clearway = c.InClearway;
+    if (c.Clearway > 0.25 * c.InRwyLength) fail("Clearway > 25% Runway");
+
+    c.InStopway = read(15);
+    c.Stopway = c.InStopway;
+    if (c.Stopway > 16100) fail("Stopway Length");
+
+    if (read(4) < -2 || read(4) > 2) fail("Runway Slope");
+    c.InRwySlope = read(4);
+
+    if (read(6) < -45 || read(6) > 55) fail("Temperature");
+    c.InOAT = read(6);
+    c.OAT = c.InOAT;
+
+    c.ISATemp = 15 - 0.00198 * c.PressAlt;
+    if (c.OAT > 54 - 0.0023571 * c.PressAlt) fail("Temperature Too High");
+    if (c.OAT < c.ISATemp - 15) c.OAT = c.ISATemp - 15;
+
+    if (c.PressAlt < -1000) c.PressAlt = -1000;
+    c.TOPressAltN1 = c.PressAlt;
+    c.TOOATN1 = c.OAT;
+    if (c.PressAlt < 0) c.PressAlt = 0;
+
+    // The obstacle/SID boxes, by mode.
+    if (entry.ObsSIDMode == 1) {
+        c.SIDGradient = read(9);
+        c.SIDAltitude = read(10);
+    } else if (entry.ObsSIDMode == 2) {
+        c.ObsHeight = read(9);
+        const double distance = read(10);
+        if (entry.ObsDistUnit == 1) {
+            c.ObsDistance = RoundHalfUp(distance * 6076.115);
+        } else if (entry.ObsDistUnit == 2) {
+            c.ObsDistance = RoundHalfUpTenths(distance * 3.28084);
+        } else {
+            c.ObsDistance = distance;
+        }
+    }
+    text[11] = "txt11";
+    text[12] = "txt12";
+
+    if (entry.ObsSIDMode == 1) {
+        if (c.SIDGradient > 1094) fail("SID Gradient");
+        if (c.SIDGradient <= 0) fail("SID Gradient");
+        if (c.SIDAltitude < c.FieldElev) fail("SID Altitude");
+        if (c.SIDAltitude > 18000) fail("SID Altitude");
+        c.ObsHeight = c.SIDAltitude - c.FieldElev;
+        if (c.SIDGradient != 0) {
+            c.ObsDistance = entry.SIDUnit == 1 ? c.ObsHeight * 100 / c.SIDGradient
+                                               : c.ObsHeight * 6076.115 / c.SIDGradient;
+        }
+        if (c.SIDGradient > 19 && entry.SIDUnit == 1) fail("SID Gradient");
+        // A vanishing gradient would put the SID altitude infinitely far away.
+        if (!std::isfinite(c.ObsDistance)) fail("SID Gradient");
+    }
+    if (entry.ObsSIDMode == 2) {
+        if (c.ObsHeight <= 0 || c.ObsHeight > 18000) fail("Obstacle Height");
+        // Too far to be a number once converted to feet is as wrong as too near.
+        if (c.ObsDistance <= 0 || !std::isfinite(c.ObsDistance)) fail("Obstacle Distance");
+    }
+
+    // The option buttons.
+    if (entry.OptionFlaps == 1) c.FlapSel = 1;
+    if (entry.OptionFlaps == 2) c.FlapSel = 2;
+    if (entry.OptionEAI >= 1 && entry.OptionEAI <= 3) c.EngAntiIce = static_cast<std::int16_t>(entry.OptionEAI - 1);
+    if (entry.OptionBLD == 1) c.BleedSel = 0;
+    if (entry.OptionBLD == 2) c.BleedSel = 1;
+    if (entry.OptionTR == 1) c.TRstate = 1;
+    if (entry.OptionTR == 2) c.TRstate = 0;
+    if (entry.OptionAPR == 1) c.APRarmed = 1;
+    if (entry.OptionAPR == 2) c.APRarmed = 0;
+
+    if (read(6) > 10 && c.EngAntiIce > 0) fail("Temp > 10 Deg. With Anti-Ice On!");
+    if (c.EngAntiIce > 0 && c.BleedSel == 1) fail("Bleeds Closed With Anti-Ice On!");
+
+    c.TOBleedSel = c.BleedSel;
+    c.TOAntiIceSel = c.EngAntiIce;
+    c.TOAPRSel = c.APRarmed;
+    c.TOTRSel = c.TRstate;
+    c.RwyCond = entry.TORwyCond;
+
+    c.UseProposedWt = entry.CheckWeight ? 1 : 0;
+    if (c.UseProposedWt == 1) {
+        if (read(13) < entry.MinTOWeight) fail("Weight");
+        if (read(13) > entry.MaxTOWeight) fail("Weight");
+    }
+    c.InputWeight = c.UseProposedWt == 1 ? read(13) : 0;
+    return c;
+}
+
+void StoreTakeoffCheck(const TakeoffCheck& c, double minTOWeight) {
+    Perf.FieldElev = c.FieldElev;
+    Perf.AltimeterSet = c.AltimeterSet;
+    Perf.PressAlt = c.PressAlt;
+    Perf.TOPressAltN1 = c.TOPressAltN1;
+    Perf.TOOATN1 = c.TOOATN1;
+    Perf.ISATemp = c.ISATemp;
+    Perf.WindComp = c.WindComp;
+    Perf.OAT = c.OAT;
+    Perf.Clearway = c.Clearway;
+    Perf.Stopway = c.Stopway;
+    Perf.InRwyHeading[1] = c.InRwyHeading;
+    Perf.InWindDir[1] = c.InWindDir;
+    Perf.InWindSpeed[1] = c.InWindSpeed;
+    Perf.InRwyLength[1] = c.InRwyLength;
+    Perf.InRwySlope[1] = c.InRwySlope;
+    Perf.InOAT[1] = c.InOAT;
+    Perf.InClearway[1] = c.InClearway;
+    Perf.InStopway[1] = c.InStopway;
+    Perf.ObsHeight = c.ObsHeight;
+    Perf.ObsDistance = c.ObsDistance;
+    Perf.SIDGradient = c.SIDGradient;
+    Perf.SIDAltitude = c.SIDAltitude;
+    Perf.ObsSIDMode = c.ObsSIDMode;
+    Perf.FlapSel = c.FlapSel;
+    Perf.EngAntiIce = c.EngAntiIce;
+    Perf.BleedSel = c.BleedSel;
+    Perf.TRstate = c.TRstate;
+    Perf.APRarmed = c.APRarmed;
+    Perf.RwyCond = c.RwyCond;
+    Perf.InputWeight = c.InputWeight;
+    if (!c.Passed()) return;
+
+    Perf.SegPressAlt = Perf.PressAlt;
+    Perf.RwyLength = c.InRwyLength;
+    Perf.RwySlope = c.InRwySlope;
+    Perf.CalcWeight = c.InputWeight < minTOWeight ? minTOWeight : c.InputWeight;
+    Perf.OffChart = kFalse;
+    Perf.ISADev = Perf.OAT - Perf.ISATemp;
+}
+
+ScreenOutput TakeoffFailureOutput(const TakeoffCheck& check) {
+    ScreenOutput out;
+    out.Warning = std::string();
+    out.BoxA = check.Failures;
+    out.BoxAColour = kColourRed;
+    out.OutputA = check.Failures;
+    return out;
+}
+
+namespace {
+
+// One output line: the label whose leader fits the value, the value, the unit.
+void AddLine(std::string& text, double value, double threshold, const char* shortValueLabel,
+             const char* longValueLabel, const char* unit, int lineEnds) {
+    text += value < threshold ? shortValueLabel : longValueLabel;
+    text += PlainNumber(value);
+    text += unit;
+    for (int k = 0; k < lineEnds; ++k) text += kCrLf;
+}
+
+}  // namespace
+
+ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight) {
+    ScreenOutput out;
+    if (Perf.OffChart == kTrue) {
+        out.Warning = "Off the Takeoff Chart!";
+        out.WarningColour = kColourRed;
+        out.BoxA = "TAKEOFF, For  " + frame.TailNumber + "   " + kCrLf + frame.Notice + kCrLf + kCrLf +
+                   "    No Data!";
+        out.BoxB = std::string(kCrLf) + "    No Data!";
+        // The report keeps what the window shows, never an earlier result.
+        out.OutputA = std::string("Off the Takeoff Chart!") + kCrLf + kCrLf + "    No Data!";
+        out.OutputB = out.BoxB;
+        return out;
+    }
+
+    out.Warning = "Weight Not Limited!";
+    out.WarningColour = kColourGreen;
+    const std::string header = "TAKEOFF,  " + frame.TailNumber + " " + frame.Notice + kCrLf + kCrLf;
+
+    // The takeoff weight as computed: shown rounded once, to whole kilograms.
+    const double computedWeight = Perf.CalcWeight;
+
+    if (Perf.CalcWeight != maxTOWeight) {
+        Perf.TOFieldLength = RoundHalfUp(Perf.TOFieldLength);
+        Perf.CalcWeight = RoundHalfUpTenths(Perf.CalcWeight);
+        Perf.FieldLimWeight = RoundHalfUpTenths(Perf.FieldLimWeight);
+        Perf.ClimbLimWeight = RoundHalfUpTenths(Perf.ClimbLimWeight);
+        Perf.BrakeLimWeight = RoundHalfUpTenths(Perf.BrakeLimWeight);
+        Perf.ObsLimWeight = RoundHalfUpTenths(Perf.ObsLimWeight);
+        Perf.TireLimWeight = RoundHalfUpTenths(Perf.TireLimWeight);
+        if (Perf.CalcWeight < maxTOWeight) {
+            const double w = Perf.CalcWeight;
+            const double mode = Perf.ObsSIDMode;
+            const bool shortField = Perf.TOFieldLength < Perf.RwyLength;
+            const char* caption = nullptr;
+            if (w == Perf.FieldLimWeight) caption = "Field Length Limited!";
+            if (w == Perf.ClimbLimWeight) caption = "Climb Limited!";
+            if (w == Perf.BrakeLimWeight) caption = "Brake Energy Limited!";
+            if (mode == 1 && w == Perf.ObsLimWeight) caption = "SID Limited!";
+            if (mode == 2 && w == Perf.ObsLimWeight) caption = "Obstacle Limited!";
+            if (mode == 1 && w == Perf.FieldLimWeight && shortField) caption = "Rwy/SID Limited!";
+            if (mode == 2 && w == Perf.FieldLimWeight && shortField) caption = "Rwy/Obstacle Limited!";
+            if (mode == 0 && w == Perf.FieldLimWeight && shortField) caption = "Limited by Runway Condition!";
+            if (w == Perf.TireLimWeight) caption = "Tire Speed Limited!";
+            if (caption != nullptr) {
+                out.Warning = caption;
+                out.WarningColour = kColourRed;
+            }
+        }
+    }
+
+    Perf.CalcWeight = RoundHalfUp(computedWeight);
+    Perf.TOFieldLength = RoundHalfUp(Perf.TOFieldLength);
+    Perf.PressAlt = RoundHalfUp(Perf.PressAlt);
+    Perf.V1 = RoundHalfUp(Perf.V1);
+    Perf.VR = RoundHalfUp(Perf.VR);
+    Perf.V2 = RoundHalfUp(Perf.V2);
+    Perf.V1mbe = RoundHalfUp(Perf.V1mbe);
+    Perf.FinalSegSpd = RoundHalfUp(Perf.FinalSegSpd);
+    Perf.Vref = RoundHalfUp(Perf.Vref);
+    Perf.SecondSegGrad = RoundHalfUpTenths(Perf.SecondSegGrad);
+    Perf.FinalSegGrad = RoundHalfUpTenths(Perf.FinalSegGrad);
+    Perf.TakeoffN1 = RoundHalfUpTenths(Perf.TakeoffN1);
+    Perf.APRN1 = RoundHalfUpTenths(Perf.APRN1);
+    Perf.MCTN1 = RoundHalfUpTenths(Perf.MCTN1);
+
+    std::string& a = out.OutputA;
+    if (Perf.CalcWeight != maxTOWeight && Perf.CalcWeight != Perf.InputWeight) {
+        AddLine(a, Perf.CalcWeight, 10000, "Max TOW Allowed ............. ", "Max TOW Allowed ............ ",
+                " (kg)", 1);
+    } else {
+        AddLine(a, Perf.CalcWeight, 10000, "Takeoff Weight .............. ", "Takeoff Weight ............. ",
+                " (kg)", 1);
+    }
+    AddLine(a, Perf.TOFieldLength, 10000, "Takeoff Field Length ....... ", "Takeoff Field Length ...... ",
+            " (m)", 1);
+    AddLine(a, Perf.SecondSegGrad, 10, " Net 2nd. Seg. Gradient..... ", " Net 2nd. Seg. Gradient.... ", " (%)", 2);
+    AddLine(a, Perf.TakeoffN1, 100, " Takeoff Thrust ............ ", " Takeoff Thrust ........... ", " (%)", 1);
+    AddLine(a, Perf.APRN1, 100, " Takeoff Thrust-APR ........ ", " Takeoff Thrust-APR ....... ", " (%)", 1);
+    AddLine(a, Perf.FinalSegGrad, 10, " Net Final Seg. Gradient ... ", " Net Final Seg. Gradient ...", " (%)", 2);
+    AddLine(a, Perf.MCTN1, 100, " Max. Continuous Thrust .... ", " Max. Continuous Thrust ... ", " (%)", 1);
+
+    Perf.WindComp = RoundHalfUp(Perf.WindComp);
+    out.BoxA = header + out.OutputA;
+
+    std::string& b = out.OutputB;
+    b += "Pressure Altitude = " + PlainNumber(Perf.PressAlt) + " ft" + kCrLf;
+    if (Perf.WindComp >= 0) {
+        b += PlainNumber(Perf.WindComp) + " Kts Headwind" + kCrLf + kCrLf;
+    } else {
+        b += PlainNumber(-Perf.WindComp) + " Kts Tailwind" + kCrLf + kCrLf;
+    }
+    AddLine(b, Perf.V1, 100, " V1 ........... ", " V1 .......... ", " (Kts)", 1);
+    AddLine(b, Perf.VR, 100, " VR ........... ", " VR .......... ", " (Kts)", 1);
+    AddLine(b, Perf.V2, 100, " V2 ........... ", " V2 .......... ", " (Kts)", 2);
+    b += " V1mbe........ " + PlainNumber(Perf.V1mbe) + " (Kts)" + kCrLf + kCrLf;
+    b += " Final Seg. Speed.. " + PlainNumber(Perf.FinalSegSpd) + " (Kts)" + kCrLf + kCrLf;
+    b += " Return Vref.. " + PlainNumber(Perf.Vref) + " (Kts)" + kCrLf;
+    out.BoxB = out.OutputB;
+    return out;
+}
+
+}  // namespace cv612

@@ -1,0 +1,99 @@
+// The takeoff window's Go press without the window: checking and converting
+// the entries, and laying out the results.
+//
+// The window's Go handler runs:
+//   TakeoffEntry e = ...;                        // box texts and choices
+//   TakeoffCheck c = CheckTakeoffEntry(e);       // reads Perf, writes nothing
+//   put c.Text1[1..15] back into the boxes;      // "0" defaults, altimeter, "txt11"/"txt12"
+//   StoreTakeoffCheck(c);                        // writes Perf (see there)
+//   keep c.TOBleedSel .. c.UseProposedWt as the window's own copies;
+//   if (!c.Passed()) { show TakeoffFailureOutput(c); focus Text1(1); return; }
+//   set TextOutputA black;
+//   const double oat = Perf.OAT; TakeoffCalc(); Perf.OAT = oat;
+//   show BuildTakeoffOutput(frame);              // rounds results in Perf
+//   focus Text1(1).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screens/logic/screen_output.h"
+
+namespace cv612 {
+
+// The structural weights of the takeoff window (kg).
+constexpr double kMinTOWeight = 13608;
+constexpr double kMaxTOWeight = 23995;
+
+// What the Go press reads from the takeoff window.
+struct TakeoffEntry {
+    // The texts of Text1(1) to Text1(15); element 0 is unused.
+    std::array<std::string, 16> Text1;
+    // The option button that is on in each group, numbered as the controls
+    // (OptionFlaps1 -> 1); 0 when none of the group is on, which leaves the
+    // selector as it stands in Perf.
+    int OptionFlaps = 0;  // 1 "8 Deg." -> FlapSel 1, 2 "20 Deg." -> FlapSel 2
+    int OptionEAI = 0;    // 1 "OFF", 2 "Cowl", 3 "Cowl+Wing" -> EngAntiIce 0, 1, 2
+    int OptionBLD = 0;    // 1 "Closed", 2 "Open" -> BleedSel 0, 1
+    int OptionTR = 0;     // 1 "Both TRs", 2 "1 TR Inop." -> TRstate 1, 0
+    int OptionAPR = 0;    // 1 "Armed", 2 "Off" -> APRarmed 1, 0
+    bool CheckWeight = false;     // "Use Proposed Weight"
+    std::int16_t TORwyCond = 0;   // runway-condition list position, 0 to 6
+    double ObsSIDMode = 0;        // 0 neither, 1 SID gradient, 2 obstacle
+    int SIDUnit = 1;              // 1 percent, 0 ft per NM
+    int ObsDistUnit = 0;          // 0 feet, 1 nautical miles, 2 metres
+    double MinTOWeight = kMinTOWeight;
+    double MaxTOWeight = kMaxTOWeight;
+};
+
+// What the check found and every value the Go press writes.
+struct TakeoffCheck {
+    // "" when every check passed; otherwise "Please check the following:",
+    // CR LF, then each item and CR LF, in the order of the checks.
+    std::string Failures;
+    // The failed items in order (second lines such as "Above 10,000 ft!" included).
+    std::vector<std::string> Items;
+    // The box texts after the press (element 0 unused).
+    std::array<std::string, 16> Text1;
+
+    // Performance-state values (names as in Perf).
+    double FieldElev = 0, AltimeterSet = 0, PressAlt = 0, TOPressAltN1 = 0, TOOATN1 = 0;
+    double ISATemp = 0, WindComp = 0, OAT = 0, Clearway = 0, Stopway = 0;
+    double InRwyHeading = 0, InWindDir = 0, InWindSpeed = 0, InRwyLength = 0, InRwySlope = 0;
+    double InOAT = 0, InClearway = 0, InStopway = 0;
+    double ObsHeight = 0, ObsDistance = 0, SIDGradient = 0, SIDAltitude = 0;
+    double InputWeight = 0, ObsSIDMode = 0;
+    std::int16_t FlapSel = 0, EngAntiIce = 0, BleedSel = 0, TRstate = 0, APRarmed = 0, RwyCond = 0;
+
+    // The window's own copies, kept for the settings file.
+    std::int16_t TOBleedSel = 0, TOAntiIceSel = 0, TOAPRSel = 0, TOTRSel = 0, UseProposedWt = 0;
+
+    bool Passed() const { return Failures.empty(); }
+};
+
+// Runs every check in its fixed order on the entries. Reads from Perf only the
+// values that the press keeps when it does not overwrite them (obstacle and
+// SID values outside their mode, the obstacle distance for a SID gradient of
+// 0, the selectors of a group with no button on). Writes nothing.
+TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry);
+
+// Writes the check's values into Perf, whatever the outcome (a failed press
+// leaves its entries in the state as the window leaves them in the boxes).
+// When the check passed, also prepares the calculation: SegPressAlt,
+// RwyLength, RwySlope, CalcWeight (the proposed weight, at least the lowest
+// chart weight), OffChart False and ISADev.
+void StoreTakeoffCheck(const TakeoffCheck& check, double minTOWeight = kMinTOWeight);
+
+// The screen after a failed check: the failure list in red in TextOutputA and
+// in TOOutputA, TextOutputB and TOOutputB empty, LabelWarning emptied (its
+// colour kept).
+ScreenOutput TakeoffFailureOutput(const TakeoffCheck& check);
+
+// The screen after TakeoffCalc: names the limiting factor, rounds the results
+// in Perf and lays out TOOutputA and TOOutputB (CR LF line ends). After an
+// off-chart result the two texts hold what the boxes show.
+ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight = kMaxTOWeight);
+
+}  // namespace cv612

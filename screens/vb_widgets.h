@@ -1,0 +1,133 @@
+// A small layer in place of the old platform's form controls: placement in
+// twips, colours in blue-green-red form, the fonts of the design, frames that
+// clip what lies outside them, text boxes with the key handling of the
+// windows, and the fixed-pitch output boxes.
+#pragma once
+
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <initializer_list>
+#include <QRadioButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QValidator>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace cv612 {
+
+// 15 twips make one pixel at 96 dots per inch.
+inline int Tw(int twips) { return (twips + 7) / 15; }
+
+// A colour written &H00BBGGRR&.
+QColor VbColor(std::uint32_t bgr);
+
+// "MS Sans Serif" becomes the system sans face, "Courier New" a fixed-pitch face.
+QFont SansFont(double points, bool bold);
+QFont MonoFont(double points, bool bold);
+
+// Places a control at left, top with width x height, all in twips of its parent.
+void PlaceTw(QWidget* w, int left, int top, int width, int height);
+
+// Background and text colours of a widget.
+void SetBackColor(QWidget* w, std::uint32_t bgr);
+void SetForeColor(QWidget* w, std::uint32_t bgr);
+
+// A frame with a caption; its children are placed absolutely and whatever
+// lies outside it is cut off.
+class VbFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    VbFrame(const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// Accepts a text when it holds no more refused characters than the box's
+// current text: typing and pasting are held to the same characters, and a
+// text put into the box by the program can still be edited.
+class KeyFilterValidator : public QValidator {
+    Q_OBJECT
+public:
+    using Accept = std::function<bool(char16_t)>;
+    KeyFilterValidator(QLineEdit* box, Accept accept);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    int Refused(const QString& s) const;
+    Accept accept_;
+    QString last_;
+};
+
+// An input box of a control array: its index, the whole text selected when it
+// gets the focus, Enter and the arrow keys handed to the window.
+class VbTextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    VbTextBox(int index, QWidget* parent);
+    int Index() const { return index_; }
+    // Characters the box takes (typing and pasting); Enter is never typed.
+    void SetKeyFilter(KeyFilterValidator::Accept accept);
+    // Enter (Qt::Key_Return), Up and Down.
+    std::function<void(int key)> onNavKey;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    int index_;
+};
+
+// An option button that also reports a key pressed on it.
+class VbOption : public QRadioButton {
+    Q_OBJECT
+public:
+    VbOption(const QString& caption, const char* name, QWidget* parent);
+    std::function<void()> onKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A multi-line read-only output box in a fixed-pitch face.
+class VbOutputBox : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit VbOutputBox(QWidget* parent);
+    // The text with CR LF line ends.
+    void SetText(const std::string& crlfText);
+    std::string Text() const;
+    void SetTextColor(std::uint32_t bgr);
+    std::uint32_t TextColor() const { return color_; }
+
+private:
+    std::uint32_t color_ = 0;
+};
+
+// Gives a main window the size of a design of width x height twips: the
+// design's size includes the window frame and the title bar; the client area
+// is made large enough for every control of `content` to show whole.
+void SizeVbWindow(QWidget* window, QWidget* content, int widthTw, int heightTw);
+// The outer size of a design of width x height twips as a minimum size.
+void SetVbMinimumSize(QWidget* window, int widthTw, int heightTw);
+
+// Small constructors of named controls.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text);
+VbFrame* MakeFrame(QWidget* parent, const char* name, const char* caption);
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption);
+QAction* MakeItem(QMenu* menu, const char* name, const char* caption);
+// An option button in a configuration frame, at left (twips) on its row.
+VbOption* MakeOption(QWidget* parent, const char* name, const char* caption, int left);
+// The number (from 1) of the button that is on in a group, 0 when none is.
+int CheckedOf(std::initializer_list<QRadioButton*> group);
+
+// Moves the focus to w when it can take it; otherwise leaves it where it is.
+void TryFocus(QWidget* w);
+
+}  // namespace cv612

@@ -1,0 +1,179 @@
+// Start-up: build constants, titles and identification labels, weight limits
+// and station counts, the program folder, the splash and its timer, the About box.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/splash.h"
+#include "screens/form1l.h"
+#include "screens/form1t.h"
+#include "screens/form1wb.h"
+#include "tests/gui_test_support.h"
+
+namespace cv612 {
+namespace {
+
+using test::StartedProgram;
+using test::WaitFor;
+
+// Saves a picture of a window for a look at its layout when CV612_GRAB_DIR is set.
+void Grab(QWidget& w, const char* name) {
+    const QString dir = qEnvironmentVariable("CV612_GRAB_DIR");
+    if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
+}
+
+const QString kSuffix = QStringLiteral("     CV612     -CV 612-       ") + QString::fromLatin1(kNoticeText);
+
+TEST(Startup, MainSetsConstantsLimitsAndBuildsBothWindowsHidden) {
+    StartedProgram prog;
+    EXPECT_EQ(App.VersionText, "1.0.1");
+    EXPECT_EQ(App.TailNumber, QString::fromLatin1(kTailNumber));
+    EXPECT_EQ(App.TypeIdent, "CV 612");
+    EXPECT_EQ(App.RegionCode, "EU");
+    EXPECT_EQ(App.TitleSuffix, kSuffix);
+    EXPECT_EQ(App.FormTop, 0);
+    EXPECT_EQ(App.FormLeft, 0);
+    EXPECT_TRUE(App.SettingsFlag);
+    EXPECT_EQ(App.NumTOTextBoxes, 13);
+    EXPECT_EQ(App.NumLDTextBoxes, 9);
+    EXPECT_EQ(App.MaxSeats, 24);
+    EXPECT_EQ(App.MaxBaggStations, 10);
+    EXPECT_FALSE(App.InvertColors);
+    EXPECT_EQ(App.WBHandoffWeight, 0);
+    EXPECT_EQ(App.MaxRampWeight, 24154);
+    EXPECT_EQ(App.MaxTOWeight, 23995);
+    EXPECT_EQ(App.MinTOWeight, 13608);
+    EXPECT_EQ(App.MaxLDWeight, 21319);
+    EXPECT_EQ(App.MinLDWeight, 13608);
+    EXPECT_EQ(App.MaxZFWeight, 19958);
+    EXPECT_EQ(Perf.PerfMaxTOW, 23995);
+    EXPECT_EQ(Perf.PerfMinTOW, 13608);
+    EXPECT_EQ(Perf.PerfMaxLDW, 21319);
+    EXPECT_EQ(Perf.PerfMinLDW, 13608);
+    EXPECT_EQ(App.CurrentModule, "Takeoff");
+    EXPECT_EQ(App.AircraftNo, 1);
+
+    ASSERT_TRUE(TakeoffFormLoaded());
+    ASSERT_TRUE(LandingFormLoaded());
+    EXPECT_FALSE(TakeoffForm().isVisible());
+    EXPECT_FALSE(LandingForm().isVisible());
+    EXPECT_EQ(TakeoffForm().windowTitle(), "Takeoff" + kSuffix);
+    EXPECT_EQ(LandingForm().windowTitle(), "Landing" + kSuffix);
+    const QString ident = QString::fromLatin1(kTailNumber) + ", CV 612";
+    EXPECT_EQ(TakeoffForm().LabelIdent1->text(), ident);
+    EXPECT_EQ(LandingForm().LabelIdent1->text(), ident);
+    EXPECT_EQ(TakeoffForm().pos(), QPoint(0, 0));
+
+    // The program folder was filled from the shipped files.
+    EXPECT_EQ(App.AppFolder, prog.Folder());
+    EXPECT_TRUE(QFileInfo(QDir(prog.Folder()).filePath("VelquistSplash.jpg")).isFile());
+    EXPECT_TRUE(QFileInfo(QDir(prog.Folder()).filePath("GoButton.png")).isFile());
+}
+
+TEST(Startup, WindowBuiltAgainKeepsTitleAndIdentification) {
+    StartedProgram prog;
+    UnloadTakeoffForm();
+    UnloadLandingForm();
+    EXPECT_FALSE(TakeoffFormLoaded());
+    EXPECT_EQ(TakeoffForm().windowTitle(), "Takeoff" + kSuffix);
+    EXPECT_EQ(TakeoffForm().LabelIdent1->text(), QString::fromLatin1(kTailNumber) + ", CV 612");
+    EXPECT_EQ(LandingForm().windowTitle(), "Landing" + kSuffix);
+    EXPECT_EQ(LandingForm().LabelIdent1->text(), QString::fromLatin1(kTailNumber) + ", CV 612");
+    // A window built again shows its load headers and "0" in boxes 1 to 13.
+    EXPECT_EQ(TakeoffForm().TextOutputA->Text(), "TAKEOFF, For  " + std::string(kTailNumber) + "\r\n\r\n");
+    EXPECT_EQ(TakeoffForm().Text1[13]->text(), "0");
+}
+
+TEST(Startup, SplashShowsVersionAndOpensTakeoffWindowOnSecondTick) {
+    StartedProgram prog;
+    FormSplash* splash = SplashForm();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->size(), QSize(480, 480));
+    EXPECT_EQ(splash->Label2->text(), "Ver.  1.0.1");
+    EXPECT_EQ(splash->LabelTailNumber->text(), QString::fromLatin1(kTailNumber));
+    EXPECT_EQ(splash->LabelTailNumber->y(), splash->Label2->y() + 20);
+    EXPECT_EQ(splash->Timer1->interval(), 200);
+    Grab(*splash, "splash.png");
+    EXPECT_TRUE(splash->Timer1->isActive());
+    // The real timer: about 333 ms after the splash, the takeoff window.
+    ASSERT_TRUE(WaitFor([] { return TakeoffForm().isVisible(); }));
+    EXPECT_FALSE(LandingForm().isVisible());
+    EXPECT_TRUE(WaitFor([] { return SplashForm() == nullptr; }));
+}
+
+TEST(Startup, SplashOpensTheWindowThatCurrentModuleNames) {
+    struct Case { const char* module; bool takeoff; bool landing; bool wb; };
+    const Case cases[] = {{"Takeoff", true, false, false},
+                          {"Landing", false, true, false},
+                          {"WB", false, false, true},
+                          {"takeoff", false, false, true},  // compared exactly
+                          {"", false, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module);
+        StartedProgram prog;
+        FormSplash* splash = SplashForm();
+        ASSERT_NE(splash, nullptr);
+        splash->Timer1->stop();
+        App.CurrentModule = QString::fromLatin1(c.module);
+        splash->Timer1_Timer();
+        EXPECT_FALSE(TakeoffForm().isVisible());
+        EXPECT_FALSE(LandingForm().isVisible());
+        EXPECT_EQ(splash->Timer1->interval(), 133);
+        splash->Timer1_Timer();
+        EXPECT_EQ(TakeoffForm().isVisible(), c.takeoff);
+        EXPECT_EQ(LandingForm().isVisible(), c.landing);
+        EXPECT_EQ(WBFormLoaded() && WBForm().isVisible(), c.wb);
+        EXPECT_TRUE(WaitFor([] { return SplashForm() == nullptr; }));
+    }
+}
+
+TEST(Startup, AboutBoxShowsVersionAndClosesOnOk) {
+    StartedProgram prog;
+    TakeoffForm().mnuHelpAbout->trigger();
+    ASSERT_TRUE(AboutFormVisible());
+    FormSplash2& about = AboutForm();
+    EXPECT_EQ(about.size(), QSize(480, 480));
+    EXPECT_EQ(about.Label1->text(), QString::fromLatin1(kNoticeText));
+    EXPECT_EQ(about.Label2->text(), "Ver.  1.0.1");
+    EXPECT_EQ(about.LabelTailNumber->text(), QString::fromLatin1(kTailNumber));
+    EXPECT_EQ(about.CommandOK->text(), "OK");
+    Grab(about, "about.png");
+    EXPECT_EQ(about.CommandOK->pos(), QPoint(370, 400));
+    // The takeoff window stays usable.
+    EXPECT_TRUE(TakeoffForm().isEnabled());
+    QTest::mouseClick(about.CommandOK, Qt::LeftButton);
+    EXPECT_FALSE(AboutFormVisible());
+}
+
+TEST(Startup, FilesOfTheProgramFolderAreFoundWithoutRegardToCase) {
+    StartedProgram prog;
+    QFile f(QDir(prog.Folder()).filePath("Dvbhp1.hlp"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(AppFilePath("dvbhp1.hlp"), QDir(prog.Folder()).filePath("Dvbhp1.hlp"));
+    EXPECT_EQ(AppFilePath("velquistsplash.JPG"), QDir(prog.Folder()).filePath("VelquistSplash.jpg"));
+    EXPECT_EQ(AppFilePath("missing.txt"), QDir(prog.Folder()).filePath("missing.txt"));
+}
+
+TEST(Startup, MenuEntriesOfLaterWindowsOpenAStandIn) {
+    StartedProgram prog;
+    Form1T& t = TakeoffForm();
+    for (QAction* a : {t.MnuFileSaveOutput, t.mnuFileDatabase, t.mnuFileUpdate, t.mnuFilePrint,
+                       t.mnuHelpMainHelp, t.mnuAirportsData, t.mnuAirportsUpdate}) {
+        SCOPED_TRACE(a->objectName().toStdString());
+        a->trigger();
+        auto boxes = t.findChildren<QWidget*>("NotBuiltYet");
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0]->isVisible());
+        delete boxes[0];
+    }
+    EXPECT_EQ(App.CurrentModule, "Takeoff");
+}
+
+}  // namespace
+}  // namespace cv612

@@ -1,0 +1,67 @@
+// Support for the window tests: one QApplication for the test program, a
+// fresh temporary program folder, and a wait for the event loop.
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "app/app_folder.h"
+#include "app/module1.h"
+#include "app/switching.h"
+#include "app/windows.h"
+#include "perf/core/perf_state.h"
+
+namespace cv612::test {
+
+inline QApplication& EnsureApp() {
+    static int argc = 1;
+    static char name[] = "cv612_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                         : qgetenv("QT_QPA_PLATFORM"));
+        auto* a = new QApplication(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        return a;
+    }();
+    return *app;
+}
+
+// Runs the event loop until `done` holds or `ms` milliseconds have passed.
+inline bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// A started program on a temporary program folder: Main has run, the splash
+// is up; the destructor destroys every window and resets the state.
+class StartedProgram {
+public:
+    StartedProgram() {
+        EnsureApp();
+        UnloadAllForms();
+        ResetAppState();
+        ResetPerfState();
+        ResetSwitchingForTests();
+        SetAppFolderOverride(dir_.path());
+        Main();
+    }
+    ~StartedProgram() {
+        UnloadAllForms();
+        QApplication::processEvents();
+        SetAppFolderOverride(QString());
+        ResetAppState();
+        ResetPerfState();
+    }
+    QString Folder() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+}  // namespace cv612::test

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "screens/logic/key_filter.h"
+
+namespace cv612 {
+namespace {
+
+constexpr auto T = InputScreen::Takeoff;
+constexpr auto L = InputScreen::Landing;
+
+TEST(KeyFilter, CommaRefusedInEveryBox) {
+    for (int box = 1; box <= 15; ++box) EXPECT_FALSE(IsAcceptedKey(T, box, U',')) << "takeoff " << box;
+    for (int box = 1; box <= 9; ++box) EXPECT_FALSE(IsAcceptedKey(L, box, U',')) << "landing " << box;
+    EXPECT_FALSE(IsAcceptedText(T, 1, "1,500"));
+    EXPECT_FALSE(IsAcceptedText(L, 1, "1,500"));
+}
+
+TEST(KeyFilter, TakeoffBoxes) {
+    // Runway length and boxes 11 to 14: digits and backspace only.
+    for (const int box : {3, 11, 12, 13, 14}) {
+        EXPECT_TRUE(IsAcceptedKey(T, box, U'7'));
+        EXPECT_TRUE(IsAcceptedKey(T, box, 8));
+        EXPECT_FALSE(IsAcceptedKey(T, box, U' '));
+        EXPECT_FALSE(IsAcceptedKey(T, box, U'.'));
+        EXPECT_FALSE(IsAcceptedKey(T, box, U'a'));
+    }
+    // General boxes: "-" only in slope and temperature, "." in 4, 5, 6, 9, 10.
+    for (int box = 1; box <= 15; ++box) {
+        if (box == 3 || (box >= 11 && box <= 14)) continue;
+        EXPECT_EQ(IsAcceptedKey(T, box, U'-'), box == 4 || box == 6) << box;
+        EXPECT_EQ(IsAcceptedKey(T, box, U'.'), box == 4 || box == 5 || box == 6 || box == 9 || box == 10) << box;
+        EXPECT_FALSE(IsAcceptedKey(T, box, U'+'));
+        EXPECT_FALSE(IsAcceptedKey(T, box, U'/'));
+        EXPECT_FALSE(IsAcceptedKey(T, box, U'e'));
+        EXPECT_FALSE(IsAcceptedKey(T, box, U'<'));  // code 60
+        EXPECT_TRUE(IsAcceptedKey(T, box, U';'));   // code 59
+        EXPECT_TRUE(IsAcceptedKey(T, box, U' '));
+        EXPECT_TRUE(IsAcceptedKey(T, box, 8));
+        EXPECT_TRUE(IsAcceptedKey(T, box, U'0'));
+    }
+}
+
+TEST(KeyFilter, LandingBoxes) {
+    for (int box = 1; box <= 9; ++box) {
+        EXPECT_EQ(IsAcceptedKey(L, box, U'-'), box == 4 || box == 6) << box;
+        EXPECT_EQ(IsAcceptedKey(L, box, U'.'), box >= 4 && box <= 7) << box;
+        EXPECT_FALSE(IsAcceptedKey(L, box, 7));
+        EXPECT_TRUE(IsAcceptedKey(L, box, 8));
+        EXPECT_FALSE(IsAcceptedKey(L, box, U'+'));
+        EXPECT_FALSE(IsAcceptedKey(L, box, U'z'));
+        EXPECT_TRUE(IsAcceptedKey(L, box, U'5'));
+    }
+}
+
+TEST(KeyFilter, PastedTextHeldToTheSameCharacters) {
+    EXPECT_TRUE(IsAcceptedText(T, 5, "29.92"));
+    EXPECT_TRUE(IsAcceptedText(T, 4, "-1.5"));
+    EXPECT_TRUE(IsAcceptedText(T, 1, ""));
+    EXPECT_FALSE(IsAcceptedText(T, 1, "-5"));
+    EXPECT_FALSE(IsAcceptedText(T, 3, "2 000"));
+    EXPECT_FALSE(IsAcceptedText(T, 1, "12\t"));
+    EXPECT_FALSE(IsAcceptedText(T, 6, "15\xC2\xB0"));  // a degree sign
+    EXPECT_FALSE(IsAcceptedText(L, 9, "20000.5"));
+    EXPECT_TRUE(IsAcceptedText(L, 7, "270.5"));
+}
+
+}  // namespace
+}  // namespace cv612

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screens/logic/landing_logic.h"
+#include "tests/screens/logic/screens_fixture.h"
+
+namespace cv612 {
+namespace {
+
+class LandingOutputTest : public test::ScreensTest {
+protected:
+    // A dry-runway result within every limit.
+    void SetUp() override {
+        test::ScreensTest::SetUp();
+        Perf.RwyCond = 0;
+        Perf.RwyLength = 2000;
+        Perf.PressAlt = 1000;
+        Perf.WindComp = -4.6;
+        Perf.CalcWeight = 18000;
+        Perf.LDWtLimDist = 20123.4;
+        Perf.LDWtLimApprF8 = 23995;
+        Perf.LDWtLimApprF20 = 22510.6;
+        Perf.LDWtLimBrake = 9850;
+        Perf.LandDist = 1000.4;
+        Perf.LandDistWet192 = 1917.4;
+        Perf.LandDistContam = 1980.6;
+        Perf.Vref = 112.4;
+        Perf.ApprClimbSpdF8 = 125.5;
+        Perf.ApprClimbSpdF20 = 98.2;
+        Perf.LandClimbSpd = 115.6;
+        Perf.ApprClimbGradF8 = 4.56;
+        Perf.ApprClimbGradF20 = 3.44;
+        Perf.LandClimbGrad = 12.36;
+        Perf.APRN1 = 85.2451;
+    }
+    OutputFrame frame_{"N612CV", "For planning only"};
+};
+
+const std::string kDryA =
+    " Landing Weight ....... 18000 (kg)\r\n"
+    "\r\n"
+    "Weight Limited By:\r\n"
+    " By Landing Distance ...... 20123 (kg)\r\n"
+    " Appr. Climb Req (Flaps 8)  23995 (kg)\r\n"
+    " Appr. Climb Req (Flaps 20) 22511 (kg)\r\n"
+    " By Brake Energy...........  9850 (kg)\r\n"
+    "\r\n"
+    "Landing Distance .........  1000 (m)\r\n"
+    "Factored Land. Dist. (60%)  1667 (m)\r\n"
+    "\r\n"
+    "Appr. Climb Gradient (8\xC2\xBA):  4.6 (%)\r\n"
+    "Appr. Climb Gradient (20\xC2\xBA): 3.4 (%)\r\n"
+    "Land. Climb Gradient: ..... 12.4 (%)\r\n";
+
+const std::string kDryB =
+    " (Pr. Alt.=  1000 ft)\r\n"
+    " (5 kts, Tailwind)\r\n"
+    "\r\n"
+    "Landing Speed Vref.... 112 (Kts)\r\n"
+    "\r\n"
+    "Appr. Climb Speed (8\xC2\xBA).. 126 (Kts)\r\n"
+    "Appr. Climb Speed (20\xC2\xBA)... 98 (Kts)\r\n"
+    "Landing Climb Speed .... 116 (Kts)\r\n"
+    "\r\n"
+    "Go-Around Thrust ......  85.2(%)\r\n";
+
+TEST_F(LandingOutputTest, GoldenDryRunway) {
+    const ScreenOutput out = BuildLandingOutput(frame_);
+    EXPECT_EQ(out.Warning, "");
+    EXPECT_EQ(out.WarningColour, kColourGreen);
+    EXPECT_EQ(out.OutputA, kDryA);
+    EXPECT_EQ(out.OutputB, kDryB);
+    EXPECT_EQ(out.BoxA, "(N612CV) For planning only\r\n\r\n" + kDryA);
+    EXPECT_EQ(out.BoxB, kDryB);
+    EXPECT_EQ(Perf.LandDistFact, 1667);
+    EXPECT_EQ(Perf.APRN1, 85.2);  // rounded once: not 85.25 and then 85.3
+    EXPECT_EQ(Perf.WindComp, -5);
+}
+
+TEST_F(LandingOutputTest, GoldenWetAndContaminated) {
+    Perf.RwyCond = 1;
+    ScreenOutput out = BuildLandingOutput(frame_);
+    const std::string wetBlock =
+        "-----------------------------\r\n"
+        "Wet/Contaminated Runway:\r\n"
+        "Actual Land. Dist...... 1981 (m)\r\n"
+        "Factored Land. Dist.... 3302 (m)\r\n"
+        "\r\n"
+        " ---Wet Runway (1.92 Factor):\r\n"
+        "    Landing Distance... 1917 (m)";
+    EXPECT_EQ(out.OutputB, kDryB + wetBlock);
+    std::string wetA = kDryA;
+    wetA.replace(wetA.find("Landing Distance .........  "), 28, "Landing Distance (Dry)....  ");
+    EXPECT_EQ(out.OutputA, wetA);
+    EXPECT_EQ(out.Warning, "");
+
+    SetUp();
+    Perf.RwyCond = 3;
+    out = BuildLandingOutput(frame_);
+    std::string contamA = wetA;
+    contamA.replace(contamA.find("Factored Land. Dist. (60%)  "), 28, "Factored Land. Dist.......  ");
+    EXPECT_EQ(out.OutputA, contamA);
+    EXPECT_EQ(out.OutputB, kDryB + wetBlock);
+    EXPECT_EQ(out.Warning, "");
+}
+
+TEST_F(LandingOutputTest, LeadersForOneDigitLongerValues) {
+    Perf.LDWtLimBrake = 10000;
+    Perf.LDWtLimDist = 9999.4;
+    Perf.LandDist = 6000;  // factored 10000
+    Perf.RwyLength = 18000;
+    Perf.Vref = 99.5;
+    Perf.ApprClimbSpdF8 = 99.4;
+    Perf.ApprClimbSpdF20 = 100;
+    Perf.LandClimbSpd = 99;
+    Perf.APRN1 = 99.96;
+    Perf.WindComp = 0;
+    const ScreenOutput out = BuildLandingOutput(frame_);
+    const std::string& a = out.OutputA;
+    EXPECT_NE(a.find(" By Landing Distance ....... 9999 (kg)\r\n"), std::string::npos) << a;
+    EXPECT_NE(a.find(" By Brake Energy........... 10000 (kg)\r\n"), std::string::npos) << a;
+    EXPECT_NE(a.find("Landing Distance .........  6000 (m)\r\n"), std::string::npos) << a;
+    EXPECT_NE(a.find("Factored Land. Dist. (60%) 10000 (m)\r\n"), std::string::npos) << a;
+    const std::string& b = out.OutputB;
+    EXPECT_NE(b.find(" (0 kts, Headwind)\r\n"), std::string::npos) << b;
+    EXPECT_NE(b.find("Landing Speed Vref.... 100 (Kts)\r\n"), std::string::npos) << b;
+    EXPECT_NE(b.find("Appr. Climb Speed (8\xC2\xBA).... 99 (Kts)\r\n"), std::string::npos) << b;
+    EXPECT_NE(b.find("Appr. Climb Speed (20\xC2\xBA)..100 (Kts)\r\n"), std::string::npos) << b;
+    EXPECT_NE(b.find("Landing Climb Speed ...... 99 (Kts)\r\n"), std::string::npos) << b;
+    EXPECT_NE(b.find("Go-Around Thrust ...... 100(%)\r\n"), std::string::npos) << b;
+
+    SetUp();
+    Perf.APRN1 = 98.7;
+    EXPECT_NE(BuildLandingOutput(frame_).OutputB.find("Go-Around Thrust ......  98.7(%)\r\n"), std::string::npos);
+}
+
+TEST_F(LandingOutputTest, WarningsLastTrueTestWins) {
+    struct Case {
+        const char* name;
+        double weight, landDist, wet192, contam;
+        std::int16_t cond;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"over max landing weight", 22000, 1000, 1900, 1900, 0, OverMaxLandingWeightText(21319)},
+        {"over max, distance too long", 22000, 2001, 1900, 1900, 0, "Landing Distance > Runway Length!"},
+        {"factored too long", 18000, 1300, 1900, 1900, 0, "Lnding Field Length > Runway Length!"},
+        {"wet 1.92 too long", 18000, 1000, 2000.4, 1900, 1, "Lnding Field Length > Runway!"},
+        {"wet 1.92 on dry runway", 18000, 1000, 2000.4, 1900, 0, ""},
+        {"contaminated too long", 18000, 1000, 1900, 2000.2, 4, "Lnding Field Length > Runway!"},
+        {"contaminated equal", 18000, 1000, 1900, 2000, 4, ""},
+        {"weight at the maximum", 21319, 1000, 1900, 1900, 0, ""},
+        {"weight beyond takeoff maximum", 24000, 1000, 1900, 1900, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Perf.CalcWeight = c.weight;
+        Perf.LandDist = c.landDist;
+        Perf.LandDistWet192 = c.wet192;
+        Perf.LandDistContam = c.contam;
+        Perf.RwyCond = c.cond;
+        const ScreenOutput out = BuildLandingOutput(frame_);
+        EXPECT_EQ(out.Warning, c.expected) << c.name;
+        EXPECT_EQ(out.WarningColour, c.expected.empty() ? kColourGreen : kColourRed) << c.name;
+    }
+    EXPECT_EQ(OverMaxLandingWeightText(21319), "Weight > Max. Landing Weight of 21319 kg!");
+}
+
+TEST_F(LandingOutputTest, OffChartKeepsWhatTheWindowShows) {
+    Perf.OffChart = kTrue;
+    const ScreenOutput out = BuildLandingOutput(frame_);
+    EXPECT_EQ(out.Warning, "Off the Landing Chart!");
+    EXPECT_EQ(out.WarningColour, kColourRed);
+    EXPECT_EQ(out.BoxA, "(N612CV) For planning only\r\n\r\n    No Data!");
+    EXPECT_EQ(out.BoxB, "\r\n    No Data!");
+    EXPECT_EQ(out.OutputA, "Off the Landing Chart!\r\n\r\n    No Data!");
+    EXPECT_EQ(out.OutputB, "\r\n    No Data!");
+    EXPECT_EQ(Perf.LandDist, 1000.4);  // nothing rounded
+}
+
+}  // namespace
+}  // namespace cv612

@@ -1,0 +1,320 @@
+// The takeoff and landing windows driven offscreen as a user drives them:
+// typing, option groups, lists, Go, the output boxes, the airport file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QTest>
+
+#include "app/splash.h"
+#include "screens/form1l.h"
+#include "screens/form1t.h"
+#include "tests/gui_test_support.h"
+
+namespace cv612 {
+namespace {
+
+using test::StartedProgram;
+
+const std::string kCrLf2 = "\r\n\r\n";
+
+void Type(QLineEdit* box, const char* text) {
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromLatin1(text));
+}
+
+// A started program whose splash is gone and whose takeoff window is up.
+struct Windows : ::testing::Test {
+    StartedProgram prog;
+    Form1T& t = TakeoffForm();
+    Form1L& l = LandingForm();
+    void SetUp() override {
+        SplashForm()->Timer1->stop();
+        SplashForm()->close();
+        t.show();
+    }
+    void Grab(QWidget& w, const char* name) {
+        const QString dir = qEnvironmentVariable("CV612_GRAB_DIR");
+        if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
+    }
+};
+
+TEST_F(Windows, TakeoffGoShowsBothOutputBoxes) {
+    const char* entries[16] = {nullptr, "1000", "90", "2500", "0.5", "2992", "15", "90", "10",
+                               nullptr, nullptr, nullptr, nullptr, "20000", "100", "0"};
+    for (int i = 1; i <= 15; ++i)
+        if (entries[i]) Type(t.Text1[i], entries[i]);
+    t.TextInfo[1]->setText("Test Field, Somewhere");
+    QTest::mouseClick(t.CommandGo1, Qt::LeftButton);
+
+    EXPECT_EQ(t.Text1[5]->text(), "29.92");  // four digits read as hundredths of in-Hg
+    EXPECT_EQ(t.Text1[11]->text(), "txt11");
+    EXPECT_EQ(t.Text1[12]->text(), "txt12");
+    EXPECT_EQ(Perf.PressAlt, 1000);
+    EXPECT_EQ(Perf.InputWeight, 20000);
+    EXPECT_EQ(t.TextOutputA->TextColor(), 0x00000000u);
+    const std::string header = "TAKEOFF,  " + std::string(kTailNumber) + " " + kNoticeText + kCrLf2;
+    EXPECT_EQ(t.TextOutputA->Text(), header + App.TOOutputA);
+    EXPECT_EQ(t.TextOutputB->Text(), App.TOOutputB);
+    EXPECT_NE(App.TOOutputA.find("Takeoff Field Length"), std::string::npos);
+    EXPECT_NE(App.TOOutputA.find(" Max. Continuous Thrust"), std::string::npos);
+    EXPECT_EQ(App.TOOutputB.rfind("Pressure Altitude = 1000 ft\r\n10 Kts Headwind\r\n\r\n", 0), 0u);
+    EXPECT_NE(App.TOOutputB.find(" Return Vref.. "), std::string::npos);
+    EXPECT_FALSE(t.LabelWarning->text().isEmpty());
+    // Fixed pitch, or the dot leaders do not line up.
+    EXPECT_TRUE(QFontInfo(t.TextOutputA->font()).fixedPitch());
+    EXPECT_TRUE(QFontInfo(t.TextOutputB->font()).fixedPitch());
+    Grab(t, "takeoff.png");
+}
+
+TEST_F(Windows, TakeoffFailuresAreListedInRedAndKeptForTheReport) {
+    for (int i = 1; i <= 15; ++i) t.Text1[i]->clear();
+    t.CheckWeight[1]->click();  // "Use Proposed Weight" off
+    EXPECT_EQ(App.UseProposedWt, 0);
+    t.LabelWarning->setText("Climb Limited!");
+    t.CommandGo1->click();
+    const std::string list =
+        "Please check the following:\r\nAltimeter Setting\r\nPressure Altitude\r\nAbove 10,000 ft!\r\n"
+        "Runway Length\r\nTemperature Too High\r\n";
+    EXPECT_EQ(t.TextOutputA->Text(), list);
+    EXPECT_EQ(t.TextOutputA->TextColor(), 0x000000FFu);
+    EXPECT_EQ(t.TextOutputB->Text(), "");
+    EXPECT_EQ(App.TOOutputA, list);
+    EXPECT_EQ(App.TOOutputB, "");
+    EXPECT_EQ(t.LabelWarning->text(), "");
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(t.Text1[i]->text(), "0") << i;
+    EXPECT_EQ(t.Text1[13]->text(), "");  // boxes 12 to 15 are not defaulted
+}
+
+TEST_F(Windows, TakeoffBoxesTakeOnlyTheirCharacters) {
+    struct Case { int box; const char* typed; const char* shown; };
+    const Case cases[] = {
+        {1, "1,500", "1500"},   // the comma is refused: "1,500" cannot become 1 ft
+        {1, "-12.5ab", "125"},  // elevation: no sign, no point, no letters
+        {3, "2 5-0.0", "2500"}, // runway length: digits only
+        {4, "-1.5", "-1.5"},    {5, "29.92", "29.92"}, {6, "-5.5", "-5.5"},
+        {7, "+3/6;0", "36;0"},  {13, "20.000", "20000"}, {9, "3.3", "3.3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type(t.Text1[c.box], c.typed);
+        EXPECT_EQ(t.Text1[c.box]->text(), c.shown);
+    }
+    // Pasted text is held to the same characters.
+    t.Text1[1]->setText("0");
+    t.Text1[1]->selectAll();
+    t.Text1[1]->insert("1,500");
+    EXPECT_EQ(t.Text1[1]->text(), "0");
+}
+
+TEST_F(Windows, TakeoffKeyboardMovesTheFocus) {
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    struct Case { int from; int key; QWidget* to; };
+    const Case cases[] = {{1, Qt::Key_Up, t.Text1[13]},     {3, Qt::Key_Down, t.Text1[14]},
+                          {8, Qt::Key_Down, t.Text1[13]},   {13, Qt::Key_Down, t.Text1[1]},
+                          {10, Qt::Key_Down, t.Text1[10]},  {3, Qt::Key_Return, t.Text1[14]},
+                          {15, Qt::Key_Return, t.Text1[4]}, {10, Qt::Key_Return, t.Text1[10]},
+                          {13, Qt::Key_Return, t.CommandGo1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        t.Text1[c.from]->setFocus();
+        QTest::keyClick(t.Text1[c.from], static_cast<Qt::Key>(c.key));
+        EXPECT_EQ(QApplication::focusWidget(), c.to);
+    }
+    // A box that gets the focus has its whole text selected.
+    t.Text1[2]->setText("270");
+    t.Text1[1]->setFocus();
+    QTest::keyClick(t.Text1[1], Qt::Key_Down);
+    EXPECT_EQ(t.Text1[2]->selectedText(), "270");
+}
+
+TEST_F(Windows, TakeoffModesUnitsAndRunwayCondition) {
+    t.CommandSid->click();
+    EXPECT_EQ(Perf.ObsSIDMode, 1);
+    EXPECT_EQ(t.Label1[9]->text(), "Reqired SID Gradient (%)");
+    EXPECT_EQ(t.Label1[10]->text(), "To Altitude (ft-msl)");
+    EXPECT_EQ(t.FrameSID->height(), Tw(1700));
+    t.mnuOptionsSIDftnm->trigger();
+    EXPECT_EQ(App.SIDUnit, 0);
+    EXPECT_EQ(t.Label1[9]->text(), "Reqired SID Gradient (ft/Nm)");
+    EXPECT_TRUE(t.mnuOptionsSIDftnm->isChecked());
+    EXPECT_FALSE(t.mnuOptionsSIDperc->isChecked());
+
+    t.CommandObs->click();
+    EXPECT_EQ(t.Label1[9]->text(), "Obstacle True Height (ft)");
+    EXPECT_EQ(t.Label1[10]->text(), "Obstacle Distance from DER (ft)");
+    t.mnuOptionsSIDperc->trigger();  // the obstacle caption stays
+    EXPECT_EQ(App.SIDUnit, 1);
+    EXPECT_EQ(t.Label1[9]->text(), "Obstacle True Height (ft)");
+    t.mnuOptionsObsDistM->trigger();
+    EXPECT_EQ(t.Label1[10]->text(), "Obstacle Distance from DER (m)");
+    EXPECT_TRUE(t.mnuOptionsObsDistM->isChecked());
+    EXPECT_FALSE(t.mnuOptionsObsDistFT->isChecked());
+
+    t.CommandNone->click();
+    EXPECT_EQ(Perf.ObsSIDMode, 0);
+    EXPECT_EQ(t.Label1[9]->text(), "");
+    EXPECT_EQ(t.FrameSID->height(), Tw(800));
+    t.mnuOptionsObsDistNM->trigger();  // only the check mark moves
+    EXPECT_EQ(App.ObsDistUnit, 1);
+    EXPECT_EQ(t.Label1[10]->text(), "");
+
+    ASSERT_EQ(t.Combo1->count(), 7);
+    EXPECT_EQ(t.Combo1->itemText(2), "Moderate Contaminant (3 mm Water)");
+    EXPECT_FALSE(t.FrameTR->isVisible());
+    t.SelectRunwayCondition(1);
+    EXPECT_TRUE(t.FrameTR->isVisible());
+    EXPECT_EQ(App.TORwyCond, 1);
+    EXPECT_EQ(Perf.RwyCond, 1);
+    t.SelectRunwayCondition(6);
+
+    // A key pressed on "Cowl+Wing" selects anti-ice 2, as its click does.
+    QTest::keyClick(t.OptionEAI3, Qt::Key_A);
+    EXPECT_EQ(Perf.EngAntiIce, 2);
+    EXPECT_EQ(App.TOAntiIceSel, 2);
+
+    // Clear Form: runway condition back to dry, the Clear header, the check box kept.
+    t.CheckWeight[1]->click();
+    t.CommandClear1->click();
+    EXPECT_EQ(t.Combo1->currentIndex(), 0);
+    EXPECT_EQ(App.TORwyCond, 0);
+    EXPECT_FALSE(t.FrameTR->isVisible());
+    EXPECT_EQ(Perf.EngAntiIce, 0);
+    EXPECT_FALSE(t.CheckWeight[1]->isChecked());
+    EXPECT_EQ(t.TextOutputA->Text(), "TAKEOFF - 1, For  " + std::string(kTailNumber) + kCrLf2);
+    EXPECT_EQ(t.Text1[15]->text(), "0");
+    EXPECT_EQ(t.TextInfo[1]->text(), "");
+}
+
+TEST_F(Windows, TakeoffMinimumSizeOnlyOnceSet) {
+    t.resize(200, 150);  // no minimum before the weight-and-balance window set one
+    EXPECT_EQ(t.size(), QSize(200, 150));
+    App.FormMinWidth = 10000;
+    App.FormMinHeight = 10000;
+    t.resize(210, 160);
+    EXPECT_EQ(t.size(), QSize(Tw(10000) - 8, Tw(10000) - 30));
+}
+
+TEST_F(Windows, AirportFileSavedAndOpenedOnBothWindows) {
+    QString chosen;
+    AirportFileDialog() = [&chosen](QWidget*, bool) { return chosen; };
+    const QString file = QDir(prog.Folder()).filePath("field");  // no extension: used as typed
+    t.TextInfo[1]->setText(R"(Airport Name, "Location")");
+    for (int i = 1; i <= 15; ++i) t.Text1[i]->setText(QString::number(i * 11));
+    chosen = file;
+    t.mnuFileSave->trigger();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes.count("\r\n"), 14);
+    EXPECT_TRUE(bytes.startsWith("\"Airport Name, \"Location\"\"\r\n\"11\"\r\n"));
+
+    // Cancel changes nothing.
+    for (int i = 1; i <= 15; ++i) t.Text1[i]->setText("7");
+    chosen.clear();
+    t.mnuFileOpen->trigger();
+    EXPECT_EQ(t.Text1[1]->text(), "7");
+
+    chosen = file;
+    t.mnuFileOpen->trigger();
+    EXPECT_EQ(t.TextInfo[1]->text(), R"(Airport Name, "Location")");
+    for (int i = 1; i <= 13; ++i) EXPECT_EQ(t.Text1[i]->text(), QString::number(i * 11)) << i;
+    EXPECT_EQ(t.Text1[14]->text(), "7");  // clearway and stopway are not in the file
+    EXPECT_EQ(t.Text1[15]->text(), "7");
+
+    // The landing window takes the name and boxes 1 to 8; its weight stays.
+    l.Text1[9]->setText("19000");
+    l.mnuFileOpen->trigger();
+    EXPECT_EQ(l.TextInfo[1]->text(), R"(Airport Name, "Location")");
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(l.Text1[i]->text(), QString::number(i * 11)) << i;
+    EXPECT_EQ(l.Text1[9]->text(), "19000");
+
+    // A short file changes no box.
+    QFile s(file);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    s.write("\"X\"\r\n\"1\"\r\n");
+    s.close();
+    t.mnuFileOpen->trigger();
+    l.mnuFileOpen->trigger();
+    EXPECT_EQ(t.Text1[1]->text(), "11");
+    EXPECT_EQ(l.Text1[1]->text(), "11");
+    AirportFileDialog() = nullptr;
+}
+
+TEST_F(Windows, LandingWindowFromMenuToOutputBoxes) {
+    t.mnuLanding->trigger();
+    EXPECT_TRUE(l.isVisible());
+    EXPECT_FALSE(t.isVisible());
+    EXPECT_EQ(App.CurrentModule, "Landing");
+
+    // Unit of the altimeter setting: hectopascals above 100.
+    struct Alt { const char* typed; const char* unit; };
+    for (const Alt& a : {Alt{"1013", "hPa"}, Alt{"29.92", "in-Hg"}, Alt{"170", "hPa"}, Alt{"100", "in-Hg"}}) {
+        Type(l.Text1[5], a.typed);
+        EXPECT_EQ(l.Label7->text(), a.unit) << a.typed;
+    }
+
+    // Runway condition: contaminated runways show reversers and Vref increment.
+    EXPECT_EQ(l.FrameACconfig->height(), Tw(1650));
+    l.SelectRunwayCondition(2);
+    EXPECT_EQ(l.FrameACconfig->height(), Tw(2800));
+    EXPECT_TRUE(l.TextDepth1->isEnabled());
+    l.SelectRunwayCondition(1);
+    EXPECT_EQ(l.FrameACconfig->height(), Tw(1650));
+    EXPECT_FALSE(l.TextDepth1->isEnabled());
+    EXPECT_EQ(App.LDRwyCond, 1);
+    l.SelectVrefIncrement(1);
+    EXPECT_EQ(Perf.VrefIncrement, 10);
+    l.OptionTR3->click();
+    EXPECT_EQ(Perf.TRstate, 0);
+    l.OptionTR1->click();
+
+    // Copy from the takeoff window, then Go.
+    const char* entries[9] = {"500", "270", "2000", "0", "2992", "20", "250", "10", "18000"};
+    for (int i = 1; i <= 9; ++i) t.Text1[i]->setText(QString::fromLatin1(entries[i - 1]));
+    l.CommandCopyT->click();
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(l.Text1[i]->text(), t.Text1[i]->text());
+    Type(l.Text1[9], "18000");
+    QTest::mouseClick(l.CommandGo1, Qt::LeftButton);
+    EXPECT_EQ(l.Text1[5]->text(), "29.92");
+    EXPECT_EQ(Perf.PressAlt, 500);
+    EXPECT_EQ(l.TextOutputA->TextColor(), 0x00000000u);
+    ASSERT_FALSE(App.LDOutputA.empty());
+    const std::string a = l.TextOutputA->Text();
+    EXPECT_EQ(a.substr(a.size() - App.LDOutputA.size()), App.LDOutputA);
+    EXPECT_EQ(l.TextOutputB->Text(), App.LDOutputB);
+    Grab(l, "landing.png");
+
+    // Anti-ice on with the bleeds open is refused on every runway.
+    l.OptionEAI2->click();
+    l.OptionBLD2->click();
+    Type(l.Text1[6], "5");
+    l.CommandGo1->click();
+    EXPECT_NE(l.TextOutputA->Text().find("Bleeds Closed With Anti-Ice On!"), std::string::npos);
+    EXPECT_EQ(l.TextOutputA->TextColor(), 0x000000FFu);
+    EXPECT_EQ(App.LDOutputA, l.TextOutputA->Text());
+    EXPECT_EQ(App.LDOutputB, "");
+
+    l.CommandClear1->click();
+    EXPECT_EQ(l.Text1[9]->text(), "0");
+    EXPECT_TRUE(l.OptionEAI1->isChecked());
+    EXPECT_TRUE(l.OptionBLD2->isChecked());  // bleeds left as they are
+    EXPECT_EQ(App.LDRwyCond, 1);
+    EXPECT_EQ(l.TextOutputA->Text(), "LANDING - 1, For  " + std::string(kTailNumber) + kCrLf2);
+
+    // The landing window cannot be made smaller than 10185 x 9000 twips.
+    l.resize(Tw(8000), Tw(7000));
+    EXPECT_GE(l.width(), Tw(10185) - 8);
+    EXPECT_GE(l.height(), Tw(9000) - 30);
+
+    l.mnuTakeoff->trigger();
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_FALSE(l.isVisible());
+    EXPECT_EQ(App.CurrentModule, "Takeoff");
+}
+
+}  // namespace
+}  // namespace cv612
