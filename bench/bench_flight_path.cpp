@@ -3,6 +3,7 @@
 // required-field-length search and the flight-path charts).
 #include <benchmark/benchmark.h>
 
+#include "perf/core/flight_path.h"
 #include "perf/core/perf_state.h"
 #include "perf/core/takeoff.h"
 #include "tests/perf/climb/takeoff_inputs.h"
@@ -10,15 +11,32 @@
 namespace cv612 {
 namespace {
 
+int gAssessed = 0;
+void CountingDryReqFieldLength() {
+    ++gAssessed;
+    DryReqFieldLength();
+}
+
 void RunTakeoff(benchmark::State& state, const test::TakeoffInputs& in) {
     ResetPerfState();
     SetPerfWeightLimits();
+    // One counted run: how many weights the search assesses.
+    FlightPathProcs counting = DefaultFlightPathProcs();
+    counting.DryReqFieldLength = CountingDryReqFieldLength;
+    SetFlightPathProcs(&counting);
+    gAssessed = 0;
+    test::SetTakeoffInputs(in);
+    TakeoffCalc();
+    SetFlightPathProcs(nullptr);
     for (auto _ : state) {
         test::SetTakeoffInputs(in);
         TakeoffCalc();
-        benchmark::DoNotOptimize(Perf.CalcWeight);
+        benchmark::DoNotOptimize(&Perf);
+        benchmark::ClobberMemory();
     }
-    state.counters["ObsLimWeight"] = Perf.ObsLimWeight;
+    state.counters["obsLimit"] = Perf.ObsLimWeight;
+    state.counters["takeoffWeight"] = Perf.CalcWeight;
+    state.counters["weightsAssessed"] = gAssessed;
 }
 
 void BM_TakeoffObstacleLimited(benchmark::State& state) {

@@ -142,3 +142,100 @@ TEST(ClimbShapes, ChartGradientsFallWithAltitude) {
 
 }  // namespace
 }  // namespace cv612::test
+
+namespace cv612::test {
+namespace {
+
+using namespace charts;
+
+// Break temperatures: an altitude on a breakpoint takes the piece that begins
+// there, and the Cowl+Wing break temperatures lie below 0 deg C everywhere.
+TEST(ClimbBreakTemperatures, PiecesAndSigns) {
+    // First segment flaps 8 (Cowl, Closed): from 2000 ft 11.881 + 0.000489 PA - 2.2e-07 PA^2.
+    EXPECT_TRUE(Near(EvalLine(kFirstSegF8Break[0], 2000), 11.881 + 0.000489 * 2000 - 2.2e-07 * (2000.0 * 2000)));
+    EXPECT_TRUE(Near(EvalLine(kFirstSegF8Break[0], 6000), 18.5074 - 0.001954 * 6000));
+    EXPECT_TRUE(Near(EvalLine(kFirstSegF8Break[0], 8000), 21.9054 - 0.002379 * 8000));
+    EXPECT_TRUE(Near(EvalLine(kFirstSegF20Break[0], 1999), 15.292));
+    // Acceleration segment OFF flaps 8 from 10000 and 12000 ft.
+    EXPECT_TRUE(Near(EvalLine(kAccelSegF8Break[2], 10000), 20.8188 - 0.0019727 * 10000));
+    EXPECT_TRUE(Near(EvalLine(kAccelSegF8Break[2], 12000), 20.3724 - 0.0019355 * 12000));
+    // Final segment OFF has no piece from 8000 ft.
+    EXPECT_TRUE(Near(EvalLine(kFinalSegBreak[2], 8000), 20.9678 - 0.0019827 * 8000));
+    // Second segment flaps 20 (Cowl, Closed) jumps at 4000 and 8000 ft.
+    EXPECT_TRUE(Printed(EvalLine(kSecondSegF20Break[0], std::nextafter(4000.0, 0.0)), 10.3506, 4));
+    EXPECT_TRUE(Printed(EvalLine(kSecondSegF20Break[0], 4000), 10.3134, 4));
+    EXPECT_TRUE(Printed(EvalLine(kSecondSegF20Break[0], std::nextafter(8000.0, 0.0)), 2.2074, 4));
+    EXPECT_TRUE(Printed(EvalLine(kSecondSegF20Break[0], 8000), 2.3558, 4));
+    for (double alt = 0; alt <= 10000; alt += 100) {
+        EXPECT_LT(EvalLine(kFirstSegF8Break[1], alt), 0) << alt;
+        EXPECT_LT(EvalLine(kFirstSegF20Break[1], alt), 0) << alt;
+        EXPECT_LT(EvalLine(kMaxLevelOffF8Break[1], alt), 0) << alt;
+        EXPECT_LT(EvalLine(kMaxLevelOffF20Break[1], alt), 0) << alt;
+        EXPECT_LT(EvalLine(kFinalSegBreak[1], alt), 0) << alt;
+    }
+    for (double alt = 0; alt <= 14000; alt += 100) {
+        EXPECT_LT(EvalLine(kAccelSegF8Break[1], alt), 0) << alt;
+        EXPECT_LT(EvalLine(kAccelSegF20Break[1], alt), 0) << alt;
+    }
+    EXPECT_TRUE(Near(EvalLine(kFirstSegF8Break[1], 0), -6.9639));
+    EXPECT_TRUE(Near(EvalLine(kMaxLevelOffF20Break[1], 0), -7.0616));
+    EXPECT_TRUE(Near(EvalLine(kAccelSegF20Break[1], 0), -8.018));
+}
+
+// Ties the chart data states between lines.
+TEST(ClimbTies, StatedLinesAndPieces) {
+    // (Cowl, Closed) hot lines at low altitudes are the cold lines' top pieces.
+    for (const auto& [cold, hot] : {std::pair{kFirstSegF8ColdCowlClosed, kFirstSegF8HotCowlClosed},
+                                    {kFirstSegF20ColdCowlClosed, kFirstSegF20HotCowlClosed},
+                                    {kSecondSegF8ColdCowlClosed, kSecondSegF8HotCowlClosed},
+                                    {kSecondSegF20ColdCowlClosed, kSecondSegF20HotCowlClosed},
+                                    {kMaxLevelOffF8ColdCowlClosed, kMaxLevelOffF8HotCowlClosed},
+                                    {kMaxLevelOffF20ColdCowlClosed, kMaxLevelOffF20HotCowlClosed}}) {
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(hot[k].pieces.size(), 1u);
+            const Piece& top = cold[k].pieces.back();
+            for (int j = 0; j < 5; ++j) EXPECT_EQ(hot[k].pieces[0].c[j], top.c[j]) << hot[k].label;
+        }
+    }
+    EXPECT_EQ(kSecondSegF8HotCowlClosed[1].pieces[0].c[0], 5.7842);
+    EXPECT_EQ(kSecondSegF8HotCowlClosed[2].pieces[0].c[1], -0.0001309);
+    EXPECT_EQ(kSecondSegF20HotCowlClosed[1].pieces[0].c[0], 4.8871);
+    EXPECT_EQ(kSecondSegF20HotCowlClosed[2].pieces[0].c[0], 4.12);
+    // Constant plateaus.
+    EXPECT_TRUE(Near(EvalLine(kFirstSegF8ColdCowlWingClosed[5], -20), 2.2591));
+    EXPECT_TRUE(Near(EvalLine(kFirstSegF20ColdCowlWingClosed[5], -20), 1.936));
+    EXPECT_EQ(kAccelSegF8ColdCowl[5].pieces.front().c[0], 7.0011);
+    EXPECT_EQ(kAccelSegF8ColdCowl[5].pieces.back().c[0], 7.0011);
+    // The final segment's Cowl 10000 ft hot line starts with the cold line's top piece.
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_EQ(kFinalSegHotCowl[5].pieces.front().c[j], kFinalSegColdCowl[5].pieces.back().c[j]);
+    }
+    // Fitted and given lines are told apart.
+    EXPECT_EQ(kFirstSegF8ColdOffClosed[0].source, LineSource::Given);
+    EXPECT_EQ(kFirstSegF8ColdOffClosed[1].source, LineSource::Fitted);
+    EXPECT_EQ(kAccelSegF8DistUpper[1].source, LineSource::Given);
+    EXPECT_EQ(kAccelSegF8DistUpper[0].source, LineSource::Fitted);
+}
+
+// The level-off weight stage returns the first-stage reading within 0.01 at 16000 kg.
+TEST(ClimbLevelOff, WeightStageAt16000kg) {
+    ResetPerfState();
+    SetPerfWeightLimits();
+    Perf.APRarmed = 1;
+    Perf.CalcWeight = 16000;
+    Perf.EngAntiIce = 1;
+    Perf.BleedSel = 1;
+    for (double r = 1.5; r <= 7.0; r += 0.25) {
+        Perf.ChartValue = r;
+        MaxLevelOffHtF8();
+        EXPECT_NEAR(Perf.MaxLevelOffHt, 1000 * r, 10) << r;
+        if (r <= 6.0) {
+            Perf.ChartValue = r;
+            MaxLevelOffHtF20();
+            EXPECT_NEAR(Perf.MaxLevelOffHt, 1000 * r, 10) << r;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace cv612::test
