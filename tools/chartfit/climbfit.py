@@ -221,7 +221,7 @@ class FirstStage:
                 t0 = tb if not fixed else max(tb, hot.bx()[0] if hot.bx() else tb)
                 top_t = min(hot_hi, max_t if max_t is not None else hot_hi)
                 ts = np.arange(t0, top_t + 1e-9, 0.05)
-                if len(ts) < 2 or float(np.max(np.diff([ev(hot, t) for t in ts]))) <= 0.0:
+                if len(ts) < 2 or float(np.max(np.diff([ev(hot, t) for t in ts]))) <= 1e-12:
                     break
         out["hot"] = hot
         return out
