@@ -6,15 +6,18 @@
 // segment at FinalSegGrad. It clears the obstacle when it passes at least
 // 35 ft above it.
 //
-// Where the chart data's procedure divides by zero or places the obstacle at
-// or behind the end of the takeoff field length (a gradient or a distance of
-// 0, D <= 0), the path does not clear: a negative distance would otherwise
-// give a negative required gradient that any gradient "meets".
+// Where the procedure as the flight manual's data gives it divides by zero or
+// places the obstacle at or behind the end of the takeoff field length (a
+// gradient or a distance of 0, D <= 0), the path does not clear: a negative
+// distance would otherwise give a negative required gradient that any
+// gradient "meets". A segment that does not climb towards its end height never
+// ends (see SegmentEnds).
 #include "perf/core/flight_path.h"
 
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "perf/climb/climb.h"
 #include "perf/core/chart_line.h"
@@ -85,6 +88,20 @@ bool SegmentGeometry() {
     return ok;
 }
 
+// Distances from the end of the takeoff field length to the ends of the first,
+// second and acceleration segments. A segment whose distance comes out
+// negative (a gradient that does not climb towards the height the segment has
+// to reach) never ends: the path stays in it, and the obstacle is judged
+// against that segment's own gradient. Taken as printed, such a distance
+// would put the later segments behind the field, where a path that never
+// climbs "clears" any obstacle beyond.
+void SegmentEnds(double& s1, double& s2, double& s3) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    s1 = P.FirstSegDist >= 0 ? P.FirstSegDist : kNever;
+    s2 = P.SecondSegDist >= 0 ? s1 + P.SecondSegDist : kNever;
+    s3 = P.AccelSegDist >= 0 ? s2 + P.AccelSegDist : kNever;
+}
+
 // Final-segment test: FinalSegDist = D - S3; clears when FinalSegGrad meets
 // the gradient needed to pass 35 ft above the obstacle.
 void FinalSegmentTest(double d, double s3) {
@@ -152,9 +169,8 @@ void CheckFlightPath() {
     const double d = P.ObsDistFromEnd;
     P.SecondSegEndHt = P.LevelOffHeight - 0.008 * d;
     if (!SegmentGeometry() || !(d > 0)) return;
-    const double s1 = P.FirstSegDist;
-    const double s2 = P.SecondSegDist + P.FirstSegDist;
-    const double s3 = P.SecondSegDist + P.FirstSegDist + P.AccelSegDist;
+    double s1, s2, s3;
+    SegmentEnds(s1, s2, s3);
     // Each distance condition on its own, as the path's segments lie.
     if (d <= s1) {
         P.ReqSegGrad = P.ObsHeight * 100 / d;
@@ -174,7 +190,8 @@ void CheckFlightPathSIDMax() {
     const double dScaled = LevelOffAtMaximum();
     const double d = P.ObsDistFromEnd;
     if (!SegmentGeometry() || !(d > 0)) return;
-    const double s3 = P.SecondSegDist + P.FirstSegDist + P.AccelSegDist;
+    double s1, s2, s3;
+    SegmentEnds(s1, s2, s3);
     if (P.SecondSegEndHt > 0 && dScaled > s3) FinalSegmentTest(d, s3);
 }
 
@@ -182,7 +199,8 @@ void CheckFlightPathObsMax() {
     LevelOffAtMaximum();
     const double d = P.ObsDistFromEnd;
     if (!SegmentGeometry() || !(d > 0)) return;
-    const double s3 = P.SecondSegDist + P.FirstSegDist + P.AccelSegDist;
+    double s1, s2, s3;
+    SegmentEnds(s1, s2, s3);
     if (P.SecondSegEndHt > 0) {
         FinalSegmentTest(d, s3);
         if (P.FinalSegDist < 0) P.PathClear = 0;
@@ -195,7 +213,8 @@ void CheckFlightPathShort() {
     const double d = P.ObsDistFromEnd;
     if (P.FirstSegGrad == 0 || !(d > 0)) return;
     P.FirstSegDist = P.FirstSegHeight * 100 / P.FirstSegGrad;
-    if (d <= P.FirstSegDist) {
+    // A negative first-segment distance: the path never leaves the first segment.
+    if (d <= P.FirstSegDist || P.FirstSegDist < 0) {
         P.ReqSegGrad = P.ObsHeight * 100 / d;
         if (P.FirstSegGrad >= P.ReqSegGrad) P.PathClear = -1;
     } else {

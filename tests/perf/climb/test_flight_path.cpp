@@ -202,6 +202,37 @@ TEST_F(FlightPath, NothingClearsBehindTheFieldOrWithoutGradient) {
     EXPECT_EQ(Perf.PathClear, 0);
 }
 
+// Mended: a second segment that does not climb (negative gradient) never
+// reaches its end; taken as printed its negative distance would put the
+// acceleration and final segments behind the field, and the final segment
+// would "clear" an obstacle that the path never climbs above.
+TEST_F(FlightPath, ASegmentThatDoesNotClimbNeverEnds) {
+    gStub.second = -0.5;
+    Obstacle(300, 20000);
+    Perf.LevelOffHeight = 400;  // the second segment would end at 240 ft
+    CheckFlightPath();
+    EXPECT_LT(Perf.SecondSegDist, 0);
+    EXPECT_EQ(Perf.PathClear, 0);
+    // Judged on the second segment itself: (300 - 100) * 100 / (20000 - 2000).
+    EXPECT_TRUE(Near(Perf.ReqSegGrad, 200.0 * 100 / 18000));
+    // A descending path still clears what stays 35 ft below it: 135 ft at
+    // 2000 ft, down 90 ft by 20000 ft, over an obstacle at the field's height.
+    Obstacle(0, 20000);
+    Perf.LevelOffHeight = 400;
+    CheckFlightPath();
+    EXPECT_EQ(Perf.PathClear, -1);
+    // The maximum checks never reach the final segment either.
+    Perf.MaxLevelOffHt = 300;
+    Obstacle(300, 20000);
+    Perf.LevelOffHeight = 400;
+    CheckFlightPathObsMax();
+    EXPECT_EQ(Perf.PathClear, 0);
+    Obstacle(300, 20000);
+    Perf.LevelOffHeight = 400;
+    CheckFlightPathSIDMax();
+    EXPECT_EQ(Perf.PathClear, 0);
+}
+
 // Mended: with the level-off height from the assessment the second segment
 // ends exactly at the obstacle's clearance height; in floating point it can
 // come out one unit low, which must still clear.
@@ -254,8 +285,8 @@ TEST_F(FlightPath, ShortCheckDecidesAlone) {
     // Maximum 1500 ft or more and the level-off height within it: the short
     // check, which leaves the later segments alone.
     gStub.maxLevelOff = 1500;
-    gStub.accel = -1e9;  // would put any obstacle in the final segment
-    gStub.final = -50;   // which could never be cleared
+    gStub.accel = 0;    // the final segment starts where the second ends
+    gStub.final = -50;  // and could never clear anything
     Perf.RwyLength = 2000;
     Perf.ObsDistance = 8000;
     Perf.ObsHeight = 310;

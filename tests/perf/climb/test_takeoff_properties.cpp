@@ -43,7 +43,6 @@ TEST(TakeoffProperties, GridOfInputs) {
     SetPerfWeightLimits();
     SetFlightPathProcs(nullptr);
     std::map<Key, double> weight;
-    std::map<Key, bool> capped;  // the limit weight's flight path levels off at the maximum
     int runs = 0;
     for (int flaps : {1, 2})
         for (int c = 0; c < 8; ++c)
@@ -76,7 +75,6 @@ TEST(TakeoffProperties, GridOfInputs) {
                                                  << " oat " << kTemps[t] << " rwy " << kRunways[r] << " wind "
                                                  << kWinds[w] << " slope " << kSlopes[s] << " obstacle " << o);
                                     weight[key] = Weight();
-                                    capped[key] = in.mode != 0 && Perf.LevelOffHeight == Perf.MaxLevelOffHt;
                                     const double limits[] = {Perf.FieldLimWeight, Perf.ClimbLimWeight,
                                                              Perf.BrakeLimWeight, Perf.ObsLimWeight,
                                                              Perf.TireLimWeight};
@@ -107,10 +105,6 @@ TEST(TakeoffProperties, GridOfInputs) {
     auto noMore = [&](const Key& lighter, const Key& heavier, const char* why) {
         auto a = weight.find(lighter), b = weight.find(heavier);
         if (a == weight.end() || b == weight.end()) return;
-        // Known: where the level-off height needed exceeds the maximum, the
-        // maximum checks decide by another rule, and the limit weight can then
-        // rise with temperature or altitude (reported, see the closing note).
-        if (capped[lighter] || capped[heavier]) return;
         ++compared;
         EXPECT_LE(a->second, b->second + 1e-6) << why << " flaps " << std::get<0>(lighter) << " config "
                                                << std::get<1>(lighter) << " alt " << std::get<2>(lighter) << " oat "
