@@ -202,6 +202,7 @@ void CheckFlightPathObsMax() {
     double s1, s2, s3;
     SegmentEnds(s1, s2, s3);
     if (P.SecondSegEndHt > 0) {
+        if (!std::isfinite(s3)) return;  // the path never reaches the final segment
         FinalSegmentTest(d, s3);
         if (P.FinalSegDist < 0) P.PathClear = 0;
     }
