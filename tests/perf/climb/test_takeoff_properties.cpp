@@ -83,13 +83,15 @@ TEST(TakeoffProperties, GridOfInputs) {
                                         EXPECT_GE(l, 0);
                                         EXPECT_LE(l, 23995);
                                     }
-                                    if (Weight() == 0) continue;
                                     for (double v : {Perf.CalcWeight, Perf.V1, Perf.VR, Perf.V2, Perf.ReqFieldLength,
                                                      Perf.TOFieldLength, Perf.FirstSegGrad, Perf.SecondSegGrad,
                                                      Perf.AccelSegDist, Perf.FinalSegGrad, Perf.LevelOffHeight,
                                                      Perf.TakeoffN1, Perf.APRN1, Perf.MCTN1}) {
                                         EXPECT_TRUE(std::isfinite(v));
                                     }
+                                    // Mode results only when the calculation ran to its end (it
+                                    // stops early when the climb limit is off the chart).
+                                    if (Perf.ClimbLimWeight == 0) continue;
                                     if (in.mode == 0) {
                                         EXPECT_EQ(Perf.ObsLimWeight, 23995);
                                         EXPECT_EQ(Perf.LevelOffHeight, 400);
