@@ -13,7 +13,8 @@ void BM_InterpAlt(benchmark::State& state) {
     for (auto _ : state) {
         Perf.PressAlt = alt;
         InterpAlt();
-        benchmark::DoNotOptimize(Perf.ChartValue);
+        benchmark::DoNotOptimize(&Perf);
+        benchmark::ClobberMemory();
         alt = alt >= 10000 ? 0 : alt + 37;
     }
 }
@@ -26,7 +27,8 @@ void BM_InterpRwyLenF8(benchmark::State& state) {
     for (auto _ : state) {
         Perf.ChartValue = len;
         InterpRwyLenF8();
-        benchmark::DoNotOptimize(Perf.ChartValue);
+        benchmark::DoNotOptimize(&Perf);
+        benchmark::ClobberMemory();
         len = len >= 4000 ? 1000 : len + 13;
     }
 }

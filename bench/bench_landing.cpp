@@ -24,7 +24,8 @@ void BM_LandingCalc(benchmark::State& state) {
         Perf.CalcWeight = 19500;
         Perf.OffChart = kFalse;
         LandingCalc();
-        benchmark::DoNotOptimize(Perf.LDWtLimFactDist);
+        benchmark::DoNotOptimize(&Perf);
+        benchmark::ClobberMemory();
         alt = alt >= 10000 ? 0 : alt + 500;
     }
 }

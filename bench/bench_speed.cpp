@@ -41,7 +41,8 @@ void RunChart(benchmark::State& state, void (*chart)(), Setup setup) {
     for (auto _ : state) {
         setup(i);
         chart();
-        benchmark::DoNotOptimize(Perf.ChartValue);
+        benchmark::DoNotOptimize(&Perf);
+        benchmark::ClobberMemory();
         i = (i + 1) & 1023;
     }
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(gAllocations - before),

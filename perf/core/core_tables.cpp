@@ -1,10 +1,12 @@
 #include "perf/core/chart_line.h"
 #include "perf/core/field_chart_data.h"
+#include "perf/core/n1_lines.h"
 #include "perf/core/speed_chart_data.h"
 
 namespace cv612 {
 
 void AppendCoreTables(std::vector<ChartTable>& out) {
+    AppendN1Tables(out);
     // Tolerances just above the largest jump that the chart data itself has.
     out.push_back({"TireLimWeightF8 lines", kTireLimLinesF8, 0.001});      // kg
     out.push_back({"TireLimWeightF8 tailwind F", kTireTailwindFactor, 1e-5});  // kg per kt

@@ -100,7 +100,8 @@ def _row(deg_offsets, degs, piece, x, deriv=0):
 
 
 def fit_line(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
-             points=(), slopes=(), fixed=None, note="", slope_targets=None) -> Line:
+             points=(), slopes=(), fixed=None, note="", slope_targets=None,
+             slope_free=()) -> Line:
     """Least-squares fit of a line of the given structure.
 
     continuity: 0 values meet at every breakpoint; 1 also slopes where both
@@ -110,6 +111,7 @@ def fit_line(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
     fixed: {piece index: [c0, c1, ...]} pieces taken as they are.
     slope_targets (optional): (xs, dys, weight) slopes the line should follow
     in the least-squares sense as well, each row weighted by weight.
+    slope_free: breakpoint indices where continuity=1 asks for values only.
     """
     breaks = [float(b) for b in breaks]
     degs = list(degs)
@@ -134,7 +136,7 @@ def fit_line(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
         for i, bp in enumerate(breaks):
             C.append(_row(offs, degs, i + 1, bp) - _row(offs, degs, i, bp))
             d.append(0.0)
-            if continuity >= 1 and degs[i] >= 1 and degs[i + 1] >= 1:
+            if continuity >= 1 and degs[i] >= 1 and degs[i + 1] >= 1 and i not in slope_free:
                 C.append(_row(offs, degs, i + 1, bp, 1) - _row(offs, degs, i, bp, 1))
                 d.append(0.0)
     for x, y in points:

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "perf/core/kernel.h"
+#include "perf/core/n1_charts.h"
 #include "perf/core/speed_charts.h"
+#include "perf/core/takeoff.h"
 #include "tests/perf/alloc_counter.h"
 #include "tests/perf/perf_fixture.h"
 
@@ -46,6 +48,40 @@ TEST_F(NoAlloc, SpeedChartsAllocateNothing) {
         VRChartF20();
         V2ChartF8();
         V2ChartF20();
+    }
+    EXPECT_EQ(probe.Count(), 0);
+}
+
+TEST_F(NoAlloc, N1ChartsAllocateNothing) {
+    test::AllocProbe probe;
+    for (int i = 0; i < 400; ++i) {
+        Perf.N1PressAlt = -1500 + 37 * i;
+        Perf.ChartTemp = -45 + 0.24 * i;
+        Perf.EngAntiIce = static_cast<std::int16_t>(i % 3);
+        Perf.BleedSel = static_cast<std::int16_t>((i / 3) & 1);
+        CalcTakeoffN1();
+        CalcAPRN1();
+        CalcMCTN1();
+    }
+    EXPECT_EQ(probe.Count(), 0);
+}
+
+TEST_F(NoAlloc, TakeoffCalculationAllocatesNothing) {
+    test::AllocProbe probe;
+    for (int i = 0; i < 24; ++i) {
+        Perf.FlapSel = static_cast<std::int16_t>(1 + (i & 1));
+        Perf.PressAlt = 500.0 * i;
+        Perf.OAT = -30 + 3.0 * i;
+        Perf.ISADev = Perf.OAT - (15 - 0.00198 * Perf.PressAlt);
+        Perf.RwyLength = 1800 + 100.0 * i;
+        Perf.APRarmed = 1;
+        TakeoffCalc();
+        // The two searches on their own, including a brake-energy search
+        // that steps through all four levels.
+        Perf.CalcWeight = 23995;
+        DryReqFieldLength();
+        Perf.V1VRratio = 1.4;
+        CalcBrakeLimWeight();
     }
     EXPECT_EQ(probe.Count(), 0);
 }

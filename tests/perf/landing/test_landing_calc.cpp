@@ -130,9 +130,11 @@ TEST_F(LandingCalcTest, WorkedExampleResults) {
     EXPECT_EQ(Perf.V2, f20);
     Perf.CalcWeight = 20000;
     LandingCalc();
-    // The brake-energy chart runs last among the charts, at 0 ft and 15 C.
+    // The go-around thrust chart runs last, at 0 ft and 15 C: the APR chart's
+    // own worked value, and the chart workspace holds it.
     EXPECT_EQ(Perf.LDWtLimBrake, 23995);
-    EXPECT_EQ(Perf.ChartValue, Perf.LDWtLimBrake);
+    EXPECT_TRUE(Near(Perf.APRN1, 92.254665));
+    EXPECT_EQ(Perf.ChartValue, Perf.APRN1);
     // Go-around thrust is read at the landing altitude and temperature.
     EXPECT_EQ(Perf.N1PressAlt, 0);
     EXPECT_EQ(Perf.ChartTemp, 15);

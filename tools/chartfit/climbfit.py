@@ -1,0 +1,365 @@
+"""Shared model of the flight-path (climb) chart families.
+
+The climb families (first segment, second segment flaps 8 and 20,
+acceleration segment, final segment, maximum level-off height) all read a
+first stage of temperature lines: per configuration variant a cold and a hot
+line set, one line per pressure altitude, split at the variant's break
+temperature Tb(h). The chart data prints only the lines of a reference variant
+at the lowest and the highest altitude (and a few ties and plateaus); the rest
+is built here by one model, described in MODELS.md ("Flight-path charts"):
+
+* aligned blend: an intermediate altitude line of the reference variant is the
+  blend, by altitude, of the given lowest and highest lines, each moved so
+  that its break temperature falls on Tb(h): with u = OAT - Tb(h),
+  f_h(OAT) = (1 - a) f_lo(u + Tb(lo)) + a f_hi(u + Tb(hi)), a = h / top;
+* moved and scaled variants: a variant without given lines takes the
+  reference shape of the same altitude moved to its own break temperature and
+  multiplied by the variant's plateau ratio r (pinned by a value the chart
+  data states; 1 where nothing pins the variant);
+* every line is then fitted into exactly its prescribed structure (value
+  continuity at every breakpoint), with the cold and the hot line of one
+  altitude pinned to the same value at Tb(h).
+
+Family modules import this module; it depends on fitlib only.
+"""
+from __future__ import annotations
+
+import math
+
+import numpy as np
+
+import fitlib
+
+T_LOW = -45.0    # coldest temperature the cold lines are fitted over (deg C)
+T_HIGH = 52.0    # hottest temperature the reference hot lines cover
+
+
+class Data:
+    """The given JSON of one family: given lines and structures by key."""
+
+    def __init__(self, family: str):
+        raw = fitlib.load_given(family)
+        self.raw = raw["given"]
+        self.given = {k: fitlib.given_line(v) for k, v in raw["given"].items()}
+        self.structure = raw["structure"]
+
+    def has(self, key):
+        return key in self.given
+
+    def line(self, key) -> fitlib.Line:
+        return self.given[key]
+
+    def struct(self, key):
+        toks = self.structure[key].split()
+        degs = [fitlib.LETTERS[t] for t in toks[0::2]]
+        return [float(b) for b in toks[1::2]], degs
+
+
+def ev(line, x) -> float:
+    return float(line(np.asarray(float(x))))
+
+
+def ev_strict(line, x) -> float:
+    """A line read with the strict rule: a value on a breakpoint takes the lower piece."""
+    b = np.asarray(line.bx(), float)
+    i = int(np.searchsorted(b, float(x), side="left"))
+    c = line.coef_array()[i]
+    return float(c[0] + c[1] * x + c[2] * x * x + c[3] * x * x * x + c[4] * x * x * x * x)
+
+
+def const_line(label, breaks, degs, value_pieces, source="given", note="") -> fitlib.Line:
+    """A line written out from stated pieces (text coefficients for given ones)."""
+    return fitlib.Line(label, source, [str(b) for b in breaks], degs, value_pieces, note)
+
+
+def fit_struct(label, breaks, degs, f, lo, hi, *, points=(), fixed=None, note="", n=400,
+               weight_range=None, margin=3.0, continuity=0):
+    """Fits f, sampled over [lo, hi] widened to every breakpoint, into the structure.
+
+    The fit runs in a centred and scaled variable (well conditioned for weights
+    in kg as for readings near zero); the pieces are expanded back into plain
+    powers of the input and pinned pieces are written as stated.
+    """
+    bx = [float(b) for b in breaks]
+    a = min([lo] + [b - margin for b in bx])
+    z = max([hi] + [b + margin for b in bx])
+    xs = np.linspace(a, z, n)
+    ys = np.array([f(x) for x in xs])
+    w = None
+    if weight_range is not None:
+        w = np.where((xs >= weight_range[0]) & (xs <= weight_range[1]), 1.0, 0.2)
+    x0, sc = 0.5 * (a + z), 0.5 * (z - a)
+    tfixed = {}
+    for p, cs in (fixed or {}).items():
+        cs = [float(c) for c in cs] + [0.0] * (degs[p] + 1 - len(cs))
+        tfixed[p] = [sum(cs[i] * math.comb(i, j) * x0 ** (i - j) for i in range(j, len(cs))) * sc ** j
+                     for j in range(len(cs))]
+    tl = fitlib.fit_line(label, [(b - x0) / sc for b in bx], degs, (xs - x0) / sc, ys, weights=w,
+                         continuity=continuity, points=[((x - x0) / sc, y) for x, y in points],
+                         fixed=tfixed or None, note=note)
+    coefs = []
+    for p, cs in enumerate(tl.coefs):
+        if fixed and p in fixed:
+            coefs.append([float(c) for c in fixed[p]] + [0.0] * (degs[p] + 1 - len(fixed[p])))
+            continue
+        raw = [0.0] * len(cs)
+        for j, aj in enumerate(cs):
+            for i in range(j + 1):
+                raw[i] += float(aj) * math.comb(j, i) * (-x0) ** (j - i) / sc ** j
+        coefs.append(raw)
+    return fitlib.Line(label, "fitted", bx, list(degs), coefs, note)
+
+
+def plateau_mean(f, lo, hi, n=60):
+    xs = np.linspace(lo, hi, n)
+    return float(np.mean([f(x) for x in xs]))
+
+
+class FirstStage:
+    """The first stage of one chart and one flap setting.
+
+    key(set, variant, alt) -> structure / given key, e.g. 'F8/cold/OffClosed/0'.
+    tb(variant, alt) -> break temperature at that altitude (the chart's own table).
+    """
+
+    def __init__(self, data: Data, prefix: str, alts, ref: str, variants, *, t_high=T_HIGH):
+        self.d = data
+        self.p = prefix
+        self.alts = list(alts)
+        self.ref = ref
+        self.variants = list(variants)
+        self.t_high = t_high
+        self.top = self.alts[-1]
+        self.corr = {}  # (set, alt) -> function of OAT added to the reference
+
+    def key(self, s, v, h):
+        return f"{self.p}/{s}/{v}/{h}"
+
+    def tb(self, v, h):
+        return ev(self.d.line(f"{self.p}/break/{v}"), h)
+
+    # ---- reference shape
+    def ref_line(self, s, h):
+        """The reference variant's line of set s at altitude h, as a function."""
+        lo = self.d.line(self.key(s, self.ref, self.alts[0]))
+        hi = self.d.line(self.key(s, self.ref, self.top))
+        tb_lo, tb_hi, tb_h = self.tb(self.ref, self.alts[0]), self.tb(self.ref, self.top), self.tb(self.ref, h)
+        a = (h - self.alts[0]) / (self.top - self.alts[0])
+        corr = self.corr.get((s, h))
+
+        def f(t):
+            u = t - tb_h
+            v = (1 - a) * ev(lo, u + tb_lo) + a * ev(hi, u + tb_hi)
+            if corr is not None:
+                v += corr(t)
+            return v
+        if self.d.has(self.key(s, self.ref, h)):
+            g = self.d.line(self.key(s, self.ref, h))
+            return lambda t: ev(g, t)
+        return f
+
+    def variant_line(self, s, v, h, r=1.0):
+        """The reference shape moved to variant v's break temperature, times r."""
+        base = self.ref_line(s, h)
+        dt = self.tb(v, h) - self.tb(self.ref, h)
+        return lambda t: r * base(t - dt)
+
+    # ---- fitting
+    def fit_pair(self, v, h, r=1.0, *, cold_fixed=None, hot_fixed=None, hot_copy_cold_top=False,
+                 hot_first_is_cold_top=False, points_hot=(), points_cold=(), note="", max_t=None):
+        """Cold and hot line of variant v at altitude h (given ones kept)."""
+        out = {}
+        tb = self.tb(v, h)
+        fc = self.variant_line("cold", v, h, r)
+        fh = self.variant_line("hot", v, h, r)
+        meet = 0.5 * (fc(tb) + fh(tb))
+        kc, kh = self.key("cold", v, h), self.key("hot", v, h)
+        hot_hi = tb + (self.t_high - self.tb(self.ref, h))
+        if max_t is not None:
+            hot_hi = min(hot_hi, max_t + 10.0)
+        # cold
+        if self.d.has(kc):
+            cold = self.d.line(kc)
+        else:
+            br, dg = self.d.struct(kc)
+            pts = list(points_cold)
+            fixed = dict(cold_fixed or {})
+            last = len(dg) - 1
+            hi_c = tb + 3.0
+            if not hot_copy_cold_top and not any(p == last for p in fixed):
+                pts.append((tb, meet))
+            cold = fit_struct(f"{self.p} {v} cold {h} ft", br, dg, fc, T_LOW, hi_c, points=pts,
+                              fixed=fixed or None, note=note)
+        out["cold"] = cold
+        # hot
+        if self.d.has(kh):
+            hot = self.d.line(kh)
+        elif hot_copy_cold_top:
+            br, dg = self.d.struct(kh)
+            assert len(dg) == 1
+            top = cold.coefs[-1]
+            assert cold.degs[-1] == dg[0]
+            src = cold.source
+            hot = fitlib.Line(f"{self.p} {v} hot {h} ft", src, [], dg, [list(top)],
+                              "the top piece of the cold line" if src == "fitted" else "")
+        else:
+            br, dg = self.d.struct(kh)
+            fixed = dict(hot_fixed or {})
+            pts = list(points_hot)
+            if hot_first_is_cold_top:
+                assert dg[0] == cold.degs[-1]
+                fixed[0] = [float(c) for c in cold.coefs[-1]]
+            else:
+                pts.append((tb, ev(cold, tb)))
+            hot = None
+            for cont in (0, 1):
+                # a hot line must fall over the temperatures it is read at; where the
+                # plain fit bends up at a breakpoint, slopes are made to meet as well
+                hot = fit_struct(f"{self.p} {v} hot {h} ft", br, dg, fh, tb - 3.0, hot_hi, points=pts,
+                                 fixed=fixed or None, note=note if cont == 0 else note + " (slopes meet)",
+                                 weight_range=(tb, hot_hi), continuity=cont)
+                t0 = tb if not fixed else max(tb, hot.bx()[0] if hot.bx() else tb)
+                top_t = min(hot_hi, max_t if max_t is not None else hot_hi)
+                ts = np.arange(t0, top_t + 1e-9, 0.05)
+                if len(ts) < 2 or float(np.max(np.diff([ev(hot, t) for t in ts]))) <= 1e-12:
+                    break
+        out["hot"] = hot
+        return out
+
+
+def fmt_ratio(r):
+    return f"{r:.6f}"
+
+
+def round_up(x, sig=2):
+    """x rounded up to two significant digits (for the table check's bounds)."""
+    if x <= 0:
+        return 1e-9
+    e = math.floor(math.log10(x)) - (sig - 1)
+    return math.ceil(x / 10 ** e * (1 + 1e-12)) * 10 ** e
+
+
+def registration(func: str, tables, bounds: dict) -> str:
+    """C++ function that adds the family's tables to the table check."""
+    out = [f"void {func}(std::vector<ChartTable>& out) {{"]
+    for t in tables:
+        out.append(f'    out.push_back({{"{t.name}", {t.name}, {bounds[t.name]:.2g}}});')
+    out.append("}")
+    return "\n".join(out) + "\n"
+
+
+def table_bound(lines, floor):
+    j = max(fitlib.max_jump(l) for l in lines)
+    return round_up(max(j, floor))
+
+
+def assert_given_exact(data: Data, tables):
+    """Every given line is written with the breakpoint and coefficient text as printed."""
+    by_id = {id(l): k for k, l in data.given.items()}
+    for t in tables:
+        for line in t.lines:
+            if line.source != "given":
+                continue
+            assert all(isinstance(b, str) for b in line.breaks), line.label
+            assert all(isinstance(c, str) for cs in line.coefs for c in cs), line.label
+            key = by_id.get(id(line))
+            if key is None:
+                continue  # a stated tie (written from its stated text)
+            raw = data.raw[key]["pieces"]
+            assert [p["c"] for p in raw] == line.coefs, key
+            assert [p["from"] for p in raw[1:]] == line.breaks, key
+            assert [p["deg"] for p in raw] == line.degs, key
+
+
+def emit(path, tables, comment, func, floors, data=None):
+    """C++ text of the family: the tables and their registration."""
+    if data is not None:
+        assert_given_exact(data, tables)
+    cpp = fitlib.write_cpp(path, tables, comment)
+    bounds = {t.name: table_bound(t.lines, floors.get(t.name, 1e-9)) for t in tables}
+    reg = registration(func, tables, bounds)
+    ns_end = "}  // namespace cv612::charts\n"
+    assert cpp.rstrip().endswith(ns_end.strip())
+    cpp = cpp.rstrip()[: -len(ns_end.strip())]
+    cpp = cpp.replace('#include "perf/core/chart_line.h"',
+                      '#include <vector>\n\n#include "perf/core/chart_line.h"', 1)
+    cpp += "}  // namespace cv612::charts\n\nnamespace cv612 {\n\nusing namespace charts;\n\n"
+    cpp += reg + "\n}  // namespace cv612\n"
+    return cpp
+
+
+def build_first_stage(fs: FirstStage, config: dict):
+    """Every cold and hot line of every variant, by (set, variant) in altitude order.
+
+    config[variant] = {"r": ratio or function of altitude, "copy": altitudes whose hot line
+    is the cold line's top piece, "hot_first": altitudes whose hot line starts with the cold
+    line's top piece, "lines": {key: Line} stated lines, "points": {key: [(x, y)]},
+    "cold_fixed": {alt: {piece: coefs}}, "max_t": highest temperature read, "note": text}.
+    """
+    out = {}
+    for v in fs.variants:
+        c = config.get(v, {})
+        cold, hot = [], []
+        for h in fs.alts:
+            r = c.get("r", 1.0)
+            r = r(h) if callable(r) else r
+            stated = c.get("lines", {})
+            kc, kh = fs.key("cold", v, h), fs.key("hot", v, h)
+            pts = c.get("points", {})
+            note = c.get("note", "")
+            if kc in stated and kh in stated:
+                cold.append(stated[kc]); hot.append(stated[kh]); continue
+            if kc in stated:
+                fs.d.given[kc] = stated[kc]
+            copy = h in c.get("copy", ()) or kh in stated
+            pair = fs.fit_pair(v, h, r, hot_copy_cold_top=copy,
+                               hot_first_is_cold_top=h in c.get("hot_first", ()),
+                               cold_fixed=c.get("cold_fixed", {}).get(h),
+                               points_hot=pts.get(kh, ()), points_cold=pts.get(kc, ()),
+                               note=note, max_t=c.get("max_t"))
+            if kc in stated:
+                del fs.d.given[kc]
+                pair["cold"] = stated[kc]
+            if kh in stated:
+                pair["hot"] = stated[kh]
+            cold.append(pair["cold"]); hot.append(pair["hot"])
+        out[("cold", v)] = cold
+        out[("hot", v)] = hot
+    return out
+
+
+def check_first_stage(fs: FirstStage, lines, *, meet_tol=0.01, anti_ice_max_t=10.0,
+                      hot_falls=True, flat_hot=(), cold_first=()):
+    """Asserts what the chart data demands of a first stage; returns a report."""
+    report = []
+    for v in fs.variants:
+        top_t = anti_ice_max_t if "Cowl" in v else 50.0
+        for k, h in enumerate(fs.alts):
+            cold, hot = lines[("cold", v)][k], lines[("hot", v)][k]
+            tb = fs.tb(v, h)
+            if tb < top_t:
+                gap = abs(ev(cold, tb) - ev(hot, tb))
+                assert gap <= meet_tol, (fs.p, v, h, "cold/hot gap", gap)
+            if hot_falls and (v, h) not in flat_hot and tb < top_t:
+                t0 = tb if (v, h) not in cold_first else max(tb, hot.bx()[0])
+                ts = np.arange(t0, top_t + 1e-9, 0.05)
+                vals = np.array([ev(hot, t) for t in ts])
+                rise = float(np.max(np.diff(vals)))
+                assert rise <= 1e-9, (fs.p, v, h, "hot line rises", rise)
+    return report
+
+
+def check_altitude_order(fs: FirstStage, lines, *, falls=True, temps=None, anti_ice_max_t=10.0, tol=1e-9):
+    """At one temperature the value read on line h (cold or hot by Tb(h)) falls with altitude."""
+    temps = np.arange(-40.0, 50.01, 1.0) if temps is None else temps
+    for v in fs.variants:
+        for t in temps:
+            if "Cowl" in v and t > anti_ice_max_t:
+                continue
+            vals = []
+            for k, h in enumerate(fs.alts):
+                s = "cold" if t < fs.tb(v, h) else "hot"
+                vals.append(ev(lines[(s, v)][k], t))
+            d = np.diff(vals)
+            bad = float(np.max(d)) if falls else float(-np.min(d))
+            assert bad <= tol, (fs.p, v, t, "altitude order", vals)
