@@ -8,14 +8,14 @@ namespace {
 constexpr auto T = InputScreen::Takeoff;
 constexpr auto L = InputScreen::Landing;
 
-// A thousands separator, comma or blank, would cut the reading short:
-// "1,500" and "1 500" both read 1.
+// A thousands separator (comma, blank or apostrophe) would cut the reading
+// short: "1,500", "1 500" and "1'500" all read 1.
 TEST(KeyFilter, ThousandsSeparatorsRefusedInEveryBox) {
-    for (const char32_t separator : {U',', U' '}) {
+    for (const char32_t separator : {U',', U' ', U'\''}) {
         for (int box = 1; box <= 15; ++box) EXPECT_FALSE(IsAcceptedKey(T, box, separator)) << "takeoff " << box;
         for (int box = 1; box <= 9; ++box) EXPECT_FALSE(IsAcceptedKey(L, box, separator)) << "landing " << box;
     }
-    for (const char* text : {"1,500", "1 500"}) {
+    for (const char* text : {"1,500", "1 500", "1'500"}) {
         EXPECT_FALSE(IsAcceptedText(T, 1, text)) << text;
         EXPECT_FALSE(IsAcceptedText(L, 1, text)) << text;
     }
