@@ -1,9 +1,7 @@
 #include "screens/form1l.h"
 
-#include <QIcon>
 #include <QMenuBar>
 
-#include "app/app_folder.h"
 #include "app/module1.h"
 #include "app/switching.h"
 #include "app/windows.h"
@@ -11,22 +9,16 @@
 #include "perf/landing/landing.h"
 #include "screens/form1t.h"
 #include "screens/logic/airport_file.h"
-#include "screens/logic/key_filter.h"
 #include "screens/logic/landing_logic.h"
 #include "screens/logic/numtext.h"
 
 namespace cv612 {
 
 namespace {
-constexpr std::uint32_t kBackColour = 0x00CCCFD0;
-constexpr std::uint32_t kIdentBack = 0x004A4742;
-constexpr std::uint32_t kIdentText = 0x00D8FBFC;
-constexpr std::uint32_t kWarningBack = 0x00EDEFED;
 constexpr std::uint32_t kWarningText = 0x000F5B16;
-QString Crlf() { return QStringLiteral("\r\n"); }
 }  // namespace
 
-Form1L::Form1L() {
+Form1L::Form1L() : TakeoffLandingWindow("Landing") {
     setObjectName(QStringLiteral("Form1L"));
     BuildControls();
     BuildMenus();
@@ -36,69 +28,24 @@ Form1L::Form1L() {
     SetLabelIdent();
 }
 
-void Form1L::SetLabelIdent() {
-    setWindowTitle(QStringLiteral("Landing") + App.TitleSuffix);
-    LabelIdent1->setText(App.TailNumber + QStringLiteral(", ") + App.TypeIdent);
-}
-
 void Form1L::BuildControls() {
-    Frame0 = new QWidget(this);
-    Frame0->setObjectName(QStringLiteral("Frame0"));
-    SetBackColor(Frame0, kBackColour);
-    Frame0->setFont(SansFont(8.25, false));
-    setCentralWidget(Frame0);
+    UseInputArrays(Text1, Label1, UnitLabel);
+    BuildBackPanel();
+    BuildInputBoxes(InputScreen::Landing, 9, 9);
 
-    LabelIdent1 = MakeLabel(Frame0, QStringLiteral("LabelIdent1"), QString());
-    PlaceTw(LabelIdent1, 60, 0, 7755, 315);
-    SetBackColor(LabelIdent1, kIdentBack);
-    SetForeColor(LabelIdent1, kIdentText);
-    LabelIdent1->setFont(SansFont(9.75, true));
-    CommandClear1 = MakeButton(Frame0, "CommandClear1", "Clear Form");
-    PlaceTw(CommandClear1, 7800, 0, 1155, 315);
-
-    for (int i = 1; i <= 9; ++i) {
-        Text1[i] = new VbTextBox(i, Frame0);
-        Text1[i]->setFont(SansFont(9.75, true));
-        Text1[i]->SetKeyFilter([i](char16_t ch) { return IsAcceptedKey(InputScreen::Landing, i, ch); });
-        Text1[i]->onNavKey = [this, i](int key) { OnNavKey(i, key); };
-    }
-    for (int i = 0; i <= 9; ++i) Label1[i] = MakeLabel(Frame0, QStringLiteral("Label1_%1").arg(i), QString());
-
-    struct Row { int box; const char* caption; const char* unit; int top; };
-    FrameAirportInfo = MakeFrame(Frame0, "FrameAirportInfo", "Airport Information:");
-    PlaceTw(FrameAirportInfo, 60, 360, 4215, 1600);
-    const Row airport[] = {{1, "Field Elevation", "ft", 300},
-                           {2, "Runway Heading", "deg", 585},
-                           {3, "Runway Length", "m", 900},
-                           {4, "Runway Slope", "%", 1200}};
-    for (const Row& r : airport) {
-        Text1[r.box]->setParent(FrameAirportInfo);
-        PlaceTw(Text1[r.box], 2100, r.top, 1000, 300);
-        Label1[r.box]->setParent(FrameAirportInfo);
-        Label1[r.box]->setText(QString::fromLatin1(r.caption));
-        PlaceTw(Label1[r.box], 135, r.top + 30, 1900, 255);
-        UnitLabel[r.box] = MakeLabel(FrameAirportInfo, QStringLiteral("LabelUnit_%1").arg(r.box),
-                                     QString::fromLatin1(r.unit));
-        PlaceTw(UnitLabel[r.box], 3180, r.top + 30, 800, 255);
-    }
+    FrameAirportInfo = BuildInputFrame("FrameAirportInfo", "Airport Information:", {60, 360, 4215, 1600},
+                                       {2100, 135, 1900, 3180, 800},
+                                       {{1, 1, "Field Elevation", "ft", 300},
+                                        {2, 2, "Runway Heading", "deg", 585},
+                                        {3, 3, "Runway Length", "m", 900},
+                                        {4, 4, "Runway Slope", "%", 1200}});
     Label1[4]->setToolTip(QStringLiteral("Runway Gradient"));
 
-    Frame0WX = MakeFrame(Frame0, "Frame0WX", "Weather Info.");
-    PlaceTw(Frame0WX, 4320, 360, 4395, 1600);
-    const Row weather[] = {{5, "Altimeter Setting", "in-Hg", 300},
-                           {6, "Temperature", "", 600},
-                           {7, "Wind Direction", "deg", 900},
-                           {8, "Wind Speed", "Kts", 1200}};
-    for (const Row& r : weather) {
-        Text1[r.box]->setParent(Frame0WX);
-        PlaceTw(Text1[r.box], 2220, r.top, 1000, 300);
-        Label1[r.box]->setParent(Frame0WX);
-        Label1[r.box]->setText(QString::fromLatin1(r.caption));
-        PlaceTw(Label1[r.box], 180, r.top + 30, 2000, 255);
-        UnitLabel[r.box] = MakeLabel(Frame0WX, QStringLiteral("LabelUnit_%1").arg(r.box),
-                                     QString::fromLatin1(r.unit));
-        PlaceTw(UnitLabel[r.box], 3300, r.top + 30, 900, 255);
-    }
+    Frame0WX = BuildInputFrame("Frame0WX", "Weather Info.", {4320, 360, 4395, 1600}, {2220, 180, 2000, 3300, 900},
+                               {{5, 5, "Altimeter Setting", "in-Hg", 300},
+                                {6, 6, "Temperature", "", 600},
+                                {7, 7, "Wind Direction", "deg", 900},
+                                {8, 8, "Wind Speed", "Kts", 1200}});
     Label7 = UnitLabel[5];
     Label7->setObjectName(QStringLiteral("Label7"));
     Label8 = UnitLabel[6];
@@ -111,19 +58,8 @@ void Form1L::BuildControls() {
     // Aircraft configuration.
     FrameACconfig = MakeFrame(Frame0, "FrameACconfig", "Aircraft Configuration");
     PlaceTw(FrameACconfig, 60, 1980, 4215, 1650);
-    auto sub = [this](const char* name, const char* caption, int top) {
-        VbFrame* f = MakeFrame(FrameACconfig, name, caption);
-        PlaceTw(f, 120, top, 3975, 600);
-        return f;
-    };
-    Frame1EAI = sub("Frame1EAI", "Anti-Ice", 240);
-    OptionEAI1 = MakeOption(Frame1EAI, "OptionEAI1", "OFF", 240);
-    OptionEAI2 = MakeOption(Frame1EAI, "OptionEAI2", "Cowl", 1500);
-    OptionEAI3 = MakeOption(Frame1EAI, "OptionEAI3", "Cowl+Wing", 2700);
-    FrameBLD = sub("FrameBLD", "10th Stage Bleeds", 960);
-    OptionBLD1 = MakeOption(FrameBLD, "OptionBLD1", "Closed", 240);
-    OptionBLD2 = MakeOption(FrameBLD, "OptionBLD2", "Open", 1500);
-    FrameTR = sub("FrameTR", "Thrust Reversers Operative", 1680);
+    BuildAntiIceAndBleeds(240, 960, 600);
+    FrameTR = MakeConfigFrame("FrameTR", "Thrust Reversers Operative", 1680, 600);
     OptionTR1 = MakeOption(FrameTR, "OptionTR1", "2", 240);
     OptionTR1->setToolTip(QStringLiteral("With Thrust Reversers"));
     OptionTR2 = MakeOption(FrameTR, "OptionTR2", "1", 1500);
@@ -147,9 +83,7 @@ void Form1L::BuildControls() {
     PlaceTw(TextDepth1, 240, 3120, 800, 300);
     LabelInches1 = MakeLabel(FrameACconfig, QStringLiteral("LabelInches1"), QString());
     PlaceTw(LabelInches1, 1100, 3150, 2400, 255);
-    FrameASK = sub("FrameASK", "Anti-Skid", 3480);
-    OptionASK1 = MakeOption(FrameASK, "OptionASK1", "ON", 240);
-    OptionASK2 = MakeOption(FrameASK, "OptionASK2", "OFF", 1500);
+    BuildAntiSkid(3480, 600);
     FrameASK->hide();
     for (VbOption* o : {OptionEAI1, OptionBLD1, OptionTR1, OptionASK1}) o->setChecked(true);
 
@@ -157,11 +91,7 @@ void Form1L::BuildControls() {
     PlaceTw(Label1[9], 4740, 2070, 1700, 255);
     PlaceTw(Text1[9], 6540, 2040, 1000, 300);
 
-    FrameRWYcondition = MakeFrame(Frame0, "FrameRWYcondition", "Runway Condition");
-    PlaceTw(FrameRWYcondition, 4380, 2760, 4335, 735);
-    Combo1 = new QComboBox(FrameRWYcondition);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    PlaceTw(Combo1, 60, 300, 4185, 315);
+    BuildRunwayCondition({4380, 2760, 4335, 735}, {60, 300, 4185, 315});
     for (int i = 1; i <= 2; ++i) {
         OptionCntam1[i] = new VbOption(QString(), "", FrameRWYcondition);
         OptionCntam1[i]->setObjectName(QStringLiteral("OptionCntam1_%1").arg(i));
@@ -169,81 +99,34 @@ void Form1L::BuildControls() {
     }
     OptionCntam1[1]->setChecked(true);
 
-    CommandGo1 = MakeButton(Frame0, "CommandGo1", "Go");
-    PlaceTw(CommandGo1, 9000, 2880, 675, 375);
-    CommandGo1->setFont(MonoFont(12, true));
-    CommandGo1->setIcon(QIcon(AppFilePath(QStringLiteral("GoButton.png"))));
-
-    TextInfo[1] = new QLineEdit(QStringLiteral("Airport Name, Location"), Frame0);
-    TextInfo[1]->setObjectName(QStringLiteral("TextInfo_1"));
-    TextInfo[1]->setAlignment(Qt::AlignCenter);
-    PlaceTw(TextInfo[1], 4320, 3825, 5835, 375);
-
-    LabelWarning = MakeLabel(Frame0, QStringLiteral("LabelWarning"), QString());
-    PlaceTw(LabelWarning, 4320, 4200, 5835, 555);
-    SetBackColor(LabelWarning, kWarningBack);
+    BuildGoButton(9000, 2880);
+    BuildAirportName(QStringLiteral("Airport Name, Location"), {4320, 3825, 5835, 375});
+    BuildWarningLabel({4320, 4200, 5835, 555});
     SetForeColor(LabelWarning, kWarningText);
-    LabelWarning->setFrameShape(QFrame::Box);
-    LabelWarning->setAlignment(Qt::AlignCenter);
-    LabelWarning->setWordWrap(true);
-    LabelWarning->setFont(SansFont(12, true));
 
-    TextOutputA = new VbOutputBox(Frame0);
-    TextOutputA->setObjectName(QStringLiteral("TextOutputA"));
-    PlaceTw(TextOutputA, 0, 4875, 5355, 4680);
-    TextOutputA->setFont(MonoFont(11.25, true));
-    TextOutputB = new VbOutputBox(Frame0);
-    TextOutputB->setObjectName(QStringLiteral("TextOutputB"));
-    PlaceTw(TextOutputB, 5400, 4875, 4820, 4680);
-    TextOutputB->setFont(MonoFont(11.25, true));
+    TextOutputA = MakeOutputBox("TextOutputA", {0, 4875, 5355, 4680}, 11.25);
+    TextOutputB = MakeOutputBox("TextOutputB", {5400, 4875, 4820, 4680}, 11.25);
 
     // Keyboard order of the boxes as laid out, elevation first.
-    const int order[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(Text1[order[k - 1]], Text1[order[k]]);
+    SetBoxTabOrder({1, 2, 3, 4, 5, 6, 7, 8, 9});
 
-    connect(CommandGo1, &QPushButton::clicked, this, [this] { CommandGo1_Click(); });
-    connect(CommandClear1, &QPushButton::clicked, this, [this] { CommandClear1_Click(); });
+    ConnectCommonControls();
     connect(CommandCopyT, &QPushButton::clicked, this, [this] { CommandCopyT_Click(); });
-    connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
     connect(ComboVref, &QComboBox::activated, this, [this](int) { ComboVref_Click(); });
-    const std::array<VbOption*, 3> eai{OptionEAI1, OptionEAI2, OptionEAI3};
     const std::array<VbOption*, 3> tr{OptionTR1, OptionTR2, OptionTR3};
-    for (int b = 0; b < 3; ++b) {
-        connect(eai[b], &QRadioButton::clicked, this, [this, b] { OptionEAI_Click(b + 1); });
-        connect(tr[b], &QRadioButton::clicked, this, [this, b] { OptionTR_Click(b + 1); });
-    }
+    for (int b = 0; b < 3; ++b) connect(tr[b], &QRadioButton::clicked, this, [this, b] { OptionTR_Click(b + 1); });
     connect(OptionASK1, &QRadioButton::clicked, this, [this] { OptionASK_Click(1); });
     connect(OptionASK2, &QRadioButton::clicked, this, [this] { OptionASK_Click(2); });
     connect(Text1[5], &QLineEdit::textChanged, this, [this] { Text1_Change(5); });
     connect(TextDepth1, &QLineEdit::textChanged, this, [this] { TextDepth1_Change(); });
-    TextDepth1->setValidator(new KeyFilterValidator(TextDepth1, [](char16_t c) {
-        return c <= 59 && c != '+' && c != ',' && c != '-' && c != '/';
-    }));
+    TakeMeasureKeys(TextDepth1);
 }
 
 void Form1L::BuildMenus() {
-    QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    mnuFileOpen = MakeItem(file, "mnuFileOpen", "&Open");
-    mnuFileSave = MakeItem(file, "mnuFileSave", "&Save Airport Data");
+    BuildFileAndAirportMenus({"mnuFileData", "mnuFileUpdates", "mnuAirportsUpdates", "Updates"}, mnuFileData,
+                             mnuFileUpdates, mnuAirportsUpdates);
     mnuFileSave->setVisible(false);
-    MnuFileSaveOutput = MakeItem(file, "MnuFileSaveOutput", "Print/Save Output");
-    file->addSeparator();
-    mnuFileData = MakeItem(file, "mnuFileData", "Database");
-    mnuFileUpdates = MakeItem(file, "mnuFileUpdates", "Updates");
-    file->addSeparator();
-    mnuFilePrint = MakeItem(file, "mnuFilePrint", "&Print");
-    mnuFileExit = MakeItem(file, "mnuFileExit", "E&xit");
-    mnuTakeoff = bar->addAction(QStringLiteral("&Takeoff"));
-    mnuTakeoff->setObjectName(QStringLiteral("mnuTakeoff"));
-    mnuLanding = bar->addAction(QStringLiteral("&Landing"));
-    mnuLanding->setObjectName(QStringLiteral("mnuLanding"));
-    mnuWB = bar->addAction(QStringLiteral("&Weight && Bal."));
-    mnuWB->setObjectName(QStringLiteral("mnuWB"));
-    QMenu* airports = bar->addMenu(QStringLiteral("Airports"));
-    mnuAirportsData = MakeItem(airports, "mnuAirportsData", "Database");
-    mnuAirportsUpdates = MakeItem(airports, "mnuAirportsUpdates", "Updates");
-    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("MnuOptions"));
     mnuOptionsLDconfigAL = MakeItem(options, "mnuOptionsLDconfigAL", "Landing Configuration Code - AL");
     mnuOptionsLDconfigAM = MakeItem(options, "mnuOptionsLDconfigAM", "Landing Configuration Code - AM");
@@ -260,34 +143,17 @@ void Form1L::BuildMenus() {
         mnuOptionsLDconfigAM->setChecked(true);
         mnuOptionsLDconfigAL->setChecked(false);
     });
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelpMainHelp = MakeItem(help, "mnuHelpMainHelp", "&Main Help");
-    mnuHelpAbout = MakeItem(help, "mnuHelpAbout", "&About This Software");
+    BuildHelpMenu();
 
-    connect(mnuFileOpen, &QAction::triggered, this, [this] { mnuFileOpen_Click(); });
-    connect(MnuFileSaveOutput, &QAction::triggered, this, [this] {
-        App.CurrentModule = QStringLiteral("Landing");
-        ShowNotBuiltYet(this, "Output Editor");
-    });
-    for (QAction* a : {mnuFileData, mnuAirportsData})
-        connect(a, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Airport Database"); });
-    for (QAction* a : {mnuFileUpdates, mnuAirportsUpdates})
-        connect(a, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Database Update"); });
-    connect(mnuFilePrint, &QAction::triggered, this, [this] {
-        App.CurrentModule = QStringLiteral("Landing");
-        ShowNotBuiltYet(this, "Print");
-    });
-    connect(mnuFileExit, &QAction::triggered, this, [] { SaveSettingsAndEnd(); });
+    ConnectCommonMenus(mnuFileData, mnuFileUpdates, mnuAirportsUpdates);
     connect(mnuTakeoff, &QAction::triggered, this, [] { SwitchToTakeoff(); });
     connect(mnuWB, &QAction::triggered, this, [] { SwitchLandingToWB(); });
-    connect(mnuHelpMainHelp, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Help"); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [] { ShowAbout(); });
 }
 
 void Form1L::Load() {
     move(App.FormLeft / 15, App.FormTop / 15);
     UpdateCombo1();
-    TextOutputA->SetText(ToStd(QStringLiteral("LANDING, For  ") + App.TailNumber + Crlf() + Crlf()));
+    TextOutputA->SetText(OutputHead("LANDING"));
     TextOutputB->SetText("\r\n");
     Text1[1]->setFocus(Qt::OtherFocusReason);
     Label8->setText(QString(QChar(0x00B0)) + QStringLiteral(" C"));
@@ -305,11 +171,6 @@ void Form1L::UpdateCombo1() {
     for (const char* e : {"Dry Runway", "Wet Runway", "Ice", "Compacted Snow", "Loose Snow", "Slush/Standing Water"})
         Combo1->addItem(QString::fromLatin1(e));
     Combo1->setCurrentIndex(-1);
-}
-
-void Form1L::SelectRunwayCondition(int index) {
-    Combo1->setCurrentIndex(index);
-    Combo1_Click();
 }
 
 void Form1L::SelectVrefIncrement(int index) {
@@ -383,7 +244,7 @@ void Form1L::CommandClear1_Click() {
     TextInfo[1]->clear();
     OptionEAI1->setChecked(true);
     OptionEAI_Click(1);
-    TextOutputA->SetText(ToStd(QStringLiteral("LANDING - 1, For  ") + App.TailNumber + Crlf() + Crlf()));
+    TextOutputA->SetText(OutputHead("LANDING - 1"));
     TextOutputB->SetText("");
     OptionCntam1[1]->setChecked(true);
     LabelWarning->clear();
@@ -391,23 +252,18 @@ void Form1L::CommandClear1_Click() {
 }
 
 void Form1L::CommandCopyT_Click() {
-    Form1T& t = TakeoffForm();
-    for (int i = 1; i <= 8; ++i) Text1[i]->setText(t.Text1[i]->text());
+    CopyAirportAndWeather(TakeoffForm());
 }
 
 void Form1L::ShowOutput(const ScreenOutput& out) {
-    if (out.Warning) LabelWarning->setText(ToQ(*out.Warning));
-    if (out.WarningColour) SetForeColor(LabelWarning, *out.WarningColour);
-    TextOutputA->SetTextColor(out.BoxAColour);
-    TextOutputA->SetText(out.BoxA);
-    TextOutputB->SetText(out.BoxB);
+    PutOnScreen(out);
     App.LDOutputA = out.OutputA;
     App.LDOutputB = out.OutputB;
 }
 
 void Form1L::CommandGo1_Click() {
     LandingEntry e;
-    for (int i = 1; i <= 9; ++i) e.Text1[i] = ToStd(Text1[i]->text());
+    ReadBoxes(e.Text1, 9);
     e.OptionEAI = CheckedOf({OptionEAI1, OptionEAI2, OptionEAI3});
     e.OptionBLD = CheckedOf({OptionBLD1, OptionBLD2});
     e.OptionTR = CheckedOf({OptionTR1, OptionTR2, OptionTR3});
@@ -417,10 +273,7 @@ void Form1L::CommandGo1_Click() {
     e.MaxTOWeight = App.MaxTOWeight;
 
     const LandingCheck c = CheckLandingEntry(e);
-    for (int i = 1; i <= 9; ++i) {
-        const QString t = ToQ(c.Text1[i]);
-        if (Text1[i]->text() != t) Text1[i]->setText(t);
-    }
+    WriteBackBoxes(c.Text1, 9);
     StoreLandingCheck(c);
     App.LDAntiIceSel = c.LDAntiIceSel;
     App.LDBleedSel = c.LDBleedSel;
@@ -440,10 +293,8 @@ void Form1L::CommandGo1_Click() {
 }
 
 void Form1L::mnuFileOpen_Click() {
-    const QString name = AirportFileDialog()(this, false);
-    if (name.isEmpty()) return;
-    const auto items = ReadAirportFile(std::filesystem::path(name.toStdU16String()), kAirportItemsLanding);
-    if (!items) return;  // unreadable or short: no box changes
+    const auto items = OpenAirportFile(kAirportItemsLanding);
+    if (!items) return;  // cancelled, unreadable or short: no box changes
     if (App.AircraftNo != 1) return;
     TextInfo[1]->setText(ToQ((*items)[0]));
     for (int i = 1; i <= 8; ++i) Text1[i]->setText(ToQ((*items)[i]));

@@ -7,26 +7,18 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
-#include <QMainWindow>
-#include <QPushButton>
 #include <array>
 
-#include "screens/vb_widgets.h"
+#include "screens/takeoff_landing_window.h"
 
 namespace cv612 {
 
-struct ScreenOutput;
-
-class Form1L : public QMainWindow {
+class Form1L : public TakeoffLandingWindow {
     Q_OBJECT
 public:
     Form1L();
 
-    QWidget* Frame0 = nullptr;
-    QLabel* LabelIdent1 = nullptr;
-    QPushButton* CommandClear1 = nullptr;
     QPushButton* CommandCopyT = nullptr;
-    QPushButton* CommandGo1 = nullptr;
 
     // Input boxes Text1(1..9), captions Label1(0..9), unit labels by box
     // (the altimeter unit is Label7, the temperature unit Label8).
@@ -34,72 +26,35 @@ public:
     std::array<QLabel*, 10> Label1{};
     std::array<QLabel*, 10> UnitLabel{};
     QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
 
-    VbFrame* FrameAirportInfo = nullptr;
-    VbFrame* Frame0WX = nullptr;
-    VbFrame* FrameACconfig = nullptr;
-    VbFrame* Frame1EAI = nullptr;
-    VbFrame* FrameBLD = nullptr;
-    VbFrame* FrameTR = nullptr;
-    VbFrame* FrameASK = nullptr;
-    VbOption* OptionEAI1 = nullptr;
-    VbOption* OptionEAI2 = nullptr;
-    VbOption* OptionEAI3 = nullptr;
-    VbOption* OptionBLD1 = nullptr;
-    VbOption* OptionBLD2 = nullptr;
-    VbOption* OptionTR1 = nullptr;
-    VbOption* OptionTR2 = nullptr;
     VbOption* OptionTR3 = nullptr;
-    VbOption* OptionASK1 = nullptr;
-    VbOption* OptionASK2 = nullptr;
     QComboBox* ComboVref = nullptr;
     QLineEdit* TextDepth1 = nullptr;
     QLabel* LabelInches1 = nullptr;
 
-    VbFrame* FrameRWYcondition = nullptr;
-    QComboBox* Combo1 = nullptr;
     std::array<VbOption*, 3> OptionCntam1{};
 
-    std::array<QLineEdit*, 2> TextInfo{};
-    QLabel* LabelWarning = nullptr;
-    VbOutputBox* TextOutputA = nullptr;
-    VbOutputBox* TextOutputB = nullptr;
-
-    QAction* mnuFileOpen = nullptr;
-    QAction* mnuFileSave = nullptr;
-    QAction* MnuFileSaveOutput = nullptr;
     QAction* mnuFileData = nullptr;
     QAction* mnuFileUpdates = nullptr;
-    QAction* mnuFilePrint = nullptr;
-    QAction* mnuFileExit = nullptr;
-    QAction* mnuTakeoff = nullptr;
-    QAction* mnuLanding = nullptr;
-    QAction* mnuWB = nullptr;
-    QAction* mnuAirportsData = nullptr;
     QAction* mnuAirportsUpdates = nullptr;
     QAction* mnuOptionsLDconfigAL = nullptr;
     QAction* mnuOptionsLDconfigAM = nullptr;
-    QAction* mnuHelpMainHelp = nullptr;
-    QAction* mnuHelpAbout = nullptr;
 
     void UpdateCombo1();
-    void SetLabelIdent();
     void ApplyDefaultChoices();
-    void SelectRunwayCondition(int index);
     void SelectVrefIncrement(int index);
 
-    void CommandGo1_Click();
-    void CommandClear1_Click();
+    void CommandGo1_Click() override;
+    void CommandClear1_Click() override;
     void CommandCopyT_Click();
-    void Combo1_Click();
+    void Combo1_Click() override;
     void ComboVref_Click();
-    void OptionEAI_Click(int button);
+    void OptionEAI_Click(int button) override;
     void OptionTR_Click(int button);
     void OptionASK_Click(int button);
     void Text1_Change(int box);
     void TextDepth1_Change();
-    void mnuFileOpen_Click();
+    void mnuFileOpen_Click() override;
 
     void ShowOutput(const ScreenOutput& out);
 
@@ -107,7 +62,7 @@ private:
     void BuildControls();
     void BuildMenus();
     void Load();
-    void OnNavKey(int box, int key);
+    void OnNavKey(int box, int key) override;
 };
 
 }  // namespace cv612

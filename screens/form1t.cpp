@@ -1,14 +1,11 @@
 #include "screens/form1t.h"
 
 #include <QMessageBox>
-#include <QFileDialog>
-#include <QIcon>
 #include <QMenuBar>
 #include <QResizeEvent>
 
 #include <algorithm>
 
-#include "app/app_folder.h"
 #include "app/module1.h"
 #include "app/switching.h"
 #include "app/windows.h"
@@ -16,35 +13,17 @@
 #include "perf/core/takeoff.h"
 #include "screens/form1l.h"
 #include "screens/logic/airport_file.h"
-#include "screens/logic/key_filter.h"
 #include "screens/logic/takeoff_logic.h"
 
 namespace cv612 {
 
 namespace {
 
-constexpr std::uint32_t kBackColour = 0x00CCCFD0;
-constexpr std::uint32_t kIdentBack = 0x004A4742;
-constexpr std::uint32_t kIdentText = 0x00D8FBFC;
-constexpr std::uint32_t kWarningBack = 0x00EDEFED;
-
 const char* const kWeightNotLimited = "Weight Not Limited!";
-
-QString Crlf() { return QStringLiteral("\r\n"); }
 
 }  // namespace
 
-AirportFileDialogFn& AirportFileDialog() {
-    static AirportFileDialogFn fn = [](QWidget* parent, bool save) {
-        const QString filter = QStringLiteral("Airport (*.a3c)");
-        return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), QString(), filter,
-                                                   nullptr, QFileDialog::DontConfirmOverwrite)
-                    : QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(), filter);
-    };
-    return fn;
-}
-
-Form1T::Form1T() {
+Form1T::Form1T() : TakeoffLandingWindow("Takeoff") {
     setObjectName(QStringLiteral("Form1T"));
     BuildControls();
     BuildMenus();
@@ -54,69 +33,27 @@ Form1T::Form1T() {
     Load();
 }
 
-void Form1T::SetLabelIdent() {
-    setWindowTitle(QStringLiteral("Takeoff") + App.TitleSuffix);
-    LabelIdent1->setText(App.TailNumber + QStringLiteral(", ") + App.TypeIdent);
-}
-
 void Form1T::BuildControls() {
-    Frame0 = new QWidget(this);
-    Frame0->setObjectName(QStringLiteral("Frame0"));
-    SetBackColor(Frame0, kBackColour);
-    Frame0->setFont(SansFont(8.25, false));
-    setCentralWidget(Frame0);
-
-    LabelIdent1 = MakeLabel(Frame0, QStringLiteral("LabelIdent1"), QString());
-    PlaceTw(LabelIdent1, 60, 0, 7755, 315);
-    SetBackColor(LabelIdent1, kIdentBack);
-    SetForeColor(LabelIdent1, kIdentText);
-    LabelIdent1->setFont(SansFont(9.75, true));
-    CommandClear1 = MakeButton(Frame0, "CommandClear1", "Clear Form");
-    PlaceTw(CommandClear1, 7800, 0, 1155, 315);
-
-    for (int i = 1; i <= 15; ++i) {
-        Text1[i] = new VbTextBox(i, Frame0);
-        Text1[i]->setFont(SansFont(9.75, true));
-        Text1[i]->SetKeyFilter([i](char16_t ch) { return IsAcceptedKey(InputScreen::Takeoff, i, ch); });
-        Text1[i]->onNavKey = [this, i](int key) { OnNavKey(i, key); };
-    }
-    for (int i = 0; i <= 14; ++i) Label1[i] = MakeLabel(Frame0, QStringLiteral("Label1_%1").arg(i), QString());
+    UseInputArrays(Text1, Label1, UnitLabel);
+    BuildBackPanel();
+    BuildInputBoxes(InputScreen::Takeoff, 15, 14);
 
     // Airport information.
-    FrameAirportInfo = MakeFrame(Frame0, "FrameAirportInfo", "Airport Information:");
-    PlaceTw(FrameAirportInfo, 60, 400, 4215, 2175);
-    struct Row { int box; int label; const char* caption; const char* unit; int top; int height; };
-    const Row airport[] = {{1, 1, "Airport Elevation", "ft", 240, 300},   {2, 2, "Runway Heading", "deg", 540, 300},
-                           {3, 3, "Runway Length", "m", 840, 300},        {14, 0, "Clearway Length", "m", 1140, 300},
-                           {15, 14, "Stopway Length", "m", 1440, 300},    {4, 4, "Runway Slope", "%", 1740, 360}};
-    for (const Row& r : airport) {
-        Text1[r.box]->setParent(FrameAirportInfo);
-        PlaceTw(Text1[r.box], 2460, r.top, 1000, r.height);
-        Label1[r.label]->setParent(FrameAirportInfo);
-        Label1[r.label]->setText(QString::fromLatin1(r.caption));
-        PlaceTw(Label1[r.label], 180, r.top + 30, 2200, 255);
-        UnitLabel[r.box] = MakeLabel(FrameAirportInfo, QStringLiteral("LabelUnit_%1").arg(r.box),
-                                     QString::fromLatin1(r.unit));
-        PlaceTw(UnitLabel[r.box], 3540, r.top + 30, 600, 255);
-    }
+    FrameAirportInfo = BuildInputFrame("FrameAirportInfo", "Airport Information:", {60, 400, 4215, 2175},
+                                       {2460, 180, 2200, 3540, 600},
+                                       {{1, 1, "Airport Elevation", "ft", 240, 300},
+                                        {2, 2, "Runway Heading", "deg", 540, 300},
+                                        {3, 3, "Runway Length", "m", 840, 300},
+                                        {14, 0, "Clearway Length", "m", 1140, 300},
+                                        {15, 14, "Stopway Length", "m", 1440, 300},
+                                        {4, 4, "Runway Slope", "%", 1740, 360}});
 
     // Weather.
-    Frame0WX = MakeFrame(Frame0, "Frame0WX", "Weather Info.");
-    PlaceTw(Frame0WX, 4320, 400, 4395, 1515);
-    const Row weather[] = {{5, 5, "Altimeter Setting", "in-Hg", 240, 300},
-                           {6, 6, "Temperature", "", 540, 300},
-                           {7, 7, "Wind Direction", "deg", 840, 300},
-                           {8, 8, "Wind Speed", "Kts", 1140, 300}};
-    for (const Row& r : weather) {
-        Text1[r.box]->setParent(Frame0WX);
-        PlaceTw(Text1[r.box], 2700, r.top, 1000, r.height);
-        Label1[r.label]->setParent(Frame0WX);
-        Label1[r.label]->setText(QString::fromLatin1(r.caption));
-        PlaceTw(Label1[r.label], 120, r.top + 30, 2500, 255);
-        UnitLabel[r.box] = MakeLabel(Frame0WX, QStringLiteral("LabelUnit_%1").arg(r.box),
-                                     QString::fromLatin1(r.unit));
-        PlaceTw(UnitLabel[r.box], 3780, r.top + 30, 600, 255);
-    }
+    Frame0WX = BuildInputFrame("Frame0WX", "Weather Info.", {4320, 400, 4395, 1515}, {2700, 120, 2500, 3780, 600},
+                               {{5, 5, "Altimeter Setting", "in-Hg", 240, 300},
+                                {6, 6, "Temperature", "", 540, 300},
+                                {7, 7, "Wind Direction", "deg", 840, 300},
+                                {8, 8, "Wind Speed", "Kts", 1140, 300}});
     Label8 = UnitLabel[6];
     Label8->setObjectName(QStringLiteral("Label8"));
 
@@ -148,34 +85,21 @@ void Form1T::BuildControls() {
     // Aircraft configuration.
     FrameACconfig = MakeFrame(Frame0, "FrameACconfig", "Aircraft Configuration");
     PlaceTw(FrameACconfig, 60, 2640, 4215, 3255);
-    auto sub = [this](const char* name, const char* caption, int top) {
-        VbFrame* f = MakeFrame(FrameACconfig, name, caption);
-        PlaceTw(f, 120, top, 3975, 540);
-        return f;
-    };
-    Frame1Flaps = sub("Frame1Flaps", "Flaps", 245);
+    Frame1Flaps = MakeConfigFrame("Frame1Flaps", "Flaps", 245, 540);
     OptionFlaps1 = MakeOption(Frame1Flaps, "OptionFlaps1", "8 Deg.", 240);
     OptionFlaps2 = MakeOption(Frame1Flaps, "OptionFlaps2", "20 Deg.", 1500);
     OptionFlaps3 = MakeOption(Frame1Flaps, "OptionFlaps3", "20 Deg.", 2700);
     OptionFlaps3->hide();
-    Frame1EAI = sub("Frame1EAI", "Anti-Ice", 840);
-    OptionEAI1 = MakeOption(Frame1EAI, "OptionEAI1", "OFF", 240);
-    OptionEAI2 = MakeOption(Frame1EAI, "OptionEAI2", "Cowl", 1500);
-    OptionEAI3 = MakeOption(Frame1EAI, "OptionEAI3", "Cowl+Wing", 2700);
-    FrameBLD = sub("FrameBLD", "10th Stage Bleeds", 1440);
-    OptionBLD1 = MakeOption(FrameBLD, "OptionBLD1", "Closed", 240);
-    OptionBLD2 = MakeOption(FrameBLD, "OptionBLD2", "Open", 1500);
-    FrameAPR = sub("FrameAPR", "APR", 2040);
+    BuildAntiIceAndBleeds(840, 1440, 540);
+    FrameAPR = MakeConfigFrame("FrameAPR", "APR", 2040, 540);
     OptionAPR1 = MakeOption(FrameAPR, "OptionAPR1", "Armed", 240);
     OptionAPR2 = MakeOption(FrameAPR, "OptionAPR2", "Off", 1500);
-    FrameTR = sub("FrameTR", "Thrust Reversers", 2640);
+    FrameTR = MakeConfigFrame("FrameTR", "Thrust Reversers", 2640, 540);
     OptionTR1 = MakeOption(FrameTR, "OptionTR1", "Both TRs", 240);
     OptionTR1->setToolTip(QStringLiteral("With Thrust Reverse"));
     OptionTR2 = MakeOption(FrameTR, "OptionTR2", "1 TR Inop.", 1500);
     OptionTR2->setToolTip(QStringLiteral("Without Thrust Reverse"));
-    FrameASK = sub("FrameASK", "Anti-Skid", 3720);
-    OptionASK1 = MakeOption(FrameASK, "OptionASK1", "ON", 240);
-    OptionASK2 = MakeOption(FrameASK, "OptionASK2", "OFF", 1500);
+    BuildAntiSkid(3720, 540);
     for (VbOption* o : {OptionFlaps1, OptionEAI1, OptionBLD1, OptionAPR1, OptionTR1, OptionASK1}) o->setChecked(true);
 
     // Proposed weight.
@@ -188,11 +112,7 @@ void Form1T::BuildControls() {
     CheckWeight[1]->setChecked(true);
 
     // Runway condition.
-    FrameRWYcondition = MakeFrame(Frame0, "FrameRWYcondition", "Runway Condition");
-    PlaceTw(FrameRWYcondition, 4380, 4200, 4215, 615);
-    Combo1 = new QComboBox(FrameRWYcondition);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    PlaceTw(Combo1, 60, 240, 4100, 315);
+    BuildRunwayCondition({4380, 4200, 4215, 615}, {60, 240, 4100, 315});
     auto* spLabel = MakeLabel(FrameRWYcondition, QStringLiteral("LabelSpGrav1"), QStringLiteral("Specific Gravity"));
     PlaceTw(spLabel, 120, 720, 1500, 255);
     auto* spGrav = new VbTextBox(0, FrameRWYcondition);
@@ -206,81 +126,35 @@ void Form1T::BuildControls() {
     auto* inLabel = MakeLabel(FrameRWYcondition, QStringLiteral("LabelIn1"), QStringLiteral("In."));
     PlaceTw(inLabel, 2460, 720, 400, 255);
 
-    CommandGo1 = MakeButton(Frame0, "CommandGo1", "Go");
-    PlaceTw(CommandGo1, 8820, 4320, 675, 375);
-    CommandGo1->setFont(MonoFont(12, true));
-    CommandGo1->setIcon(QIcon(AppFilePath(QStringLiteral("GoButton.png"))));
-
-    TextInfo[1] = new QLineEdit(Frame0);
-    TextInfo[1]->setObjectName(QStringLiteral("TextInfo_1"));
-    TextInfo[1]->setAlignment(Qt::AlignCenter);
-    PlaceTw(TextInfo[1], 4440, 4920, 5175, 345);
-
-    LabelWarning = MakeLabel(Frame0, QStringLiteral("LabelWarning"), QString());
-    PlaceTw(LabelWarning, 4440, 5280, 5175, 435);
-    SetBackColor(LabelWarning, kWarningBack);
-    LabelWarning->setFrameShape(QFrame::Box);
-    LabelWarning->setAlignment(Qt::AlignCenter);
-    LabelWarning->setWordWrap(true);
-    LabelWarning->setFont(SansFont(12, true));
+    BuildGoButton(8820, 4320);
+    BuildAirportName(QString(), {4440, 4920, 5175, 345});
+    BuildWarningLabel({4440, 5280, 5175, 435});
 
     Label2 = MakeLabel(Frame0, QStringLiteral("Label2"), QString());
     Label2->hide();
 
-    TextOutputA = new VbOutputBox(Frame0);
-    TextOutputA->setObjectName(QStringLiteral("TextOutputA"));
-    PlaceTw(TextOutputA, 40, 6000, 5595, 3765);
-    TextOutputA->setFont(MonoFont(11.25, true));
-    TextOutputB = new VbOutputBox(Frame0);
-    TextOutputB->setObjectName(QStringLiteral("TextOutputB"));
-    PlaceTw(TextOutputB, 5640, 6000, 4215, 3765);
-    TextOutputB->setFont(MonoFont(9.75, true));
+    TextOutputA = MakeOutputBox("TextOutputA", {40, 6000, 5595, 3765}, 11.25);
+    TextOutputB = MakeOutputBox("TextOutputB", {5640, 6000, 4215, 3765}, 9.75);
 
     // Handlers.
     // Keyboard order of the boxes as laid out, elevation first.
-    const int order[] = {1, 2, 3, 14, 15, 4, 5, 6, 7, 8, 9, 10, 13};
-    for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(Text1[order[k - 1]], Text1[order[k]]);
+    SetBoxTabOrder({1, 2, 3, 14, 15, 4, 5, 6, 7, 8, 9, 10, 13});
 
-    connect(CommandGo1, &QPushButton::clicked, this, [this] { CommandGo1_Click(); });
-    connect(CommandClear1, &QPushButton::clicked, this, [this] { CommandClear1_Click(); });
+    ConnectCommonControls();
     connect(CommandCopyL, &QPushButton::clicked, this, [this] { CommandCopyL_Click(); });
     connect(CommandNone, &QPushButton::clicked, this, [this] { CommandNone_Click(); });
     connect(CommandSid, &QPushButton::clicked, this, [this] { CommandSid_Click(); });
     connect(CommandObs, &QPushButton::clicked, this, [this] { CommandObs_Click(); });
-    connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
     connect(CheckWeight[1], &QCheckBox::clicked, this, [this] { CheckWeight_Click(); });
     const std::array<VbOption*, 3> eai{OptionEAI1, OptionEAI2, OptionEAI3};
-    for (int b = 0; b < 3; ++b) {
-        connect(eai[b], &QRadioButton::clicked, this, [this, b] { OptionEAI_Click(b + 1); });
-        eai[b]->onKeyPress = [this, b] { OptionEAI_Click(b + 1); };
-    }
-    TextSpGrav1->setValidator(new KeyFilterValidator(TextSpGrav1, [](char16_t c) {
-        return c <= 59 && c != '+' && c != ',' && c != '-' && c != '/';
-    }));
+    for (int b = 0; b < 3; ++b) eai[b]->onKeyPress = [this, b] { OptionEAI_Click(b + 1); };
+    TakeMeasureKeys(TextSpGrav1);
 }
 
 void Form1T::BuildMenus() {
-    QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    mnuFileOpen = MakeItem(file, "mnuFileOpen", "&Open");
-    mnuFileSave = MakeItem(file, "mnuFileSave", "&Save Airport Data");
-    MnuFileSaveOutput = MakeItem(file, "MnuFileSaveOutput", "Print/Save Output");
-    file->addSeparator();
-    mnuFileDatabase = MakeItem(file, "mnuFileDatabase", "Database");
-    mnuFileUpdate = MakeItem(file, "mnuFileUpdate", "Update");
-    file->addSeparator();
-    mnuFilePrint = MakeItem(file, "mnuFilePrint", "&Print");
-    mnuFileExit = MakeItem(file, "mnuFileExit", "E&xit");
-    mnuTakeoff = bar->addAction(QStringLiteral("&Takeoff"));
-    mnuTakeoff->setObjectName(QStringLiteral("mnuTakeoff"));
-    mnuLanding = bar->addAction(QStringLiteral("&Landing"));
-    mnuLanding->setObjectName(QStringLiteral("mnuLanding"));
-    mnuWB = bar->addAction(QStringLiteral("&Weight && Bal."));
-    mnuWB->setObjectName(QStringLiteral("mnuWB"));
-    QMenu* airports = bar->addMenu(QStringLiteral("Airports"));
-    mnuAirportsData = MakeItem(airports, "mnuAirportsData", "Database");
-    mnuAirportsUpdate = MakeItem(airports, "mnuAirportsUpdate", "Update");
-    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+    BuildFileAndAirportMenus({"mnuFileDatabase", "mnuFileUpdate", "mnuAirportsUpdate", "Update"}, mnuFileDatabase,
+                             mnuFileUpdate, mnuAirportsUpdate);
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     mnuOptionsSIDperc = MakeItem(options, "mnuOptionsSIDperc", "SID Gradient (%)");
     mnuOptionsSIDftnm = MakeItem(options, "mnuOptionsSIDftnm", "SID Gradient (ft/nm)");
     options->addSeparator();
@@ -292,25 +166,10 @@ void Form1T::BuildMenus() {
     for (QAction* a : {mnuOptionsSIDperc, mnuOptionsSIDftnm, mnuOptionsObsDistNM, mnuOptionsObsDistFT,
                        mnuOptionsObsDistM})
         a->setCheckable(true);
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelpMainHelp = MakeItem(help, "mnuHelpMainHelp", "&Main Help");
-    mnuHelpAbout = MakeItem(help, "mnuHelpAbout", "&About This Software");
+    BuildHelpMenu();
 
-    connect(mnuFileOpen, &QAction::triggered, this, [this] { mnuFileOpen_Click(); });
+    ConnectCommonMenus(mnuFileDatabase, mnuFileUpdate, mnuAirportsUpdate);
     connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
-    connect(MnuFileSaveOutput, &QAction::triggered, this, [this] {
-        App.CurrentModule = QStringLiteral("Takeoff");
-        ShowNotBuiltYet(this, "Output Editor");
-    });
-    for (QAction* a : {mnuFileDatabase, mnuAirportsData})
-        connect(a, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Airport Database"); });
-    for (QAction* a : {mnuFileUpdate, mnuAirportsUpdate})
-        connect(a, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Database Update"); });
-    connect(mnuFilePrint, &QAction::triggered, this, [this] {
-        App.CurrentModule = QStringLiteral("Takeoff");
-        ShowNotBuiltYet(this, "Print");
-    });
-    connect(mnuFileExit, &QAction::triggered, this, [] { SaveSettingsAndEnd(); });
     connect(mnuLanding, &QAction::triggered, this, [] { SwitchToLanding(); });
     connect(mnuWB, &QAction::triggered, this, [] { SwitchTakeoffToWB(); });
     connect(mnuOptionsSIDperc, &QAction::triggered, this, [this] { mnuOptionsSIDperc_Click(); });
@@ -318,8 +177,6 @@ void Form1T::BuildMenus() {
     connect(mnuOptionsObsDistFT, &QAction::triggered, this, [this] { mnuOptionsObsDist_Click(0); });
     connect(mnuOptionsObsDistNM, &QAction::triggered, this, [this] { mnuOptionsObsDist_Click(1); });
     connect(mnuOptionsObsDistM, &QAction::triggered, this, [this] { mnuOptionsObsDist_Click(2); });
-    connect(mnuHelpMainHelp, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Help"); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [] { ShowAbout(); });
 }
 
 void Form1T::Load() {
@@ -333,7 +190,7 @@ void Form1T::Load() {
     // 3. Temperature unit.
     Label8->setText(QString(QChar(0x00B0)) + QStringLiteral(" C"));
     // 4. Output boxes.
-    TextOutputA->SetText(ToStd(QStringLiteral("TAKEOFF, For  ") + App.TailNumber + Crlf() + Crlf()));
+    TextOutputA->SetText(OutputHead("TAKEOFF"));
     TextOutputB->SetText("\r\n");
     // 5. Limiting-factor label.
     SetWarning(QString());
@@ -386,11 +243,6 @@ void Form1T::UpdateCombo1() {
             Combo1->addItem(QString::fromLatin1(e));
     }
     Combo1->setCurrentIndex(-1);
-}
-
-void Form1T::SelectRunwayCondition(int index) {
-    Combo1->setCurrentIndex(index);
-    Combo1_Click();
 }
 
 void Form1T::Combo1_Click() {
@@ -527,7 +379,7 @@ void Form1T::CommandClear1_Click() {
     OptionFlaps1->setChecked(true);
     OptionEAI1->setChecked(true);
     OptionEAI_Click(1);
-    TextOutputA->SetText(ToStd(QStringLiteral("TAKEOFF - 1, For  ") + App.TailNumber + Crlf() + Crlf()));
+    TextOutputA->SetText(OutputHead("TAKEOFF - 1"));
     TextOutputB->SetText("");
     LabelWarning->clear();
     SelectRunwayCondition(0);
@@ -536,23 +388,18 @@ void Form1T::CommandClear1_Click() {
 }
 
 void Form1T::CommandCopyL_Click() {
-    Form1L& l = LandingForm();
-    for (int i = 1; i <= 8; ++i) Text1[i]->setText(l.Text1[i]->text());
+    CopyAirportAndWeather(LandingForm());
 }
 
 void Form1T::ShowOutput(const ScreenOutput& out) {
-    if (out.Warning) LabelWarning->setText(ToQ(*out.Warning));
-    if (out.WarningColour) SetForeColor(LabelWarning, *out.WarningColour);
-    TextOutputA->SetTextColor(out.BoxAColour);
-    TextOutputA->SetText(out.BoxA);
-    TextOutputB->SetText(out.BoxB);
+    PutOnScreen(out);
     App.TOOutputA = out.OutputA;
     App.TOOutputB = out.OutputB;
 }
 
 void Form1T::CommandGo1_Click() {
     TakeoffEntry e;
-    for (int i = 1; i <= 15; ++i) e.Text1[i] = ToStd(Text1[i]->text());
+    ReadBoxes(e.Text1, 15);
     e.OptionFlaps = CheckedOf({OptionFlaps1, OptionFlaps2});
     e.OptionEAI = CheckedOf({OptionEAI1, OptionEAI2, OptionEAI3});
     e.OptionBLD = CheckedOf({OptionBLD1, OptionBLD2});
@@ -567,10 +414,7 @@ void Form1T::CommandGo1_Click() {
     e.MaxTOWeight = App.MaxTOWeight;
 
     const TakeoffCheck c = CheckTakeoffEntry(e);
-    for (int i = 1; i <= 15; ++i) {
-        const QString t = ToQ(c.Text1[i]);
-        if (Text1[i]->text() != t) Text1[i]->setText(t);
-    }
+    WriteBackBoxes(c.Text1, 15);
     StoreTakeoffCheck(c, App.MinTOWeight);
     App.TOBleedSel = c.TOBleedSel;
     App.TOAntiIceSel = c.TOAntiIceSel;
@@ -607,10 +451,8 @@ void Form1T::mnuFileSave_Click() {
 }
 
 void Form1T::mnuFileOpen_Click() {
-    const QString name = AirportFileDialog()(this, false);
-    if (name.isEmpty()) return;
-    const auto items = ReadAirportFile(std::filesystem::path(name.toStdU16String()), kAirportFileItems);
-    if (!items) return;  // unreadable or short: no box changes
+    const auto items = OpenAirportFile(kAirportFileItems);
+    if (!items) return;  // cancelled, unreadable or short: no box changes
     TextInfo[1]->setText(ToQ((*items)[0]));
     for (int i = 1; i <= 13; ++i) Text1[i]->setText(ToQ((*items)[i]));
 }

@@ -1,7 +1,6 @@
 #include "screens/logic/landing_logic.h"
 
 #include "perf/core/perf_state.h"
-#include "perf/core/press_wind.h"
 #include "perf/core/rounding.h"
 #include "screens/logic/entry_common.h"
 #include "screens/logic/numtext.h"
@@ -9,8 +8,6 @@
 namespace cv612 {
 
 namespace {
-
-constexpr const char* kCheckHeading = "Please check the following:";
 
 // The ordinal indicator of the flap labels, in UTF-8.
 constexpr const char* kDeg = "\xC2\xBA";
@@ -24,56 +21,19 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
     auto read = [&text](int box) { return LeadingNumber(text[box]); };
     // An item under the common heading, or under its own heading when it is
     // the first failure.
-    auto fail = [&c](const char* item, const char* ownHeading = kCheckHeading) {
-        if (c.Failures.empty()) c.Failures = std::string(ownHeading) + kCrLf;
-        c.Failures += item;
-        c.Failures += kCrLf;
-        c.Items.emplace_back(item);
-    };
+    auto fail = [&c](const char* item, const char* ownHeading = kCheckHeading) { c.Fail(item, ownHeading); };
 
     c.EngAntiIce = Perf.EngAntiIce;
     c.BleedSel = Perf.BleedSel;
     c.TRstate = Perf.TRstate;
 
-    for (int box = 1; box <= 9; ++box) {
-        if (text[box].empty()) text[box] = "0";
-    }
-
-    if (read(1) < 0) fail("Field Elevation");
-    c.FieldElev = read(1);
-    c.AltimeterSet = read(5);
-    if (read(5) > 1700) {
-        text[5] = RewriteAltimeterText(text[5]);
-        c.AltimeterSet = read(5);
-    }
-    if (!IsAltimeterSettingValid(read(5))) fail("Altimeter Setting");
-
-    c.PressAlt = CalcPressAlt(c.FieldElev, c.AltimeterSet);
-    if (c.PressAlt > 10000) {
-        fail("Pressure Altitude");
-        fail("Above 10,000 ft!");
-    }
+    CheckFieldAndWind(text, 9, 800, c);
     if (c.PressAlt < 0) c.PressAlt = 0;
-
-    if (read(2) < 0 || read(2) > 360) fail("Runway Heading");
-    if (read(7) < 0 || read(7) > 360) fail("Wind Direction");
-
-    c.InWindSpeed = read(8);
-    c.InRwyHeading = read(2);
-    c.InWindDir = read(7);
-    c.WindComp = CalcWindComp(c.InWindDir, c.InWindSpeed, c.InRwyHeading);
-    if (c.WindComp < -10) fail("10 Kts of Tailwind Exceeded!");
-    if (c.WindComp > 30) c.WindComp = 30;
-
-    c.InRwyLength = read(3);
-    if (c.InRwyLength < 800 || c.InRwyLength > 18000) fail("Runway Length");
 
     if (read(4) < -2.4 || read(4) > 2.4) fail("Runway Slope");
     c.InRwySlope = read(4);
 
-    if (entry.OptionEAI >= 1 && entry.OptionEAI <= 3) c.EngAntiIce = static_cast<std::int16_t>(entry.OptionEAI - 1);
-    if (entry.OptionBLD == 1) c.BleedSel = 0;
-    if (entry.OptionBLD == 2) c.BleedSel = 1;
+    ApplyAntiIceAndBleeds(entry.OptionEAI, entry.OptionBLD, c);
     if (entry.OptionTR >= 1 && entry.OptionTR <= 3) c.TRstate = static_cast<std::int16_t>(3 - entry.OptionTR);
     c.LDAntiIceSel = c.EngAntiIce;
     c.LDBleedSel = c.BleedSel;
@@ -110,24 +70,8 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
 }
 
 void StoreLandingCheck(const LandingCheck& c) {
-    Perf.FieldElev = c.FieldElev;
-    Perf.AltimeterSet = c.AltimeterSet;
-    Perf.PressAlt = c.PressAlt;
-    Perf.ISATemp = c.ISATemp;
-    Perf.WindComp = c.WindComp;
-    Perf.OAT = c.OAT;
+    StoreEntryCheck(c);
     Perf.RwySlope = c.RwySlope;
-    Perf.InputWeight = c.InputWeight;
-    Perf.InRwyHeading[1] = c.InRwyHeading;
-    Perf.InWindDir[1] = c.InWindDir;
-    Perf.InWindSpeed[1] = c.InWindSpeed;
-    Perf.InRwyLength[1] = c.InRwyLength;
-    Perf.InRwySlope[1] = c.InRwySlope;
-    Perf.InOAT[1] = c.InOAT;
-    Perf.EngAntiIce = c.EngAntiIce;
-    Perf.BleedSel = c.BleedSel;
-    Perf.TRstate = c.TRstate;
-    Perf.RwyCond = c.RwyCond;
     if (!c.Passed()) return;
 
     Perf.RwyLength = c.InRwyLength;
@@ -135,29 +79,11 @@ void StoreLandingCheck(const LandingCheck& c) {
     Perf.OffChart = kFalse;
 }
 
-ScreenOutput LandingFailureOutput(const LandingCheck& check) {
-    ScreenOutput out;
-    out.BoxA = check.Failures;
-    out.BoxAColour = kColourRed;
-    out.OutputA = check.Failures;
-    return out;
-}
+ScreenOutput LandingFailureOutput(const LandingCheck& check) { return FailureOutput(check); }
 
 std::string OverMaxLandingWeightText(double maxLDWeight) {
     return "Weight > Max. Landing Weight of " + PlainNumber(maxLDWeight) + " kg!";
 }
-
-namespace {
-
-void AddLine(std::string& text, double value, double bound, const std::string& belowLabel,
-             const std::string& atOrAboveLabel, const char* unit, bool lineEnd = true) {
-    text += value < bound ? belowLabel : atOrAboveLabel;
-    text += PlainNumber(value);
-    text += unit;
-    if (lineEnd) text += kCrLf;
-}
-
-}  // namespace
 
 ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, double maxTOWeight) {
     ScreenOutput out;
@@ -166,14 +92,7 @@ ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, do
     const std::string header = "(" + frame.TailNumber + ") " + frame.Notice;
 
     if (Perf.OffChart == kTrue) {
-        out.Warning = "Off the Landing Chart!";
-        out.WarningColour = kColourRed;
-        out.BoxA = header + kCrLf + kCrLf + "    No Data!";
-        out.BoxB = std::string(kCrLf) + "    No Data!";
-        // The report keeps what the window shows, never an earlier result.
-        out.OutputA = std::string("Off the Landing Chart!") + kCrLf + kCrLf + "    No Data!";
-        out.OutputB = out.BoxB;
-        return out;
+        return OffChartOutput("Off the Landing Chart!", header);
     }
 
     Perf.LandDistFact = Perf.LandDist / 0.6;
@@ -215,21 +134,25 @@ ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, do
     a += " Landing Weight ....... " + PlainNumber(Perf.CalcWeight) + " (kg)" + kCrLf;
     a += kCrLf;
     a += std::string("Weight Limited By:") + kCrLf;
-    AddLine(a, Perf.LDWtLimDist, 10000, " By Landing Distance ....... ", " By Landing Distance ...... ", " (kg)");
-    AddLine(a, Perf.LDWtLimApprF8, 10000, " Appr. Climb Req (Flaps 8)   ", " Appr. Climb Req (Flaps 8)  ", " (kg)");
-    AddLine(a, Perf.LDWtLimApprF20, 10000, " Appr. Climb Req (Flaps 20)  ", " Appr. Climb Req (Flaps 20) ",
-            " (kg)");
-    AddLine(a, Perf.LDWtLimBrake, 10000, " By Brake Energy...........  ", " By Brake Energy........... ", " (kg)");
+    AddOutputLine(a, Perf.LDWtLimDist, 10000, " By Landing Distance ....... ", " By Landing Distance ...... ", " (kg)");
+    AddOutputLine(a, Perf.LDWtLimApprF8, 10000, " Appr. Climb Req (Flaps 8)   ", " Appr. Climb Req (Flaps 8)  ",
+                  " (kg)");
+    AddOutputLine(a, Perf.LDWtLimApprF20, 10000, " Appr. Climb Req (Flaps 20)  ", " Appr. Climb Req (Flaps 20) ",
+                  " (kg)");
+    AddOutputLine(a, Perf.LDWtLimBrake, 10000, " By Brake Energy...........  ", " By Brake Energy........... ",
+                  " (kg)");
     a += kCrLf;
     if (Perf.RwyCond == 0) {
-        AddLine(a, Perf.LandDist, 10000, "Landing Distance .........  ", "Landing Distance ........  ", " (m)");
+        AddOutputLine(a, Perf.LandDist, 10000, "Landing Distance .........  ", "Landing Distance ........  ", " (m)");
     } else {
-        AddLine(a, Perf.LandDist, 10000, "Landing Distance (Dry)....  ", "Landing Distance (Dry)...  ", " (m)");
+        AddOutputLine(a, Perf.LandDist, 10000, "Landing Distance (Dry)....  ", "Landing Distance (Dry)...  ", " (m)");
     }
     if (Perf.RwyCond <= 1) {
-        AddLine(a, Perf.LandDistFact, 10000, "Factored Land. Dist. (60%)  ", "Factored Land. Dist. (60%) ", " (m)");
+        AddOutputLine(a, Perf.LandDistFact, 10000, "Factored Land. Dist. (60%)  ", "Factored Land. Dist. (60%) ",
+                      " (m)");
     } else {
-        AddLine(a, Perf.LandDistFact, 10000, "Factored Land. Dist.......  ", "Factored Land. Dist....... ", " (m)");
+        AddOutputLine(a, Perf.LandDistFact, 10000, "Factored Land. Dist.......  ", "Factored Land. Dist....... ",
+                      " (m)");
     }
     a += kCrLf;
     a += std::string("Appr. Climb Gradient (8") + kDeg + "):  " + PlainNumber(Perf.ApprClimbGradF8) + " (%)" + kCrLf;
@@ -244,23 +167,23 @@ ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, do
         b += " (" + PlainNumber(-Perf.WindComp) + " kts, Tailwind)" + kCrLf;
     }
     b += kCrLf;
-    AddLine(b, Perf.Vref, 100, "Landing Speed Vref....  ", "Landing Speed Vref.... ", " (Kts)");
+    AddOutputLine(b, Perf.Vref, 100, "Landing Speed Vref....  ", "Landing Speed Vref.... ", " (Kts)");
     b += kCrLf;
-    AddLine(b, Perf.ApprClimbSpdF8, 100, std::string("Appr. Climb Speed (8") + kDeg + ").... ",
-            std::string("Appr. Climb Speed (8") + kDeg + ").. ", " (Kts)");
-    AddLine(b, Perf.ApprClimbSpdF20, 100, std::string("Appr. Climb Speed (20") + kDeg + ")... ",
-            std::string("Appr. Climb Speed (20") + kDeg + ")..", " (Kts)");
-    AddLine(b, Perf.LandClimbSpd, 100, "Landing Climb Speed ...... ", "Landing Climb Speed .... ", " (Kts)");
+    AddOutputLine(b, Perf.ApprClimbSpdF8, 100, std::string("Appr. Climb Speed (8") + kDeg + ").... ",
+                  std::string("Appr. Climb Speed (8") + kDeg + ").. ", " (Kts)");
+    AddOutputLine(b, Perf.ApprClimbSpdF20, 100, std::string("Appr. Climb Speed (20") + kDeg + ")... ",
+                  std::string("Appr. Climb Speed (20") + kDeg + ")..", " (Kts)");
+    AddOutputLine(b, Perf.LandClimbSpd, 100, "Landing Climb Speed ...... ", "Landing Climb Speed .... ", " (Kts)");
     b += kCrLf;
-    AddLine(b, Perf.APRN1, 100, "Go-Around Thrust ......  ", "Go-Around Thrust ...... ", "(%)");
+    AddOutputLine(b, Perf.APRN1, 100, "Go-Around Thrust ......  ", "Go-Around Thrust ...... ", "(%)");
     if (Perf.RwyCond > 0) {
         b += std::string(29, '-') + kCrLf;
         b += std::string("Wet/Contaminated Runway:") + kCrLf;
-        AddLine(b, Perf.LandDistContam, 10000, "Actual Land. Dist...... ", "Actual Land. Dist..... ", " (m)");
-        AddLine(b, landDistContamFact, 10000, "Factored Land. Dist.... ", "Factored Land. Dist... ", " (m)");
+        AddOutputLine(b, Perf.LandDistContam, 10000, "Actual Land. Dist...... ", "Actual Land. Dist..... ", " (m)");
+        AddOutputLine(b, landDistContamFact, 10000, "Factored Land. Dist.... ", "Factored Land. Dist... ", " (m)");
         b += kCrLf;
         b += std::string(" ---Wet Runway (1.92 Factor):") + kCrLf;
-        AddLine(b, Perf.LandDistWet192, 10000, "    Landing Distance... ", "    Landing Distance...", " (m)", false);
+        AddOutputLine(b, Perf.LandDistWet192, 10000, "    Landing Distance... ", "    Landing Distance...", " (m)", 0);
     }
 
     out.BoxA = header + kCrLf + kCrLf + out.OutputA;

@@ -17,8 +17,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "screens/logic/entry_common.h"
 #include "screens/logic/screen_output.h"
 
 namespace cv612 {
@@ -42,26 +42,17 @@ struct LandingEntry {
     double MaxTOWeight = 23995;
 };
 
-// What the check found and every value the Go press writes.
-struct LandingCheck {
-    // "" when every check passed; otherwise the heading ("Please check the
-    // following:", or "Contaminated Runway:" / "Wet Runway:" when that item
-    // fails first), CR LF, then each item and CR LF.
-    std::string Failures;
-    std::vector<std::string> Items;
+// What the check found and every value the Go press writes. The failure
+// heading is "Please check the following:", or "Contaminated Runway:" /
+// "Wet Runway:" when that item fails first.
+struct LandingCheck : EntryCheck {
     // The box texts after the press (element 0 unused).
     std::array<std::string, 10> Text1;
 
-    // Performance-state values (names as in Perf).
-    double FieldElev = 0, AltimeterSet = 0, PressAlt = 0, ISATemp = 0, WindComp = 0;
-    double OAT = 0, RwySlope = 0, InputWeight = 0;
-    double InRwyHeading = 0, InWindDir = 0, InWindSpeed = 0, InRwyLength = 0, InRwySlope = 0, InOAT = 0;
-    std::int16_t EngAntiIce = 0, BleedSel = 0, TRstate = 0, RwyCond = 0;
+    double RwySlope = 0;
 
     // The window's own copies, kept for the settings file.
     std::int16_t LDAntiIceSel = 0, LDBleedSel = 0, LDTRSel = 0;
-
-    bool Passed() const { return Failures.empty(); }
 };
 
 // Runs every check in its fixed order. Reads from Perf only the selectors of

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace cv612 {
 
@@ -36,5 +37,17 @@ struct ScreenOutput {
     std::string OutputA;
     std::string OutputB;
 };
+
+// One output line: the label whose leader fits the value (`shortValueLabel`
+// below `threshold`, `longValueLabel` from it on), the value as plain
+// decimal text, the unit, then `lineEnds` CR LF.
+void AddOutputLine(std::string& text, double value, double threshold, std::string_view shortValueLabel,
+                   std::string_view longValueLabel, std::string_view unit, int lineEnds = 1);
+
+// The screen after an off-chart result: `caption` in red on LabelWarning,
+// TextOutputA `boxAHead`, two line ends and "    No Data!", TextOutputB a
+// line end and "    No Data!". The report texts keep what the window shows
+// (OutputA under the caption), never an earlier result.
+ScreenOutput OffChartOutput(const std::string& caption, const std::string& boxAHead);
 
 }  // namespace cv612

@@ -3,30 +3,18 @@
 #include <cmath>
 
 #include "perf/core/perf_state.h"
-#include "perf/core/press_wind.h"
 #include "perf/core/rounding.h"
 #include "screens/logic/entry_common.h"
 #include "screens/logic/numtext.h"
 
 namespace cv612 {
 
-namespace {
-
-constexpr const char* kCheckHeading = "Please check the following:";
-
-}  // namespace
-
 TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
     TakeoffCheck c;
     c.Text1 = entry.Text1;
     auto& text = c.Text1;
     auto read = [&text](int box) { return LeadingNumber(text[box]); };
-    auto fail = [&c](const char* item) {
-        if (c.Failures.empty()) c.Failures = std::string(kCheckHeading) + kCrLf;
-        c.Failures += item;
-        c.Failures += kCrLf;
-        c.Items.emplace_back(item);
-    };
+    auto fail = [&c](const char* item) { c.Fail(item); };
 
     // Values the press keeps when it does not overwrite them.
     c.ObsHeight = Perf.ObsHeight;
@@ -40,39 +28,8 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
     c.APRarmed = Perf.APRarmed;
     c.ObsSIDMode = entry.ObsSIDMode;
 
-    // Empty boxes 1 to 11 become "0".
-    for (int box = 1; box <= 11; ++box) {
-        if (text[box].empty()) text[box] = "0";
-    }
-
-    // Field elevation and altimeter setting.
-    if (read(1) < 0) fail("Field Elevation");
-    c.FieldElev = read(1);
-    c.AltimeterSet = read(5);
-    if (read(5) > 1700) {
-        text[5] = RewriteAltimeterText(text[5]);
-        c.AltimeterSet = read(5);
-    }
-    if (!IsAltimeterSettingValid(read(5))) fail("Altimeter Setting");
-
-    c.PressAlt = CalcPressAlt(c.FieldElev, c.AltimeterSet);
-    if (c.PressAlt > 10000) {
-        fail("Pressure Altitude");
-        fail("Above 10,000 ft!");
-    }
-
-    if (read(2) < 0 || read(2) > 360) fail("Runway Heading");
-    if (read(7) < 0 || read(7) > 360) fail("Wind Direction");
-
-    c.InWindSpeed = read(8);
-    c.InRwyHeading = read(2);
-    c.InWindDir = read(7);
-    c.WindComp = CalcWindComp(c.InWindDir, c.InWindSpeed, c.InRwyHeading);
-    if (c.WindComp < -10) fail("10 Kts of Tailwind Exceeded!");
-    if (c.WindComp > 30) c.WindComp = 30;
-
-    c.InRwyLength = read(3);
-    if (c.InRwyLength < 1800 || c.InRwyLength > 18000) fail("Runway Length");
+    // Empty boxes 1 to 11 become "0"; airport and weather boxes.
+    CheckFieldAndWind(text, 11, 1800, c);
 
     c.InClearway = read(14);
     c.Clearway = c.InClearway;
@@ -139,9 +96,7 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
     // The option buttons.
     if (entry.OptionFlaps == 1) c.FlapSel = 1;
     if (entry.OptionFlaps == 2) c.FlapSel = 2;
-    if (entry.OptionEAI >= 1 && entry.OptionEAI <= 3) c.EngAntiIce = static_cast<std::int16_t>(entry.OptionEAI - 1);
-    if (entry.OptionBLD == 1) c.BleedSel = 0;
-    if (entry.OptionBLD == 2) c.BleedSel = 1;
+    ApplyAntiIceAndBleeds(entry.OptionEAI, entry.OptionBLD, c);
     if (entry.OptionTR == 1) c.TRstate = 1;
     if (entry.OptionTR == 2) c.TRstate = 0;
     if (entry.OptionAPR == 1) c.APRarmed = 1;
@@ -166,22 +121,11 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
 }
 
 void StoreTakeoffCheck(const TakeoffCheck& c, double minTOWeight) {
-    Perf.FieldElev = c.FieldElev;
-    Perf.AltimeterSet = c.AltimeterSet;
-    Perf.PressAlt = c.PressAlt;
+    StoreEntryCheck(c);
     Perf.TOPressAltN1 = c.TOPressAltN1;
     Perf.TOOATN1 = c.TOOATN1;
-    Perf.ISATemp = c.ISATemp;
-    Perf.WindComp = c.WindComp;
-    Perf.OAT = c.OAT;
     Perf.Clearway = c.Clearway;
     Perf.Stopway = c.Stopway;
-    Perf.InRwyHeading[1] = c.InRwyHeading;
-    Perf.InWindDir[1] = c.InWindDir;
-    Perf.InWindSpeed[1] = c.InWindSpeed;
-    Perf.InRwyLength[1] = c.InRwyLength;
-    Perf.InRwySlope[1] = c.InRwySlope;
-    Perf.InOAT[1] = c.InOAT;
     Perf.InClearway[1] = c.InClearway;
     Perf.InStopway[1] = c.InStopway;
     Perf.ObsHeight = c.ObsHeight;
@@ -190,12 +134,7 @@ void StoreTakeoffCheck(const TakeoffCheck& c, double minTOWeight) {
     Perf.SIDAltitude = c.SIDAltitude;
     Perf.ObsSIDMode = c.ObsSIDMode;
     Perf.FlapSel = c.FlapSel;
-    Perf.EngAntiIce = c.EngAntiIce;
-    Perf.BleedSel = c.BleedSel;
-    Perf.TRstate = c.TRstate;
     Perf.APRarmed = c.APRarmed;
-    Perf.RwyCond = c.RwyCond;
-    Perf.InputWeight = c.InputWeight;
     if (!c.Passed()) return;
 
     Perf.SegPressAlt = Perf.PressAlt;
@@ -207,39 +146,16 @@ void StoreTakeoffCheck(const TakeoffCheck& c, double minTOWeight) {
 }
 
 ScreenOutput TakeoffFailureOutput(const TakeoffCheck& check) {
-    ScreenOutput out;
+    ScreenOutput out = FailureOutput(check);
     out.Warning = std::string();
-    out.BoxA = check.Failures;
-    out.BoxAColour = kColourRed;
-    out.OutputA = check.Failures;
     return out;
 }
-
-namespace {
-
-// One output line: the label whose leader fits the value, the value, the unit.
-void AddLine(std::string& text, double value, double threshold, const char* shortValueLabel,
-             const char* longValueLabel, const char* unit, int lineEnds) {
-    text += value < threshold ? shortValueLabel : longValueLabel;
-    text += PlainNumber(value);
-    text += unit;
-    for (int k = 0; k < lineEnds; ++k) text += kCrLf;
-}
-
-}  // namespace
 
 ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight) {
     ScreenOutput out;
     if (Perf.OffChart == kTrue) {
-        out.Warning = "Off the Takeoff Chart!";
-        out.WarningColour = kColourRed;
-        out.BoxA = "TAKEOFF, For  " + frame.TailNumber + "   " + kCrLf + frame.Notice + kCrLf + kCrLf +
-                   "    No Data!";
-        out.BoxB = std::string(kCrLf) + "    No Data!";
-        // The report keeps what the window shows, never an earlier result.
-        out.OutputA = std::string("Off the Takeoff Chart!") + kCrLf + kCrLf + "    No Data!";
-        out.OutputB = out.BoxB;
-        return out;
+        return OffChartOutput("Off the Takeoff Chart!",
+                              "TAKEOFF, For  " + frame.TailNumber + "   " + kCrLf + frame.Notice);
     }
 
     out.Warning = "Weight Not Limited!";
@@ -295,19 +211,20 @@ ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight) {
 
     std::string& a = out.OutputA;
     if (Perf.CalcWeight != maxTOWeight && Perf.CalcWeight != Perf.InputWeight) {
-        AddLine(a, Perf.CalcWeight, 10000, "Max TOW Allowed ............. ", "Max TOW Allowed ............ ",
-                " (kg)", 1);
+        AddOutputLine(a, Perf.CalcWeight, 10000, "Max TOW Allowed ............. ", "Max TOW Allowed ............ ",
+                      " (kg)", 1);
     } else {
-        AddLine(a, Perf.CalcWeight, 10000, "Takeoff Weight .............. ", "Takeoff Weight ............. ",
-                " (kg)", 1);
+        AddOutputLine(a, Perf.CalcWeight, 10000, "Takeoff Weight .............. ", "Takeoff Weight ............. ",
+                      " (kg)", 1);
     }
-    AddLine(a, Perf.TOFieldLength, 10000, "Takeoff Field Length ....... ", "Takeoff Field Length ...... ",
-            " (m)", 1);
-    AddLine(a, Perf.SecondSegGrad, 10, " Net 2nd. Seg. Gradient..... ", " Net 2nd. Seg. Gradient.... ", " (%)", 2);
-    AddLine(a, Perf.TakeoffN1, 100, " Takeoff Thrust ............ ", " Takeoff Thrust ........... ", " (%)", 1);
-    AddLine(a, Perf.APRN1, 100, " Takeoff Thrust-APR ........ ", " Takeoff Thrust-APR ....... ", " (%)", 1);
-    AddLine(a, Perf.FinalSegGrad, 10, " Net Final Seg. Gradient ... ", " Net Final Seg. Gradient ...", " (%)", 2);
-    AddLine(a, Perf.MCTN1, 100, " Max. Continuous Thrust .... ", " Max. Continuous Thrust ... ", " (%)", 1);
+    AddOutputLine(a, Perf.TOFieldLength, 10000, "Takeoff Field Length ....... ", "Takeoff Field Length ...... ", " (m)",
+                  1);
+    AddOutputLine(a, Perf.SecondSegGrad, 10, " Net 2nd. Seg. Gradient..... ", " Net 2nd. Seg. Gradient.... ", " (%)",
+                  2);
+    AddOutputLine(a, Perf.TakeoffN1, 100, " Takeoff Thrust ............ ", " Takeoff Thrust ........... ", " (%)", 1);
+    AddOutputLine(a, Perf.APRN1, 100, " Takeoff Thrust-APR ........ ", " Takeoff Thrust-APR ....... ", " (%)", 1);
+    AddOutputLine(a, Perf.FinalSegGrad, 10, " Net Final Seg. Gradient ... ", " Net Final Seg. Gradient ...", " (%)", 2);
+    AddOutputLine(a, Perf.MCTN1, 100, " Max. Continuous Thrust .... ", " Max. Continuous Thrust ... ", " (%)", 1);
 
     Perf.WindComp = RoundHalfUp(Perf.WindComp);
     out.BoxA = header + out.OutputA;
@@ -319,9 +236,9 @@ ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight) {
     } else {
         b += PlainNumber(-Perf.WindComp) + " Kts Tailwind" + kCrLf + kCrLf;
     }
-    AddLine(b, Perf.V1, 100, " V1 ........... ", " V1 .......... ", " (Kts)", 1);
-    AddLine(b, Perf.VR, 100, " VR ........... ", " VR .......... ", " (Kts)", 1);
-    AddLine(b, Perf.V2, 100, " V2 ........... ", " V2 .......... ", " (Kts)", 2);
+    AddOutputLine(b, Perf.V1, 100, " V1 ........... ", " V1 .......... ", " (Kts)", 1);
+    AddOutputLine(b, Perf.VR, 100, " VR ........... ", " VR .......... ", " (Kts)", 1);
+    AddOutputLine(b, Perf.V2, 100, " V2 ........... ", " V2 .......... ", " (Kts)", 2);
     b += " V1mbe........ " + PlainNumber(Perf.V1mbe) + " (Kts)" + kCrLf + kCrLf;
     b += " Final Seg. Speed.. " + PlainNumber(Perf.FinalSegSpd) + " (Kts)" + kCrLf + kCrLf;
     b += " Return Vref.. " + PlainNumber(Perf.Vref) + " (Kts)" + kCrLf;

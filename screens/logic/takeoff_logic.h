@@ -17,8 +17,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "screens/logic/entry_common.h"
 #include "screens/logic/screen_output.h"
 
 namespace cv612 {
@@ -48,29 +48,19 @@ struct TakeoffEntry {
     double MaxTOWeight = kMaxTOWeight;
 };
 
-// What the check found and every value the Go press writes.
-struct TakeoffCheck {
-    // "" when every check passed; otherwise "Please check the following:",
-    // CR LF, then each item and CR LF, in the order of the checks.
-    std::string Failures;
-    // The failed items in order (second lines such as "Above 10,000 ft!" included).
-    std::vector<std::string> Items;
+// What the check found and every value the Go press writes (the failure
+// heading is always "Please check the following:").
+struct TakeoffCheck : EntryCheck {
     // The box texts after the press (element 0 unused).
     std::array<std::string, 16> Text1;
 
     // Performance-state values (names as in Perf).
-    double FieldElev = 0, AltimeterSet = 0, PressAlt = 0, TOPressAltN1 = 0, TOOATN1 = 0;
-    double ISATemp = 0, WindComp = 0, OAT = 0, Clearway = 0, Stopway = 0;
-    double InRwyHeading = 0, InWindDir = 0, InWindSpeed = 0, InRwyLength = 0, InRwySlope = 0;
-    double InOAT = 0, InClearway = 0, InStopway = 0;
-    double ObsHeight = 0, ObsDistance = 0, SIDGradient = 0, SIDAltitude = 0;
-    double InputWeight = 0, ObsSIDMode = 0;
-    std::int16_t FlapSel = 0, EngAntiIce = 0, BleedSel = 0, TRstate = 0, APRarmed = 0, RwyCond = 0;
+    double TOPressAltN1 = 0, TOOATN1 = 0, Clearway = 0, Stopway = 0, InClearway = 0, InStopway = 0;
+    double ObsHeight = 0, ObsDistance = 0, SIDGradient = 0, SIDAltitude = 0, ObsSIDMode = 0;
+    std::int16_t FlapSel = 0, APRarmed = 0;
 
     // The window's own copies, kept for the settings file.
     std::int16_t TOBleedSel = 0, TOAntiIceSel = 0, TOAPRSel = 0, TOTRSel = 0, UseProposedWt = 0;
-
-    bool Passed() const { return Failures.empty(); }
 };
 
 // Runs every check in its fixed order on the entries. Reads from Perf only the

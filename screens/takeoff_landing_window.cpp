@@ -1,0 +1,261 @@
+#include "screens/takeoff_landing_window.h"
+
+#include <QFileDialog>
+#include <QIcon>
+#include <QMenuBar>
+
+#include <filesystem>
+
+#include "app/app_folder.h"
+#include "app/module1.h"
+#include "app/switching.h"
+#include "app/windows.h"
+#include "screens/logic/airport_file.h"
+#include "screens/logic/screen_output.h"
+
+namespace cv612 {
+
+namespace {
+constexpr std::uint32_t kBackColour = 0x00CCCFD0;
+constexpr std::uint32_t kIdentBack = 0x004A4742;
+constexpr std::uint32_t kIdentText = 0x00D8FBFC;
+constexpr std::uint32_t kWarningBack = 0x00EDEFED;
+}  // namespace
+
+AirportFileDialogFn& AirportFileDialog() {
+    static AirportFileDialogFn fn = [](QWidget* parent, bool save) {
+        const QString filter = QStringLiteral("Airport (*.a3c)");
+        return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), QString(), filter,
+                                                   nullptr, QFileDialog::DontConfirmOverwrite)
+                    : QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(), filter);
+    };
+    return fn;
+}
+
+TakeoffLandingWindow::TakeoffLandingWindow(const char* module) : module_(module) {}
+
+void TakeoffLandingWindow::UseInputArrays(std::span<VbTextBox*> text1, std::span<QLabel*> label1,
+                                          std::span<QLabel*> unitLabel) {
+    boxes_ = text1;
+    captions_ = label1;
+    units_ = unitLabel;
+}
+
+void TakeoffLandingWindow::SetLabelIdent() {
+    setWindowTitle(QString::fromLatin1(module_) + App.TitleSuffix);
+    LabelIdent1->setText(App.TailNumber + QStringLiteral(", ") + App.TypeIdent);
+}
+
+void TakeoffLandingWindow::SelectRunwayCondition(int index) {
+    Combo1->setCurrentIndex(index);
+    Combo1_Click();
+}
+
+void TakeoffLandingWindow::BuildBackPanel() {
+    Frame0 = new QWidget(this);
+    Frame0->setObjectName(QStringLiteral("Frame0"));
+    SetBackColor(Frame0, kBackColour);
+    Frame0->setFont(SansFont(8.25, false));
+    setCentralWidget(Frame0);
+
+    LabelIdent1 = MakeLabel(Frame0, QStringLiteral("LabelIdent1"), QString());
+    PlaceTw(LabelIdent1, 60, 0, 7755, 315);
+    SetBackColor(LabelIdent1, kIdentBack);
+    SetForeColor(LabelIdent1, kIdentText);
+    LabelIdent1->setFont(SansFont(9.75, true));
+    CommandClear1 = MakeButton(Frame0, "CommandClear1", "Clear Form");
+    PlaceTw(CommandClear1, 7800, 0, 1155, 315);
+}
+
+void TakeoffLandingWindow::BuildInputBoxes(InputScreen screen, int lastBox, int lastLabel) {
+    for (int i = 1; i <= lastBox; ++i) {
+        boxes_[i] = new VbTextBox(i, Frame0);
+        boxes_[i]->setFont(SansFont(9.75, true));
+        boxes_[i]->SetKeyFilter([screen, i](char16_t ch) { return IsAcceptedKey(screen, i, ch); });
+        boxes_[i]->onNavKey = [this, i](int key) { OnNavKey(i, key); };
+    }
+    for (int i = 0; i <= lastLabel; ++i)
+        captions_[i] = MakeLabel(Frame0, QStringLiteral("Label1_%1").arg(i), QString());
+}
+
+VbFrame* TakeoffLandingWindow::BuildInputFrame(const char* name, const char* caption, TwRect at,
+                                               RowColumns columns, std::initializer_list<InputRow> rows) {
+    VbFrame* frame = MakeFrame(Frame0, name, caption);
+    PlaceTw(frame, at.left, at.top, at.width, at.height);
+    for (const InputRow& r : rows) {
+        boxes_[r.box]->setParent(frame);
+        PlaceTw(boxes_[r.box], columns.boxLeft, r.top, 1000, r.height);
+        captions_[r.label]->setParent(frame);
+        captions_[r.label]->setText(QString::fromLatin1(r.caption));
+        PlaceTw(captions_[r.label], columns.labelLeft, r.top + 30, columns.labelWidth, 255);
+        units_[r.box] = MakeLabel(frame, QStringLiteral("LabelUnit_%1").arg(r.box), QString::fromLatin1(r.unit));
+        PlaceTw(units_[r.box], columns.unitLeft, r.top + 30, columns.unitWidth, 255);
+    }
+    return frame;
+}
+
+VbFrame* TakeoffLandingWindow::MakeConfigFrame(const char* name, const char* caption, int top, int height) {
+    VbFrame* f = MakeFrame(FrameACconfig, name, caption);
+    PlaceTw(f, 120, top, 3975, height);
+    return f;
+}
+
+void TakeoffLandingWindow::BuildAntiIceAndBleeds(int antiIceTop, int bleedsTop, int height) {
+    Frame1EAI = MakeConfigFrame("Frame1EAI", "Anti-Ice", antiIceTop, height);
+    OptionEAI1 = MakeOption(Frame1EAI, "OptionEAI1", "OFF", 240);
+    OptionEAI2 = MakeOption(Frame1EAI, "OptionEAI2", "Cowl", 1500);
+    OptionEAI3 = MakeOption(Frame1EAI, "OptionEAI3", "Cowl+Wing", 2700);
+    FrameBLD = MakeConfigFrame("FrameBLD", "10th Stage Bleeds", bleedsTop, height);
+    OptionBLD1 = MakeOption(FrameBLD, "OptionBLD1", "Closed", 240);
+    OptionBLD2 = MakeOption(FrameBLD, "OptionBLD2", "Open", 1500);
+}
+
+void TakeoffLandingWindow::BuildAntiSkid(int top, int height) {
+    FrameASK = MakeConfigFrame("FrameASK", "Anti-Skid", top, height);
+    OptionASK1 = MakeOption(FrameASK, "OptionASK1", "ON", 240);
+    OptionASK2 = MakeOption(FrameASK, "OptionASK2", "OFF", 1500);
+}
+
+void TakeoffLandingWindow::BuildRunwayCondition(TwRect frame, TwRect list) {
+    FrameRWYcondition = MakeFrame(Frame0, "FrameRWYcondition", "Runway Condition");
+    PlaceTw(FrameRWYcondition, frame.left, frame.top, frame.width, frame.height);
+    Combo1 = new QComboBox(FrameRWYcondition);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    PlaceTw(Combo1, list.left, list.top, list.width, list.height);
+}
+
+void TakeoffLandingWindow::BuildGoButton(int left, int top) {
+    CommandGo1 = MakeButton(Frame0, "CommandGo1", "Go");
+    PlaceTw(CommandGo1, left, top, 675, 375);
+    CommandGo1->setFont(MonoFont(12, true));
+    CommandGo1->setIcon(QIcon(AppFilePath(QStringLiteral("GoButton.png"))));
+}
+
+void TakeoffLandingWindow::BuildAirportName(const QString& text, TwRect at) {
+    TextInfo[1] = new QLineEdit(text, Frame0);
+    TextInfo[1]->setObjectName(QStringLiteral("TextInfo_1"));
+    TextInfo[1]->setAlignment(Qt::AlignCenter);
+    PlaceTw(TextInfo[1], at.left, at.top, at.width, at.height);
+}
+
+void TakeoffLandingWindow::BuildWarningLabel(TwRect at) {
+    LabelWarning = MakeLabel(Frame0, QStringLiteral("LabelWarning"), QString());
+    PlaceTw(LabelWarning, at.left, at.top, at.width, at.height);
+    SetBackColor(LabelWarning, kWarningBack);
+    LabelWarning->setFrameShape(QFrame::Box);
+    LabelWarning->setAlignment(Qt::AlignCenter);
+    LabelWarning->setWordWrap(true);
+    LabelWarning->setFont(SansFont(12, true));
+}
+
+VbOutputBox* TakeoffLandingWindow::MakeOutputBox(const char* name, TwRect at, double points) {
+    auto* box = new VbOutputBox(Frame0);
+    box->setObjectName(QString::fromLatin1(name));
+    PlaceTw(box, at.left, at.top, at.width, at.height);
+    box->setFont(MonoFont(points, true));
+    return box;
+}
+
+void TakeoffLandingWindow::SetBoxTabOrder(std::initializer_list<int> boxes) {
+    const int* order = boxes.begin();
+    for (std::size_t k = 1; k < boxes.size(); ++k) setTabOrder(boxes_[order[k - 1]], boxes_[order[k]]);
+}
+
+void TakeoffLandingWindow::ConnectCommonControls() {
+    connect(CommandGo1, &QPushButton::clicked, this, [this] { CommandGo1_Click(); });
+    connect(CommandClear1, &QPushButton::clicked, this, [this] { CommandClear1_Click(); });
+    connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
+    const std::array<VbOption*, 3> eai{OptionEAI1, OptionEAI2, OptionEAI3};
+    for (int b = 0; b < 3; ++b) connect(eai[b], &QRadioButton::clicked, this, [this, b] { OptionEAI_Click(b + 1); });
+}
+
+void TakeoffLandingWindow::TakeMeasureKeys(QLineEdit* box) {
+    box->setValidator(new KeyFilterValidator(box, [](char16_t c) {
+        return c <= 59 && c != '+' && c != ',' && c != '-' && c != '/';
+    }));
+}
+
+void TakeoffLandingWindow::BuildFileAndAirportMenus(const DatabaseItemNames& names, QAction*& fileDatabase,
+                                                    QAction*& fileUpdate, QAction*& airportsUpdate) {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    mnuFileOpen = MakeItem(file, "mnuFileOpen", "&Open");
+    mnuFileSave = MakeItem(file, "mnuFileSave", "&Save Airport Data");
+    MnuFileSaveOutput = MakeItem(file, "MnuFileSaveOutput", "Print/Save Output");
+    file->addSeparator();
+    fileDatabase = MakeItem(file, names.fileDatabase, "Database");
+    fileUpdate = MakeItem(file, names.fileUpdate, names.updateCaption);
+    file->addSeparator();
+    mnuFilePrint = MakeItem(file, "mnuFilePrint", "&Print");
+    mnuFileExit = MakeItem(file, "mnuFileExit", "E&xit");
+    mnuTakeoff = bar->addAction(QStringLiteral("&Takeoff"));
+    mnuTakeoff->setObjectName(QStringLiteral("mnuTakeoff"));
+    mnuLanding = bar->addAction(QStringLiteral("&Landing"));
+    mnuLanding->setObjectName(QStringLiteral("mnuLanding"));
+    mnuWB = bar->addAction(QStringLiteral("&Weight && Bal."));
+    mnuWB->setObjectName(QStringLiteral("mnuWB"));
+    QMenu* airports = bar->addMenu(QStringLiteral("Airports"));
+    mnuAirportsData = MakeItem(airports, "mnuAirportsData", "Database");
+    airportsUpdate = MakeItem(airports, names.airportsUpdate, names.updateCaption);
+}
+
+void TakeoffLandingWindow::BuildHelpMenu() {
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelpMainHelp = MakeItem(help, "mnuHelpMainHelp", "&Main Help");
+    mnuHelpAbout = MakeItem(help, "mnuHelpAbout", "&About This Software");
+}
+
+void TakeoffLandingWindow::ConnectCommonMenus(QAction* fileDatabase, QAction* fileUpdate, QAction* airportsUpdate) {
+    connect(mnuFileOpen, &QAction::triggered, this, [this] { mnuFileOpen_Click(); });
+    connect(MnuFileSaveOutput, &QAction::triggered, this, [this] {
+        App.CurrentModule = QString::fromLatin1(module_);
+        ShowNotBuiltYet(this, "Output Editor");
+    });
+    for (QAction* a : {fileDatabase, mnuAirportsData})
+        connect(a, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Airport Database"); });
+    for (QAction* a : {fileUpdate, airportsUpdate})
+        connect(a, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Database Update"); });
+    connect(mnuFilePrint, &QAction::triggered, this, [this] {
+        App.CurrentModule = QString::fromLatin1(module_);
+        ShowNotBuiltYet(this, "Print");
+    });
+    connect(mnuFileExit, &QAction::triggered, this, [] { SaveSettingsAndEnd(); });
+    connect(mnuHelpMainHelp, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Help"); });
+    connect(mnuHelpAbout, &QAction::triggered, this, [] { ShowAbout(); });
+}
+
+std::string TakeoffLandingWindow::OutputHead(const char* prefix) {
+    return ToStd(QString::fromLatin1(prefix) + QStringLiteral(", For  ") + App.TailNumber +
+                 QStringLiteral("\r\n\r\n"));
+}
+
+void TakeoffLandingWindow::PutOnScreen(const ScreenOutput& out) {
+    if (out.Warning) LabelWarning->setText(ToQ(*out.Warning));
+    if (out.WarningColour) SetForeColor(LabelWarning, *out.WarningColour);
+    TextOutputA->SetTextColor(out.BoxAColour);
+    TextOutputA->SetText(out.BoxA);
+    TextOutputB->SetText(out.BoxB);
+}
+
+void TakeoffLandingWindow::CopyAirportAndWeather(const TakeoffLandingWindow& from) {
+    for (int i = 1; i <= 8; ++i) boxes_[i]->setText(from.boxes_[i]->text());
+}
+
+void TakeoffLandingWindow::ReadBoxes(std::span<std::string> texts, int last) const {
+    for (int i = 1; i <= last; ++i) texts[i] = ToStd(boxes_[i]->text());
+}
+
+void TakeoffLandingWindow::WriteBackBoxes(std::span<const std::string> texts, int last) {
+    for (int i = 1; i <= last; ++i) {
+        const QString t = ToQ(texts[i]);
+        if (boxes_[i]->text() != t) boxes_[i]->setText(t);
+    }
+}
+
+std::optional<std::vector<std::string>> TakeoffLandingWindow::OpenAirportFile(int items) {
+    const QString name = AirportFileDialog()(this, false);
+    if (name.isEmpty()) return std::nullopt;
+    return ReadAirportFile(std::filesystem::path(name.toStdU16String()), items);
+}
+
+}  // namespace cv612

@@ -1,0 +1,186 @@
+// What the takeoff window Form1T and the landing window Form1L have in common:
+// the back panel with the identification label and Clear button, the airport
+// and weather frames built from each window's own rows, the anti-ice, bleed
+// and anti-skid frames, the runway-condition list, the Go button, the airport
+// name, the warning label and the two output boxes, and the menus both carry.
+// Each window places them at its own twip positions and keeps its own rules.
+#pragma once
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "screens/logic/key_filter.h"
+#include "screens/vb_widgets.h"
+
+namespace cv612 {
+
+struct ScreenOutput;
+
+// The file dialogs of the airport file: returns the chosen file name, or an
+// empty text when the user cancelled. Tests replace it.
+using AirportFileDialogFn = std::function<QString(QWidget* parent, bool save)>;
+AirportFileDialogFn& AirportFileDialog();
+
+// A rectangle in twips of the parent.
+struct TwRect {
+    int left, top, width, height;
+};
+
+// One row of an input frame: box Text1(box), its caption Label1(label) and
+// the unit label "LabelUnit_<box>", `top` twips down the frame.
+struct InputRow {
+    int box;
+    int label;
+    const char* caption;
+    const char* unit;
+    int top;
+    int height = 300;
+};
+
+// The columns of a frame's rows, in twips: the box's left edge, the caption's
+// left edge and width, the unit label's left edge and width.
+struct RowColumns {
+    int boxLeft, labelLeft, labelWidth, unitLeft, unitWidth;
+};
+
+// Names of the File and Airports items that differ between the windows.
+struct DatabaseItemNames {
+    const char* fileDatabase;
+    const char* fileUpdate;
+    const char* airportsUpdate;
+    const char* updateCaption;
+};
+
+class TakeoffLandingWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Back panel and identification.
+    QWidget* Frame0 = nullptr;
+    QLabel* LabelIdent1 = nullptr;
+    QPushButton* CommandClear1 = nullptr;
+    QPushButton* CommandGo1 = nullptr;
+    // The temperature unit.
+    QLabel* Label8 = nullptr;
+
+    VbFrame* FrameAirportInfo = nullptr;
+    VbFrame* Frame0WX = nullptr;
+    VbFrame* FrameACconfig = nullptr;
+    VbFrame* Frame1EAI = nullptr;
+    VbFrame* FrameBLD = nullptr;
+    VbFrame* FrameTR = nullptr;
+    VbFrame* FrameASK = nullptr;
+    VbOption* OptionEAI1 = nullptr;
+    VbOption* OptionEAI2 = nullptr;
+    VbOption* OptionEAI3 = nullptr;
+    VbOption* OptionBLD1 = nullptr;
+    VbOption* OptionBLD2 = nullptr;
+    VbOption* OptionTR1 = nullptr;
+    VbOption* OptionTR2 = nullptr;
+    VbOption* OptionASK1 = nullptr;
+    VbOption* OptionASK2 = nullptr;
+
+    VbFrame* FrameRWYcondition = nullptr;
+    QComboBox* Combo1 = nullptr;
+
+    std::array<QLineEdit*, 2> TextInfo{};
+    QLabel* LabelWarning = nullptr;
+    VbOutputBox* TextOutputA = nullptr;
+    VbOutputBox* TextOutputB = nullptr;
+
+    // Menus.
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* MnuFileSaveOutput = nullptr;
+    QAction* mnuFilePrint = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuTakeoff = nullptr;
+    QAction* mnuLanding = nullptr;
+    QAction* mnuWB = nullptr;
+    QAction* mnuAirportsData = nullptr;
+    QAction* mnuHelpMainHelp = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // Title and identification label from the build constants.
+    void SetLabelIdent();
+    // Sets the runway condition as a click on the list would.
+    void SelectRunwayCondition(int index);
+
+    virtual void CommandGo1_Click() = 0;
+    virtual void CommandClear1_Click() = 0;
+    virtual void Combo1_Click() = 0;
+    virtual void OptionEAI_Click(int button) = 0;
+    virtual void mnuFileOpen_Click() = 0;
+
+protected:
+    // `module` is the window's name in its title and its reports ("Takeoff", "Landing").
+    explicit TakeoffLandingWindow(const char* module);
+
+    // The window's input arrays, indexed from 1 (Label1 from 0); set first.
+    void UseInputArrays(std::span<VbTextBox*> text1, std::span<QLabel*> label1, std::span<QLabel*> unitLabel);
+
+    // Frame0, LabelIdent1 and CommandClear1.
+    void BuildBackPanel();
+    // Boxes Text1(1..lastBox) taking the keys of `screen`, captions Label1(0..lastLabel).
+    void BuildInputBoxes(InputScreen screen, int lastBox, int lastLabel);
+    // A captioned frame on Frame0 holding the given rows in order.
+    VbFrame* BuildInputFrame(const char* name, const char* caption, TwRect at, RowColumns columns,
+                             std::initializer_list<InputRow> rows);
+    // A frame of FrameACconfig across its width, `top` twips down.
+    VbFrame* MakeConfigFrame(const char* name, const char* caption, int top, int height);
+    // Frame1EAI ("OFF", "Cowl", "Cowl+Wing") and FrameBLD ("Closed", "Open").
+    void BuildAntiIceAndBleeds(int antiIceTop, int bleedsTop, int height);
+    // FrameASK ("ON", "OFF").
+    void BuildAntiSkid(int top, int height);
+    // FrameRWYcondition with Combo1.
+    void BuildRunwayCondition(TwRect frame, TwRect list);
+    void BuildGoButton(int left, int top);
+    void BuildAirportName(const QString& text, TwRect at);
+    void BuildWarningLabel(TwRect at);
+    VbOutputBox* MakeOutputBox(const char* name, TwRect at, double points);
+    // The keyboard order of the boxes.
+    void SetBoxTabOrder(std::initializer_list<int> boxes);
+    // Go, Clear, the runway list and the anti-ice buttons to their handlers.
+    void ConnectCommonControls();
+    // Takes the characters of a measure (digits, the blank, the point and the
+    // like; no sign, comma or "/").
+    static void TakeMeasureKeys(QLineEdit* box);
+
+    // File menu, the window switches and the Airports menu.
+    void BuildFileAndAirportMenus(const DatabaseItemNames& names, QAction*& fileDatabase, QAction*& fileUpdate,
+                                  QAction*& airportsUpdate);
+    void BuildHelpMenu();
+    void ConnectCommonMenus(QAction* fileDatabase, QAction* fileUpdate, QAction* airportsUpdate);
+
+    // "<prefix>, For  <tail number>" and two line ends, for TextOutputA.
+    static std::string OutputHead(const char* prefix);
+    // The warning label and the output boxes as a Go result shows them.
+    void PutOnScreen(const ScreenOutput& out);
+    // Boxes 1 to 8 (airport and weather) take the texts of the other window's.
+    void CopyAirportAndWeather(const TakeoffLandingWindow& from);
+    // The box texts Text1(1..last) as entered, and put back after a check.
+    void ReadBoxes(std::span<std::string> texts, int last) const;
+    void WriteBackBoxes(std::span<const std::string> texts, int last);
+    // The items of an airport file the user picks, nullopt when cancelled or unreadable.
+    std::optional<std::vector<std::string>> OpenAirportFile(int items);
+
+    virtual void OnNavKey(int box, int key) = 0;
+
+    std::span<VbTextBox*> boxes_;
+    std::span<QLabel*> captions_;
+    std::span<QLabel*> units_;
+
+private:
+    const char* module_;
+};
+
+}  // namespace cv612
