@@ -395,6 +395,39 @@ TEST(TakeoffGrid, PropertiesOfTheWholeCalculation) {
     EXPECT_GT(searched, runs / 4);
 }
 
+// Without SID or obstacle the calculation builds no flight path to an
+// obstacle: what the last SID or obstacle calculation left stays.
+TEST(TakeoffGrid, ModeNeitherLeavesTheObstaclePathAlone) {
+    ResetPerfState();
+    SetPerfWeightLimits();
+    Perf.FlapSel = 1;
+    Perf.APRarmed = 1;
+    Perf.PressAlt = 2000;
+    Perf.OAT = 20;
+    Perf.ISADev = 20 - (15 - 0.00198 * 2000);
+    Perf.TOPressAltN1 = 2000;
+    Perf.TOOATN1 = 20;
+    Perf.RwyLength = 2500;
+    Perf.ObsSIDMode = 0;
+    Perf.MaxLevelOffHt = 1111;
+    Perf.RwyMargin = 2222;
+    Perf.ObsDistFromEnd = 3333;
+    Perf.FirstSegDist = 4444;
+    Perf.SecondSegDist = 5555;
+    Perf.FinalSegDist = 6666;
+    Perf.SecondSegEndHt = 7777;
+    TakeoffCalc();
+    ASSERT_NE(Perf.ClimbLimWeight, 0);
+    EXPECT_EQ(Perf.LevelOffHeight, 400);
+    EXPECT_EQ(Perf.MaxLevelOffHt, 1111);
+    EXPECT_EQ(Perf.RwyMargin, 2222);
+    EXPECT_EQ(Perf.ObsDistFromEnd, 3333);
+    EXPECT_EQ(Perf.FirstSegDist, 4444);
+    EXPECT_EQ(Perf.SecondSegDist, 5555);
+    EXPECT_EQ(Perf.FinalSegDist, 6666);
+    EXPECT_EQ(Perf.SecondSegEndHt, 7777);
+}
+
 TEST(TakeoffGrid, SelectorsTakeFlapsTwentyForAnyOtherValue) {
     for (std::int16_t other : {0, 2, 3, -1}) {
         ResetPerfState();

@@ -76,6 +76,30 @@ TEST_F(LandingCalcTest, FullWeightFitsWithoutBisection) {
     EXPECT_EQ(Perf.OffChart, kFalse);
 }
 
+// A trial whose distance equals the runway exactly ends the search at that
+// weight: no further trial runs, and the whole-kilogram result rounds half up.
+TEST_F(LandingCalcTest, ExactMatchEndsTheSearchAtThatTrial) {
+    struct Case { double trial; double rounded; };
+    // The first trial, and the second after a move up.
+    for (const Case c : {Case{17463.5, 17464}, Case{17463.5 + 1927.75, 19391}}) {
+        SCOPED_TRACE(c.trial);
+        Perf.RwyLength = DryDistance(c.trial);
+        LDWtLimDistSearch();
+        EXPECT_EQ(Perf.LDWtLimDist, c.trial);
+        EXPECT_EQ(Perf.CalcWeight, c.trial);  // the last trial run
+
+        Perf.RwyLength = DryDistance(c.trial) / 0.6;
+        LDWtLimFactDistSearch();
+        EXPECT_EQ(Perf.LDWtLimFactDist, c.trial);
+        EXPECT_EQ(Perf.CalcWeight, c.trial);
+
+        Perf.RwyLength = DryDistance(c.trial);
+        LandingCalc();
+        EXPECT_EQ(Perf.LDWtLimDist, c.rounded);
+        EXPECT_EQ(Perf.OffChart, kFalse);
+    }
+}
+
 TEST_F(LandingCalcTest, RunwayTooShortAtLowestWeight) {
     Perf.RwyLength = DryDistance(13608) - 0.01;
     SetLandingWeight(20000);
