@@ -559,7 +559,7 @@ TEST(Ending, TheAboutBoxClosingLastEndsTheProgramByTheRuleOfTheWindowClosedBefor
 }
 
 // Runs the program's event loop as main() does, with `step` run once inside
-// it; returns the loop's exit code (99 when nothing ended it within a second).
+// it; returns the loop's exit code (99 when nothing ended it within 300 ms).
 int RunLoopWith(const std::function<void()>& step) {
     QTimer start, stop;
     start.setSingleShot(true);
@@ -567,7 +567,7 @@ int RunLoopWith(const std::function<void()>& step) {
     QObject::connect(&start, &QTimer::timeout, step);
     QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     start.start(0);
-    stop.start(1000);
+    stop.start(300);
     return QApplication::exec();
 }
 
