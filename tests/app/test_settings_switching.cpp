@@ -52,10 +52,9 @@ QByteArray WithLine(const QByteArray& file, int n, const QByteArray& text) {
 // A program started, its splash gone, the takeoff window shown.
 struct Running : StartedProgram {
     Running() {
-        if (SplashForm()) {
-            SplashForm()->Timer1->stop();
-            SplashForm()->close();
-        }
+        // The splash goes away as if its timer had run (closing it by hand
+        // would end the program).
+        delete SplashForm();
         TakeoffForm().show();
     }
 };
