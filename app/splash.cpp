@@ -1,9 +1,11 @@
 #include "app/splash.h"
 
+#include <QCloseEvent>
 #include <QPixmap>
 
 #include "app/app_folder.h"
 #include "app/module1.h"
+#include "app/switching.h"
 #include "app/windows.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
@@ -72,9 +74,18 @@ void FormSplash::Timer1_Timer() {
     } else {
         WBForm().show();
     }
+    mainWindowShown_ = true;
     Timer1->stop();
     close();
     flag_ = !flag_;
+}
+
+void FormSplash::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (!mainWindowShown_) {
+        Timer1->stop();
+        EndProgram();
+    }
 }
 
 FormSplash2::FormSplash2() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {

@@ -24,8 +24,14 @@ public:
     // One tick of Timer1 (the timer calls it; tests may too).
     void Timer1_Timer();
 
+protected:
+    // Closed by the user before the timer opened a main window, the splash
+    // ends the program: nothing is typed yet, and no window would be left.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     bool flag_ = false;
+    bool mainWindowShown_ = false;
 };
 
 class FormSplash2 : public QWidget {

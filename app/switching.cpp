@@ -188,6 +188,10 @@ void EndProgram() {
 bool ProgramEnded() { return gEnded; }
 
 void InstallClosingRules() {
+    // The closing rules alone end the program: Qt's own rule would quit when
+    // the last main window closes even though the About box (a tool window,
+    // which Qt does not count) is still open.
+    QApplication::setQuitOnLastWindowClosed(false);
     if (gRules) return;
     gRules = new ClosingRules(qApp);
     qApp->installEventFilter(gRules);

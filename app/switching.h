@@ -30,7 +30,8 @@ void EndProgram();
 bool ProgramEnded();
 
 // Watches the main windows and the About box being closed and applies the
-// closing rules; installed once (Main does it).
+// closing rules; installed once (Main does it). From then on only these rules
+// end the program, not the closing of the last window.
 void InstallClosingRules();
 
 // Tests: forget that the program was ended and any end still pending.

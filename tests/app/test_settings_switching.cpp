@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -51,10 +52,9 @@ QByteArray WithLine(const QByteArray& file, int n, const QByteArray& text) {
 // A program started, its splash gone, the takeoff window shown.
 struct Running : StartedProgram {
     Running() {
-        if (SplashForm()) {
-            SplashForm()->Timer1->stop();
-            SplashForm()->close();
-        }
+        // The splash goes away as if its timer had run (closing it by hand
+        // would end the program).
+        delete SplashForm();
         TakeoffForm().show();
     }
 };
@@ -554,6 +554,43 @@ TEST(Ending, TheAboutBoxClosingLastEndsTheProgramByTheRuleOfTheWindowClosedBefor
         AboutForm().close();
         EXPECT_FALSE(ProgramEnded());
         EXPECT_TRUE(TakeoffForm().isVisible());
+    }
+}
+
+// Runs the program's event loop as main() does, with `step` run once inside
+// it; returns the loop's exit code (99 when nothing ended it within 300 ms).
+int RunLoopWith(const std::function<void()>& step) {
+    QTimer start, stop;
+    start.setSingleShot(true);
+    stop.setSingleShot(true);
+    QObject::connect(&start, &QTimer::timeout, step);
+    QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    start.start(0);
+    stop.start(300);
+    return QApplication::exec();
+}
+
+// With Qt's own default (the program quits when its last primary window
+// closes) the About box, a tool window, would not keep the program running:
+// in the real event loop the closing rules alone decide.
+TEST(Ending, InTheEventLoopTheAboutBoxKeepsTheProgramRunning) {
+    test::EnsureApp();
+    struct Restore {
+        ~Restore() { QApplication::setQuitOnLastWindowClosed(false); }
+    } restore;
+    for (bool wb : {false, true}) {
+        SCOPED_TRACE(wb ? "weight and balance" : "takeoff");
+        QApplication::setQuitOnLastWindowClosed(true);  // as main() starts
+        Running prog;
+        if (wb) TakeoffForm().mnuWB->trigger();
+        QWidget* main = wb ? static_cast<QWidget*>(&WBForm()) : &TakeoffForm();
+        ShowAbout();
+        EXPECT_EQ(RunLoopWith([main] { main->close(); }), 99);
+        EXPECT_FALSE(ProgramEnded());
+        EXPECT_TRUE(AboutFormVisible());
+        // The About box closing last ends the loop.
+        EXPECT_EQ(RunLoopWith([] { AboutForm().close(); }), 0);
+        EXPECT_TRUE(ProgramEnded());
     }
 }
 

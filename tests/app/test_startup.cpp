@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/splash.h"
+#include "app/switching.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
 #include "screens/form1wb.h"
@@ -130,6 +131,17 @@ TEST(Startup, SplashOpensTheWindowThatCurrentModuleNames) {
         EXPECT_EQ(WBFormLoaded() && WBForm().isVisible(), c.wb);
         EXPECT_TRUE(WaitFor([] { return SplashForm() == nullptr; }));
     }
+}
+
+TEST(Startup, ClosingTheSplashBeforeItsSecondTickEndsTheProgram) {
+    StartedProgram prog;
+    FormSplash* splash = SplashForm();
+    ASSERT_NE(splash, nullptr);
+    splash->close();
+    // No window is left running in the background.
+    EXPECT_TRUE(ProgramEnded());
+    EXPECT_FALSE(TakeoffForm().isVisible());
+    EXPECT_FALSE(LandingForm().isVisible());
 }
 
 TEST(Startup, AboutBoxShowsVersionAndClosesOnOk) {

@@ -31,8 +31,7 @@ struct Windows : ::testing::Test {
     Form1T& t = TakeoffForm();
     Form1L& l = LandingForm();
     void SetUp() override {
-        SplashForm()->Timer1->stop();
-        SplashForm()->close();
+        delete SplashForm();  // as if its timer had run
         t.show();
     }
     void Grab(QWidget& w, const char* name) {
