@@ -10,7 +10,9 @@ bool IsDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
 // than control characters.
 bool GeneralBoxTakes(char32_t ch, bool minusAllowed, bool pointAllowed) {
     if (ch > 59) return false;  // letters and everything above ';'
-    if (ch == U'+' || ch == U'/' || ch == U',') return false;
+    // A thousands separator (comma, blank, apostrophe) would stop the reading
+    // after the first group ("1 500" reads 1): refused like the sign and slash.
+    if (ch == U'+' || ch == U'/' || ch == U',' || ch == U' ' || ch == U'\'') return false;
     if (ch == U'-') return minusAllowed;
     if (ch == U'.') return pointAllowed;
     return true;

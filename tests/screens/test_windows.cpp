@@ -91,6 +91,7 @@ TEST_F(Windows, TakeoffBoxesTakeOnlyTheirCharacters) {
     struct Case { int box; const char* typed; const char* shown; };
     const Case cases[] = {
         {1, "1,500", "1500"},   // the comma is refused: "1,500" cannot become 1 ft
+        {1, "1 500", "1500"},   // and so is the blank
         {1, "-12.5ab", "125"},  // elevation: no sign, no point, no letters
         {3, "2 5-0.0", "2500"}, // runway length: digits only
         {4, "-1.5", "-1.5"},    {5, "29.92", "29.92"}, {6, "-5.5", "-5.5"},

@@ -8,11 +8,17 @@ namespace {
 constexpr auto T = InputScreen::Takeoff;
 constexpr auto L = InputScreen::Landing;
 
-TEST(KeyFilter, CommaRefusedInEveryBox) {
-    for (int box = 1; box <= 15; ++box) EXPECT_FALSE(IsAcceptedKey(T, box, U',')) << "takeoff " << box;
-    for (int box = 1; box <= 9; ++box) EXPECT_FALSE(IsAcceptedKey(L, box, U',')) << "landing " << box;
-    EXPECT_FALSE(IsAcceptedText(T, 1, "1,500"));
-    EXPECT_FALSE(IsAcceptedText(L, 1, "1,500"));
+// A thousands separator (comma, blank or apostrophe) would cut the reading
+// short: "1,500", "1 500" and "1'500" all read 1.
+TEST(KeyFilter, ThousandsSeparatorsRefusedInEveryBox) {
+    for (const char32_t separator : {U',', U' ', U'\''}) {
+        for (int box = 1; box <= 15; ++box) EXPECT_FALSE(IsAcceptedKey(T, box, separator)) << "takeoff " << box;
+        for (int box = 1; box <= 9; ++box) EXPECT_FALSE(IsAcceptedKey(L, box, separator)) << "landing " << box;
+    }
+    for (const char* text : {"1,500", "1 500", "1'500"}) {
+        EXPECT_FALSE(IsAcceptedText(T, 1, text)) << text;
+        EXPECT_FALSE(IsAcceptedText(L, 1, text)) << text;
+    }
 }
 
 TEST(KeyFilter, TakeoffBoxes) {
@@ -34,7 +40,6 @@ TEST(KeyFilter, TakeoffBoxes) {
         EXPECT_FALSE(IsAcceptedKey(T, box, U'e'));
         EXPECT_FALSE(IsAcceptedKey(T, box, U'<'));  // code 60
         EXPECT_TRUE(IsAcceptedKey(T, box, U';'));   // code 59
-        EXPECT_TRUE(IsAcceptedKey(T, box, U' '));
         EXPECT_TRUE(IsAcceptedKey(T, box, 8));
         EXPECT_TRUE(IsAcceptedKey(T, box, U'0'));
     }
