@@ -7,15 +7,15 @@ namespace {
 bool IsDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
 
 // The rule shared by the general boxes of both windows, for characters other
-// than control characters.
+// than control characters. The boxes are read up to the first character that
+// cannot continue a number, so any other character typed inside a number (a
+// thousands separator as in "1,500", "1 500", "1'500", or a slip such as
+// "1;500") would silently cut the value to its first group: only digits, and
+// the sign and point where the box takes them, are accepted.
 bool GeneralBoxTakes(char32_t ch, bool minusAllowed, bool pointAllowed) {
-    if (ch > 59) return false;  // letters and everything above ';'
-    // A thousands separator (comma, blank, apostrophe) would stop the reading
-    // after the first group ("1 500" reads 1): refused like the sign and slash.
-    if (ch == U'+' || ch == U'/' || ch == U',' || ch == U' ' || ch == U'\'') return false;
     if (ch == U'-') return minusAllowed;
     if (ch == U'.') return pointAllowed;
-    return true;
+    return IsDigit(ch);
 }
 
 bool TakeoffTakes(int box, char32_t ch) {

@@ -95,7 +95,7 @@ TEST_F(Windows, TakeoffBoxesTakeOnlyTheirCharacters) {
         {1, "-12.5ab", "125"},  // elevation: no sign, no point, no letters
         {3, "2 5-0.0", "2500"}, // runway length: digits only
         {4, "-1.5", "-1.5"},    {5, "29.92", "29.92"}, {6, "-5.5", "-5.5"},
-        {7, "+3/6;0", "36;0"},  {13, "20.000", "20000"}, {9, "3.3", "3.3"},
+        {7, "+3/6;0", "360"},   {13, "20.000", "20000"}, {9, "3.3", "3.3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -8,14 +8,14 @@ namespace {
 constexpr auto T = InputScreen::Takeoff;
 constexpr auto L = InputScreen::Landing;
 
-// A thousands separator (comma, blank or apostrophe) would cut the reading
-// short: "1,500", "1 500" and "1'500" all read 1.
-TEST(KeyFilter, ThousandsSeparatorsRefusedInEveryBox) {
-    for (const char32_t separator : {U',', U' ', U'\''}) {
+// Any character that cannot continue a number would cut the reading short:
+// "1,500", "1 500", "1'500" and "1;500" all read 1.
+TEST(KeyFilter, CharactersThatCannotContinueANumberRefusedInEveryBox) {
+    for (const char32_t separator : {U',', U' ', U'\'', U';', U':', U'!', U'"', U'#', U'$', U'%', U'&', U'(', U')', U'*'}) {
         for (int box = 1; box <= 15; ++box) EXPECT_FALSE(IsAcceptedKey(T, box, separator)) << "takeoff " << box;
         for (int box = 1; box <= 9; ++box) EXPECT_FALSE(IsAcceptedKey(L, box, separator)) << "landing " << box;
     }
-    for (const char* text : {"1,500", "1 500", "1'500"}) {
+    for (const char* text : {"1,500", "1 500", "1'500", "1;500"}) {
         EXPECT_FALSE(IsAcceptedText(T, 1, text)) << text;
         EXPECT_FALSE(IsAcceptedText(L, 1, text)) << text;
     }
@@ -39,7 +39,7 @@ TEST(KeyFilter, TakeoffBoxes) {
         EXPECT_FALSE(IsAcceptedKey(T, box, U'/'));
         EXPECT_FALSE(IsAcceptedKey(T, box, U'e'));
         EXPECT_FALSE(IsAcceptedKey(T, box, U'<'));  // code 60
-        EXPECT_TRUE(IsAcceptedKey(T, box, U';'));   // code 59
+        EXPECT_FALSE(IsAcceptedKey(T, box, U';'));
         EXPECT_TRUE(IsAcceptedKey(T, box, 8));
         EXPECT_TRUE(IsAcceptedKey(T, box, U'0'));
     }
