@@ -41,6 +41,7 @@ TEST_F(N1Test, MctWorkedValues) {
     EXPECT_TRUE(Near(Read(MCTN1Off, 0, 30, Perf.MCTN1), 91.130869));
     EXPECT_TRUE(Near(Read(MCTN1Off, 1000, 15, Perf.MCTN1), 91.774821625));
     EXPECT_TRUE(Near(Perf.ChartScratch, 19.125));
+    EXPECT_TRUE(Near(Perf.CurveVal[2], 92.27708));  // 2000 ft line: 89.738 + 0.169272 x
     // On the break the hot lines are read; 10 degC is below it.
     EXPECT_TRUE(Near(Read(MCTN1Cowl, 0, 10.053, Perf.MCTN1), 90.444));
     EXPECT_TRUE(Near(Read(MCTN1Cowl, 0, 10, Perf.MCTN1), 88.786 + 0.165219 * 10));
@@ -220,6 +221,9 @@ TEST(N1Shape, ProvenanceAndTheGivenLines) {
     EXPECT_EQ(charts::kAPRN1OffClosedCold[2].pieces.back().from, 10.2989);
     EXPECT_EQ(charts::kMCTN1OffCold[2].pieces.back().c[1], 0.169272);
     EXPECT_EQ(charts::kTakeoffN1OffClosedHot[1].pieces[0].c[0], 84.381);
+    EXPECT_EQ(charts::kTakeoffN1OffClosedHot[1].pieces[0].c[1], 0.308642);
+    EXPECT_EQ(charts::kMCTN1OffCold[2].pieces.back().c[0], 89.738);
+    EXPECT_EQ(charts::kMCTN1OffCold[2].pieces.back().from, 14.7534);
     EXPECT_EQ(charts::kTakeoffN1OffClosedHot[1].pieces[1].from, 23.034);
     // Shared pieces: identical from the named temperature up.
     auto sharedFrom = [](const ChartLine& a, const ChartLine& b, double from) {
