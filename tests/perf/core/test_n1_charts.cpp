@@ -202,6 +202,13 @@ TEST(N1Shape, EveryChartKeepsTheFlatRatedShape) {
                 EXPECT_GE(EvalLine(c.cold[k + 1], t), EvalLine(c.cold[k], t) - 1e-9) << kAlts[k] << " " << t;
             }
         }
+        // Nor above the break, from 0 ft up (just above the -1000 ft break the given
+        // 0 ft lines lie below the -1000 ft meeting point; the chart data decides there).
+        for (int k = 1; k + 1 < 8; ++k) {
+            for (double t = std::fmax(tb[k], tb[k + 1]); t <= (antiIce ? 10.0 : 50.0); t += 0.05) {
+                EXPECT_GE(EvalLine(c.hot[k + 1], t), EvalLine(c.hot[k], t) - 1e-9) << kAlts[k] << " " << t;
+            }
+        }
     }
 }
 
