@@ -33,9 +33,25 @@ TEST(FlightPathWorkedReadings, LinesGiveThePrintedValues) {
         {"final segment guide line 7", kFinalSegWeight[1], 20000, 6.9999968, 7},
         {"final segment tailwind factor", kFinalSegWind[0], 6.689067, 0.0599637, 7},
         {"final segment headwind factor", kFinalSegWind[1], 6.689067, 0.0239532, 7},
+        // Cowl+Wing break temperatures at sea level.
+        {"first segment flaps 20 Cowl+Wing break", kFirstSegF20Break[1], 0, -6.983, 3},
+        {"acceleration segment flaps 8 Cowl+Wing break", kAccelSegF8Break[1], 0, -7.9583, 4},
     };
     for (const Reading& r : readings) {
         EXPECT_TRUE(Printed(EvalLine(r.line, r.x), r.printed, r.decimals)) << r.what;
+    }
+}
+
+// Final segment: below a gradient of -0.70452 the tailwind factor is negative
+// (a tailwind then raises the gradient), below -0.81136 the headwind factor too.
+TEST(FlightPathWorkedReadings, FinalSegmentWindFactorsChangeSign) {
+    const struct {
+        const ChartLine& line;
+        double zero;
+    } factors[] = {{kFinalSegWind[0], -0.70452}, {kFinalSegWind[1], -0.81136}};
+    for (const auto& f : factors) {
+        EXPECT_LT(EvalLine(f.line, f.zero - 0.0001), 0) << f.zero;
+        EXPECT_GT(EvalLine(f.line, f.zero + 0.0001), 0) << f.zero;
     }
 }
 
