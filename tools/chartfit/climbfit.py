@@ -333,6 +333,12 @@ def check_first_stage(fs: FirstStage, lines, *, meet_tol=0.01, anti_ice_max_t=10
     """Asserts what the chart data demands of a first stage; returns a report."""
     report = []
     for v in fs.variants:
+        # every line in exactly the structure the chart data prescribes for it
+        for s in ("cold", "hot"):
+            for k, h in enumerate(fs.alts):
+                key = fs.key(s, v, h)
+                if key in fs.d.structure:
+                    assert fitlib.same_structure(lines[(s, v)][k], fs.d.structure[key]), (key, "structure")
         top_t = anti_ice_max_t if "Cowl" in v else 50.0
         for k, h in enumerate(fs.alts):
             cold, hot = lines[("cold", v)][k], lines[("hot", v)][k]

@@ -1,6 +1,8 @@
 // The table check: what holds for every chart line of the program.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "perf/core/chart_line.h"
 
 namespace cv612 {
@@ -25,6 +27,22 @@ TEST_P(ChartTableCheck, EveryLineIsWellFormed) {
             }
         }
         EXPECT_LE(MaxBreakpointJump(line), t.maxJump) << LineStructure(line);
+    }
+}
+
+// A fitted line is fitted with its pieces meeting at every breakpoint: whatever
+// a table's bound (for the flight-path tables it is taken from the data), a fitted
+// line jumps by no more than the rounding of its written coefficients.
+TEST_P(ChartTableCheck, FittedLinesMeetAtEveryBreakpoint) {
+    for (const ChartLine& line : GetParam().lines) {
+        if (line.source != LineSource::Fitted) continue;
+        for (std::size_t i = 1; i < line.pieces.size(); ++i) {
+            const double b = line.pieces[i].from;
+            const double below = PieceValue(line.pieces[i - 1], b);
+            const double above = PieceValue(line.pieces[i], b);
+            EXPECT_LE(std::fabs(above - below), 1e-6 * std::fmax(1.0, std::fabs(above)))
+                << line.label << " at " << b << ": " << below << " / " << above;
+        }
     }
 }
 

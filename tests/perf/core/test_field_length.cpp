@@ -39,6 +39,8 @@ TEST_F(TempAltRef, BreakpointTakesUpperPiece) {
     TempAltRefF8();
     EXPECT_TRUE(Near(Perf.TempAltRefLine, 27.964 - 0.122058 * 22.7672));
     EXPECT_TRUE(Near(Perf.TempAltRefLine, 25.1850811, 1e-8));
+    // The piece below the breakpoint would have given 25.1845989.
+    EXPECT_NEAR(EvalLineStrict(charts::kTempAltRefF8[18], 22.7672), 25.1845989, 5e-8);
 }
 
 TEST_F(TempAltRef, AntiIceStepOnlyForFlaps8) {
@@ -379,6 +381,9 @@ TEST_F(Grids, WorkedReadings) {
     EXPECT_NEAR(Grid(kGoSlopeF8, 2, 1300, InterpRwyLenF8), 1250.071561, 5e-7);
     EXPECT_NEAR(Grid(kGoWindF8, 20, 4000, InterpRwyLenF8), 4388.62672, 5e-6);
     EXPECT_EQ(EvalLine(kGoSlopeF8[0], 1.9395), 1322);
+    // The fitted 1600 m line through the point that the 1300 m reading pins.
+    EXPECT_EQ(kGoSlopeF8[1].source, LineSource::Fitted);
+    EXPECT_NEAR(EvalLine(kGoSlopeF8[1], 2), 1465.856878, 5e-7);
 }
 
 TEST_F(Grids, SlopeAndWindShorteningAndLengthening) {

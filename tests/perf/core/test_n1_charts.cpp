@@ -41,6 +41,7 @@ TEST_F(N1Test, MctWorkedValues) {
     EXPECT_TRUE(Near(Read(MCTN1Off, 0, 30, Perf.MCTN1), 91.130869));
     EXPECT_TRUE(Near(Read(MCTN1Off, 1000, 15, Perf.MCTN1), 91.774821625));
     EXPECT_TRUE(Near(Perf.ChartScratch, 19.125));
+    EXPECT_TRUE(Near(Perf.CurveVal[2], 92.27708));  // 2000 ft line: 89.738 + 0.169272 x
     // On the break the hot lines are read; 10 degC is below it.
     EXPECT_TRUE(Near(Read(MCTN1Cowl, 0, 10.053, Perf.MCTN1), 90.444));
     EXPECT_TRUE(Near(Read(MCTN1Cowl, 0, 10, Perf.MCTN1), 88.786 + 0.165219 * 10));
@@ -201,6 +202,13 @@ TEST(N1Shape, EveryChartKeepsTheFlatRatedShape) {
                 EXPECT_GE(EvalLine(c.cold[k + 1], t), EvalLine(c.cold[k], t) - 1e-9) << kAlts[k] << " " << t;
             }
         }
+        // Nor above the break, from 0 ft up (just above the -1000 ft break the given
+        // 0 ft lines lie below the -1000 ft meeting point; the chart data decides there).
+        for (int k = 1; k + 1 < 8; ++k) {
+            for (double t = std::fmax(tb[k], tb[k + 1]); t <= (antiIce ? 10.0 : 50.0); t += 0.05) {
+                EXPECT_GE(EvalLine(c.hot[k + 1], t), EvalLine(c.hot[k], t) - 1e-9) << kAlts[k] << " " << t;
+            }
+        }
     }
 }
 
@@ -220,6 +228,9 @@ TEST(N1Shape, ProvenanceAndTheGivenLines) {
     EXPECT_EQ(charts::kAPRN1OffClosedCold[2].pieces.back().from, 10.2989);
     EXPECT_EQ(charts::kMCTN1OffCold[2].pieces.back().c[1], 0.169272);
     EXPECT_EQ(charts::kTakeoffN1OffClosedHot[1].pieces[0].c[0], 84.381);
+    EXPECT_EQ(charts::kTakeoffN1OffClosedHot[1].pieces[0].c[1], 0.308642);
+    EXPECT_EQ(charts::kMCTN1OffCold[2].pieces.back().c[0], 89.738);
+    EXPECT_EQ(charts::kMCTN1OffCold[2].pieces.back().from, 14.7534);
     EXPECT_EQ(charts::kTakeoffN1OffClosedHot[1].pieces[1].from, 23.034);
     // Shared pieces: identical from the named temperature up.
     auto sharedFrom = [](const ChartLine& a, const ChartLine& b, double from) {

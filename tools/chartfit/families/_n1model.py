@@ -73,6 +73,8 @@ TOL_Q = 0.005      # % N1: a linear piece missing its targets by more than this 
 STEP = 0.25        # degC between target points
 T_LOW = -45.0      # coldest target
 T_HIGH = 55.0      # hottest target
+ORDER_MARGIN = 0.001  # % N1 a pinned line is held above the line beneath it
+T_ORDER_TOP = 50.0  # hottest temperature at which the altitude order of the hot lines is held
 
 
 def label(alt):
@@ -318,7 +320,10 @@ def build_chart(chart: Chart, *, a, cold_ref, hot_ref, tr, nr, spread_cold, spre
     shared_done = {}
     order = list(range(8))
     # a line that shares pieces with another is fitted after it
-    order.sort(key=lambda k: 1 if "shared_with" in chart.entry("hot", k) else 0)
+    # (the lines shared with sit above their partner: ascending altitude keeps that order)
+    order.sort(key=lambda k: 1 if "shared_with" in chart.entry("hot", k) and
+               not any(chart.entry("hot", j)["label"] == chart.entry("hot", k)["shared_with"]["label"]
+                       for j in range(k)) else 0)
     for k in order:
         h = ALTS[k]
         s = chart.entry("hot", k)
@@ -395,6 +400,26 @@ def build_chart(chart: Chart, *, a, cold_ref, hot_ref, tr, nr, spread_cold, spre
         ln = fit_structured(label(h), brks, xs, ys, linear=s.get("linear", False), points=pts,
                             fixed=fixed, rising=False, lo=lo, hi=hi, force_q=force_q, slopes=slopes,
                             note=note)
+        # at one temperature N1 does not fall with altitude: where the fit of this
+        # line (0 ft and up) runs below the line of the altitude beneath it, its
+        # targets there are raised by what it misses (plus a margin) and it is fitted again
+        below = hot_lines[k - 1] if k >= 2 and anti_ice is None else None
+        if below is not None:
+            t0 = max(tb[k - 1], tb[k])
+            ts = np.arange(t0, T_ORDER_TOP + 1e-9, STEP / 5)
+            held = (xs >= t0 - STEP) & (xs <= T_ORDER_TOP + STEP)
+            ys = ys.copy()
+            for _round in range(60):
+                gap = ln(ts) - below(ts)
+                if float(np.min(gap)) >= -1e-9:
+                    break
+                short = np.maximum(0.0, below(xs) + ORDER_MARGIN - ln(xs))
+                ys[held] += short[held] * (1 + _round)   # pushed harder each round
+                ln = fit_structured(label(h), brks, xs, ys, linear=s.get("linear", False), points=pts,
+                                    fixed=fixed, rising=False, lo=lo, hi=hi, force_q=force_q, slopes=slopes,
+                                    note=note + "; held above the line beneath it")
+            else:
+                raise AssertionError(f"{chart.name} {label(h)}: hot line below the line beneath it")
         hot_lines[k] = ln
     for k in range(8):
         if hot_lines[k] is None:
