@@ -463,3 +463,16 @@ def tables(prefix, chart: Chart, cold, hot):
         fitlib.Table(f"k{chart.name}Cold", cold, jl, f"{chart.name}: lines below the break, -1000 ... 12000 ft, in degC"),
         fitlib.Table(f"k{chart.name}Hot", hot, jl, f"{chart.name}: lines at or above the break, -1000 ... 12000 ft, in degC"),
     ]
+
+
+def emit_charts(out, order, results, a, title):
+    """The C++ table of one N1 family: every chart's break temperatures and
+    its two line families, in the given order."""
+    out_tables = []
+    for n in order:
+        ch, cold, hot = results[n]
+        out_tables += tables("", ch, cold, hot)
+    head = (f"{title}: break temperatures and the two line families.\n"
+            f"Lines marked Fitted are the chart generator's (model: tools/chartfit/MODELS.md, N1 charts);\n"
+            f"altitude gradient {a:.6f} % N1 per 1000 ft.")
+    return out, fitlib.write_cpp(out, out_tables, head)

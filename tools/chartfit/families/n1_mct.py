@@ -45,11 +45,4 @@ def build():
 
 def generate():
     results, a = build()
-    tables = []
-    for n in ORDER:
-        ch, cold, hot = results[n]
-        tables += m.tables("", ch, cold, hot)
-    head = (f"Maximum-continuous-thrust N1 charts: break temperatures and the two line families.\n"
-            f"Lines marked Fitted are the chart generator's (model: tools/chartfit/MODELS.md, N1 charts);\n"
-            f"altitude gradient {a:.6f} % N1 per 1000 ft.")
-    return OUT, fitlib.write_cpp(OUT, tables, head)
+    return m.emit_charts(OUT, ORDER, results, a, "Maximum-continuous-thrust N1 charts")
