@@ -3,9 +3,12 @@
 // and the option state. The text form itself is app/logic/settings_file.
 #include "app/settings.h"
 
+#include "app/logic/safe_write.h"
+
+#include <filesystem>
+
 #include <QFile>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include "app/app_folder.h"
@@ -270,17 +273,11 @@ bool SaveSettings() {
     // Written beside the old file and put in its place only when whole, so
     // a crash or a full disk leaves the old file as it was.
     const QString path = SettingsFilePath();
-    // Unbuffered, so that a short write shows at once: a write error met
-    // only when the buffer is flushed inside commit() would still put the
-    // truncated file in place.
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (ok) ok = file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-    if (ok) ok = file.commit();
+    const SafeWriteResult r = SafeWriteFile(std::filesystem::path(path.toStdString()), text);
+    const bool ok = r.ok;
     if (!ok) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        ErrorReporter()(QStringLiteral("The settings could not be saved to\n%1\n\n%2").arg(path, why));
+        ErrorReporter()(QStringLiteral("The settings could not be saved to\n%1\n\n%2")
+                            .arg(path, QString::fromStdString(r.error)));
     }
     return ok;
 }

@@ -1,5 +1,7 @@
 #include "screens/logic/airport_file.h"
 
+#include "app/logic/safe_write.h"
+
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -53,29 +55,9 @@ std::optional<std::vector<std::string>> ParseAirportItems(std::string_view conte
 }
 
 bool WriteAirportFile(const std::filesystem::path& file, const AirportItems& items) {
-    // Written beside the target and renamed over it only when complete, so a
-    // full disk or a crash mid-write leaves the previous file whole.
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        for (const auto& item : items) out << '"' << item << "\"\r\n";
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return false;
-    }
-    return true;
+    std::string text;
+    for (const auto& item : items) text += '"' + item + "\"\r\n";
+    return SafeWriteFile(file, text).ok;
 }
 
 std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, int count) {

@@ -1,3 +1,5 @@
+#include <csignal>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -119,13 +121,24 @@ TEST_F(AirportFileTest, NameAsTypedAndReplaced) {
 TEST_F(AirportFileTest, AFailedSaveLeavesThePreviousFileWhole) {
     const fs::path file = dir_ / "kept.a3c";
     ASSERT_TRUE(WriteAirportFile(file, Sample()));
-    EXPECT_FALSE(fs::exists(dir_ / "kept.a3c.tmp"));
-    // The temporary file cannot be made: the save fails and the file is as before.
-    fs::create_directory(dir_ / "kept.a3c.tmp");
+    // A full disk, stood in for by a file-size limit: the save fails, the file
+    // is as before and no temporary file is left beside it.
     AirportItems other = Sample();
-    other[0] = "Another Field";
-    EXPECT_FALSE(WriteAirportFile(file, other));
+    other[0] = "Another Field, with a name long enough to pass the limit";
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = WriteAirportFile(file, other);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved);
     EXPECT_EQ(Contents(file), AirportFileText(Sample()));
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++files;
+    EXPECT_EQ(files, 1);
 }
 
 }  // namespace
