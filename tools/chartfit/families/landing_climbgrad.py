@@ -85,7 +85,8 @@ def check(out, corners, guide, R):
                 assert gap <= 0.02, (m, v, k, gap)
         worst[m] = lm.procedure_checks(m, chart, TOL)
         lo, up = guide[m]
-        assert abs(float(lo(20000.0))) <= 1e-4 and abs(float(up(20000.0)) - R[m]) <= 1e-4 * R[m], m
+        # through 0 and R at 20000 kg within 0.0001 of a gradient percent
+        assert abs(float(lo(20000.0))) <= 1e-4 and abs(float(up(20000.0)) - R[m]) <= 1e-4, m
         ws = np.arange(13000.0, 25000.0 + 1e-9, 5.0)
         assert np.all(np.diff(lo(ws)) < 0) and np.all(np.diff(up(ws)) < 0), (m, "guide lines fall with weight")
     return worst
