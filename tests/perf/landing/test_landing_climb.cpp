@@ -203,5 +203,32 @@ TEST_F(LandingClimb, AssembledChartsKeepTheirOrder) {
     }
 }
 
+// At each line's altitude its below- and above-corner lines meet at that
+// altitude's corner temperature: the weight charts within 14.01 kg (the
+// printed flaps-8 0 ft lines meet within 14.002 kg), the gradient charts within 0.02 of a gradient
+// percent.
+TEST_F(LandingClimb, LinesMeetAtTheirCornerTemperature) {
+    struct Chart { const char* name; const ChartLine* lines; const ChartLine* corner; double tol[4]; };
+    const Chart charts[] = {
+        {"approach weight flaps 8", charts::kApprWtLimF8, charts::kApprWtCornerF8, {14.01, 14.01, 14.01, 14.01}},
+        // Cowl, Cowl+Wing and OFF/Open in thousands of kg.
+        {"approach weight flaps 20", charts::kApprWtLimF20, charts::kApprWtCornerF20, {0.014, 0.014, 0.014, 14.01}},
+        {"landing climb", charts::kLandClimbGrad, charts::kLandClimbGradCorner, {0.02, 0.02, 0.02, 0.02}},
+        {"approach climb flaps 8", charts::kApprClimbGradF8, charts::kApprClimbGradF8Corner, {0.02, 0.02, 0.02, 0.02}},
+        {"approach climb flaps 20", charts::kApprClimbGradF20, charts::kApprClimbGradF20Corner,
+         {0.02, 0.02, 0.02, 0.02}},
+    };
+    for (const Chart& c : charts) {
+        for (int v = 0; v < 4; ++v) {
+            for (int k = 0; k < 6; ++k) {
+                const double tc = EvalLine(c.corner[v], 2000.0 * k);
+                const double below = EvalLine(c.lines[12 * v + k], tc);
+                const double above = EvalLine(c.lines[12 * v + 6 + k], tc);
+                EXPECT_LE(std::fabs(below - above), c.tol[v]) << c.name << " variant " << v << " line " << k;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace cv612
