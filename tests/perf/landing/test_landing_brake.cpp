@@ -22,8 +22,9 @@ protected:
 
 TEST_F(LandingBrake, HotAndHigh) {
     Run(10000, 40);
-    EXPECT_TRUE(Near(Perf.LDWtLimBrake, 20904.4824 + -33.3506967052752 * 40));
-    EXPECT_NEAR(Perf.LDWtLimBrake, 19570.45, 0.005);
+    // The 10000 ft line's last piece, 20904.4824 - 33.3506967052752 T:
+    // about 19570.45 kg.
+    EXPECT_TRUE(Near(Perf.LDWtLimBrake, 19570.454531788993));
     EXPECT_EQ(Perf.ChartValue, Perf.LDWtLimBrake);
 }
 

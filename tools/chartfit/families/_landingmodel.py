@@ -25,6 +25,16 @@ VARIANTS = ["Cowl, Closed", "Cowl+Wing, Closed", "OFF, Open", "OFF, Closed"]
 SETS = ["below", "above"]
 
 
+def _shift(c, a, b):
+    """Coefficients of q(t) = p(a + b t) from those of p (lowest power first)."""
+    from math import comb
+    out = [0.0] * len(c)
+    for k, ck in enumerate(c):
+        for j in range(k + 1):
+            out[j] += float(ck) * comb(k, j) * a ** (k - j) * b ** j
+    return out
+
+
 def _row(offs, degs, piece, t):
     r = np.zeros(int(sum(d + 1 for d in degs)))
     for j in range(degs[piece] + 1):
@@ -55,7 +65,7 @@ def fit(label, structure, xs, ys, *, center, scale, points=(), fixed=None, note=
         C.append(_row(offs, degs, int(fitlib.piece_index(tb, t)), t))
         d.append(float(v))
     for p, cs in (fixed or {}).items():
-        ct = fitlib._shift_poly(list(cs) + [0.0] * (degs[p] + 1 - len(cs)), c0, sc)
+        ct = _shift(list(cs) + [0.0] * (degs[p] + 1 - len(cs)), c0, sc)
         for j in range(degs[p] + 1):
             r = np.zeros(n)
             r[offs[p] + j] = 1.0
@@ -80,7 +90,7 @@ def fit(label, structure, xs, ys, *, center, scale, points=(), fixed=None, note=
     coefs = []
     for i, dg in enumerate(degs):
         ct = list(z[offs[i]:offs[i] + dg + 1])
-        cx = fitlib._shift_poly(ct, -c0 / sc, 1.0 / sc)
+        cx = _shift(ct, -c0 / sc, 1.0 / sc)
         coefs.append([float(v) for v in cx])
     for p, cs in (fixed or {}).items():
         coefs[p] = list(cs) + [0.0] * (degs[p] + 1 - len(cs))
