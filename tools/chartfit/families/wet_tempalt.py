@@ -1,0 +1,139 @@
+"""Wet-runway field length chart, temperature-altitude stage (flaps 8 and 20).
+
+Given: the six (OFF, Closed) lines of each flap setting and the two APR-off
+corrections. The (Cowl, Closed), (Cowl+Wing, Closed) and (OFF, Open) lines
+have only their structure.
+
+Model (see MODELS.md, "wet_tempalt"): as in the dry chart, a variant's line is
+the (OFF, Closed) line of the same altitude moved to the variant's break
+temperature Tb_v(h) (the climb-limit chart's, given/climb_limit.json):
+    f_v,h(OAT) = f_OC,h(OAT + s_v(h)),   s_v(h) = Tb_OC(h) - Tb_v(h).
+The (OFF, Closed) lines fall with OAT, so a larger move gives a lower line;
+the moves are taken in the order of the variants, each at least the one
+before (s_Open >= 0, s_Cowl >= s_Open, s_Cowl+Wing >= s_Cowl), which keeps
+OFF/Closed >= OFF/Open >= Cowl >= Cowl+Wing wherever the break temperatures
+would cross (above 6000 ft). Pinned: the flaps-20 (Cowl, Closed) 0 ft line
+gives 24.628778 at -10 C. Fit range: OAT -50 to 55 C (anti-ice variants -50
+to 15 C), every 0.25 C, equal weights, values continuous at every breakpoint.
+
+Checks: given lines as printed; the assembled reading (lines, altitude
+interpolation, APR-off correction) keeps the variant order and falls with OAT
+and with altitude over 0 to 10000 ft and -40 to 50 C (anti-ice to 10 C),
+within the worst jump of the given lines.
+"""
+import numpy as np
+
+import fitlib
+from families import _wetmodel as wm
+
+OUT = "perf/runway/wet_tempalt_lines.cpp"
+VARIANTS = ["(Cowl, Closed)", "(Cowl+Wing, Closed)", "(OFF, Open)", "(OFF, Closed)"]
+ALTS = ["0 ft", "2000 ft", "4000 ft", "6000 ft", "8000 ft", "10000 ft"]
+MARGIN = 0.0005   # reference-line units a fitted line stays below the variant above it
+SEP = 1.0         # deg C: least move of a variant beyond the one above it
+# Lines are fitted in this order; each is held below the one read above it.
+ORDER_ABOVE = {"(OFF, Open)": 3, "(Cowl, Closed)": 2, "(Cowl+Wing, Closed)": 0}
+ANCHORS = {("20", "(Cowl, Closed)", 0): [(-10.0, 24.628778)]}
+
+
+def moves(tb, h):
+    oc = float(tb["(OFF, Closed)"](h))
+    s_open = max(SEP, oc - float(tb["(OFF, Open)"](h)))
+    s_cowl = max(s_open + SEP, oc - float(tb["(Cowl, Closed)"](h)))
+    s_cw = max(s_cowl + SEP, oc - float(tb["(Cowl+Wing, Closed)"](h)))
+    return {"(OFF, Closed)": 0.0, "(OFF, Open)": s_open, "(Cowl, Closed)": s_cowl, "(Cowl+Wing, Closed)": s_cw}
+
+
+def lines_for(flaps, data, climb):
+    tb = {v: fitlib.given_line(climb["break"][flaps][v]) for v in VARIANTS}
+    oc = [wm.given(data["given"][f"{flaps}|{a}"]) for a in ALTS]
+    done = {}
+    for v in ("(OFF, Closed)", "(OFF, Open)", "(Cowl, Closed)", "(Cowl+Wing, Closed)"):
+        done[v] = variant_lines(flaps, data, tb, oc, v, done)
+    return [l for v in VARIANTS for l in done[v]]
+
+
+def variant_lines(flaps, data, tb, oc, v, done):
+    out = []
+    anti = v.startswith("(Cowl")
+    xs = np.arange(-50.0, (15.0 if anti else 55.0) + 1e-9, 0.25)
+    top = 10.0 if anti else 50.0
+    for k, alt in enumerate(ALTS):
+        struct = data["structures"][flaps][v][k]
+        label = f"{v} {alt}"
+        if v == "(OFF, Closed)":
+            line = oc[k]
+            wm.check(fitlib.same_structure(line, struct), label)
+            line.label = label
+            out.append(line)
+            continue
+        s = moves(tb, 2000.0 * k)[v]
+        ys = oc[k](xs + s)
+        # the variant read just above this one in the order, at the same altitude
+        upper = done[VARIANTS[ORDER_ABOVE[v]]][k]
+        out.append(fit_below(label, struct, xs, ys, list(ANCHORS.get((flaps, v, k), ())), upper, top,
+                             f"(OFF, Closed) line moved by {s:.4f} C"))
+    return out
+
+
+def fit_below(label, struct, xs, ys, pins, upper, top, note):
+    """Fits the line; where it comes out above the variant above it in the order,
+    its value at the worst sample is held MARGIN below that variant's and the
+    line is solved again, until no sample of the read range is above."""
+    line = wm.fit(label, struct, xs, ys, points=pins, note=note)
+    if upper is None:
+        return line
+    grid = xs[(xs >= -40.0) & (xs <= top)]
+    held = 0
+    for _ in range(60):
+        excess = line(grid) - (upper(grid) - MARGIN)
+        i = int(np.argmax(excess))
+        if excess[i] <= 1e-12:
+            return line
+        held += 1
+        pins.append((float(grid[i]), float(upper(grid[i])) - MARGIN))
+        line = wm.fit(label, struct, xs, ys, points=pins, note=note + f", held below the next variant at {held} point(s)")
+    raise AssertionError("variant order not met: " + label)
+
+
+def reading(lines, apr, v, oat, alt, apr_armed):
+    """The stage's reading as the program does it: lines, altitude interpolation, APR off."""
+    vals = np.array([lines[6 * v + k](oat) for k in range(6)])
+    k = min(int(alt // 2000), 4)
+    x = vals[k + 1] - (vals[k + 1] - vals[k]) * (2000.0 * (k + 1) - alt) / 2000.0
+    return x if apr_armed else apr(x)
+
+
+def check_family(flaps, lines, apr, tol):
+    oats = np.arange(-40.0, 50.0 + 1e-9, 0.5)
+    alts = np.arange(0.0, 10000.0 + 1e-9, 500.0)
+    for armed in (1, 0):
+        r = np.array([[[reading(lines, apr, v, t, h, armed) for t in oats] for h in alts] for v in range(4)])
+        cold = oats <= 10.0
+        # order: OC (3) >= Open (2) >= Cowl (0) >= Cowl+Wing (1)
+        wm.check(np.all(r[3] >= r[2] - tol), f"F{flaps} OFF/Closed >= OFF/Open")
+        wm.check(np.all(r[2][:, cold] >= r[0][:, cold] - tol), f"F{flaps} OFF/Open >= Cowl")
+        wm.check(np.all(r[0][:, cold] >= r[1][:, cold] - tol), f"F{flaps} Cowl >= Cowl+Wing")
+        for v in range(4):
+            rv = r[v][:, cold] if v in (0, 1) else r[v]
+            wm.check(np.all(np.diff(rv, axis=1) <= tol), f"F{flaps} variant {v} falls with OAT")
+            wm.check(np.all(np.diff(rv, axis=0) <= tol), f"F{flaps} variant {v} falls with altitude")
+
+
+def generate():
+    data = fitlib.load_given("wet_tempalt")
+    climb = fitlib.load_given("climb_limit")
+    tables = []
+    for flaps in ("8", "20"):
+        lines = lines_for(flaps, data, climb)
+        apr = wm.given(data["apr_off"][flaps])
+        tol = max([fitlib.max_jump(l) for l in lines if l.source == "given"] + [fitlib.max_jump(apr)])
+        check_family(flaps, lines, apr, tol)
+        tables.append(fitlib.Table(f"kWetTempAltRefF{flaps}", lines, 0.002,
+                                   "Lines by variant (Cowl, Closed), (Cowl+Wing, Closed), (OFF, Open), (OFF, Closed),\n"
+                                   "each 0, 2000 ... 10000 ft: index 6 * variant + k."))
+        tables.append(fitlib.Table(f"kWetTempAltAprOffF{flaps}", [apr], 0.0025,
+                                   "APR-off correction (given as printed)."))
+    cpp = fitlib.write_cpp(OUT, tables, "Wet-runway field length chart, temperature-altitude stage, flaps 8 and 20.")
+    fitlib.assert_given_verbatim(cpp, tables)
+    return OUT, cpp
