@@ -33,6 +33,10 @@ MARGIN = 0.0005   # reference-line units a fitted line stays below the variant a
 SEP = 1.0         # deg C: least move of a variant beyond the one above it
 # Lines are fitted in this order; each is held below the one read above it.
 ORDER_ABOVE = {"(OFF, Open)": 3, "(Cowl, Closed)": 2, "(Cowl+Wing, Closed)": 0}
+# The dry flaps-8 chart lowers its anti-ice readings by 0.5 after the altitude
+# interpolation; the wet chart prints no such step, so its fitted flaps-8
+# anti-ice lines carry the same 0.5 in the lines themselves.
+ANTI_ICE_DROP = {"8": 0.5, "20": 0.0}
 ANCHORS = {("20", "(Cowl, Closed)", 0): [(-10.0, 24.628778)]}
 
 
@@ -68,11 +72,12 @@ def variant_lines(flaps, data, tb, oc, v, done):
             out.append(line)
             continue
         s = moves(tb, 2000.0 * k)[v]
-        ys = oc[k](xs + s)
+        drop = ANTI_ICE_DROP[flaps] if anti else 0.0
+        ys = oc[k](xs + s) - drop
         # the variant read just above this one in the order, at the same altitude
         upper = done[VARIANTS[ORDER_ABOVE[v]]][k]
         out.append(fit_below(label, struct, xs, ys, list(ANCHORS.get((flaps, v, k), ())), upper, top,
-                             f"(OFF, Closed) line moved by {s:.4f} C"))
+                             f"(OFF, Closed) line moved by {s:.4f} C" + (f", lowered by {drop:g}" if drop else "")))
     return out
 
 
