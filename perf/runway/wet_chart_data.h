@@ -53,6 +53,11 @@ extern const ChartLine kWetRwyRefLinesF20[11];  // 1.0, 1.1, 1.4, 1.7, 2.0, 2.3,
 
 namespace cv612 {
 
+// lower + (upper - lower) * (x - atLower) / (atUpper - atLower): a reading
+// between two adjacent chart lines. Where the two lines meet at the reading
+// point the chart cannot be read: OffChart is set and `lower` returned.
+double ReadBetweenLines(double lower, double upper, double x, double atLower, double atUpper);
+
 // Registers the wet-runway field length tables with the table check.
 void AppendWetRunwayTables(std::vector<ChartTable>& out);
 

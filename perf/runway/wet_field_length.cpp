@@ -52,20 +52,6 @@ const WetRwyChart kWetRwyF20 = {
     {1541.074, 1753.691, 2155.302, 2731.141, 3336.51},
     kWetRwyRefLinesF20, kRefValuesF20, 11, InterpRwyLenF20};
 
-// lower + (upper - lower) * (x - at lower) / (at upper - at lower), for a
-// reading between two adjacent chart lines. Two lines that meet at the
-// reading point leave no position between them: the chart cannot be read
-// there, so the calculation is marked off the chart and the lower value is
-// taken instead of dividing by zero.
-double BetweenLines(double lower, double upper, double x, double atLower, double atUpper) {
-    const double gap = atUpper - atLower;
-    if (gap == 0) {
-        P.OffChart = kTrue;
-        return lower;
-    }
-    return lower + (upper - lower) * (x - atLower) / gap;
-}
-
 void WetRwyRef(const WetRwyChart& c) {
     // 1. Go length: the clearway credited only for the runway available.
     double go;
@@ -99,7 +85,7 @@ void WetRwyRef(const WetRwyChart& c) {
     }
     P.CurveVal[0] = EvalLine(c.ratioLines[interval], go);
     P.CurveVal[1] = EvalLine(c.ratioLines[interval + 1], go);
-    P.ChartValue = BetweenLines(c.scale[interval], c.scale[interval + 1], stop, P.CurveVal[0], P.CurveVal[1]);
+    P.ChartValue = ReadBetweenLines(c.scale[interval], c.scale[interval + 1], stop, P.CurveVal[0], P.CurveVal[1]);
     const double ratio = EvalLine(c.intervals[interval], P.ChartValue);
     // 10. Stop cap at line 5 (the ratio stands).
     P.CurveVal[1] = EvalLine(c.line5Cap, go);
@@ -114,13 +100,27 @@ void WetRwyRef(const WetRwyChart& c) {
             break;
         }
     }
-    P.ChartValue = BetweenLines(c.refValues[k], c.refValues[k + 1], stop, P.CurveVal[k], P.CurveVal[k + 1]);
+    P.ChartValue = ReadBetweenLines(c.refValues[k], c.refValues[k + 1], stop, P.CurveVal[k], P.CurveVal[k + 1]);
     P.RwyRefLine = P.ChartValue;
     // 12. The ratio for the runway available, at most 1.
     if (P.TrialLengthMode == 0) P.V1VRratio = ratio > 1.0 ? 1.0 : ratio;
 }
 
 }  // namespace
+
+// lower + (upper - lower) * (x - at lower) / (at upper - at lower), for a
+// reading between two adjacent chart lines. Two lines that meet at the
+// reading point leave no position between them: the chart cannot be read
+// there, so the calculation is marked off the chart and the lower value is
+// taken instead of dividing by zero.
+double ReadBetweenLines(double lower, double upper, double x, double atLower, double atUpper) {
+    const double gap = atUpper - atLower;
+    if (gap == 0) {
+        P.OffChart = kTrue;
+        return lower;
+    }
+    return lower + (upper - lower) * (x - atLower) / gap;
+}
 
 // ------------------------------------------------ stage 1: temperature-altitude
 
