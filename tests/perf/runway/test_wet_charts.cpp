@@ -107,6 +107,33 @@ TEST_F(WetChart, TempAltRefVariantOrderAndMonotony) {
     }
 }
 
+// The assembled stage is as continuous as the given lines allow: across every
+// breakpoint of any line, at any altitude, the reading jumps by no more than
+// the given (OFF, Closed) lines jump (0.00185 flaps 8, 0.00113 flaps 20).
+TEST_F(WetChart, TempAltRefContinuousAcrossBreakpoints) {
+    for (int flaps : {1, 2}) {
+        Perf.FlapSel = static_cast<std::int16_t>(flaps);
+        const ChartLine* lines = flaps == 1 ? kWetTempAltRefF8 : kWetTempAltRefF20;
+        const double bound = flaps == 1 ? 0.00186 : 0.00114;
+        const int cfg[4][2] = {{1, 0}, {2, 0}, {0, 1}, {0, 0}};
+        for (int v = 0; v < 4; ++v)
+            for (int k = 0; k < 6; ++k)
+                for (std::size_t i = 1; i < lines[6 * v + k].pieces.size(); ++i) {
+                    const double b = lines[6 * v + k].pieces[i].from;
+                    if (v < 2 && b > 10) continue;  // anti-ice only up to 10 C
+                    for (double alt = 0; alt <= 10000; alt += 500) {
+                        SetConfig(cfg[v][0], cfg[v][1], 1, b, alt);
+                        if (flaps == 1) WetTempAltRefF8(); else WetTempAltRefF20();
+                        const double on = Perf.TempAltRefLine;
+                        Perf.OAT = std::nextafter(b, -1e9);
+                        if (flaps == 1) WetTempAltRefF8(); else WetTempAltRefF20();
+                        EXPECT_LE(std::fabs(on - Perf.TempAltRefLine), bound)
+                            << "flaps " << flaps << " variant " << v << " line " << k << " at " << b << " alt " << alt;
+                    }
+                }
+    }
+}
+
 // ------------------------------------------------------------ stage 3
 
 TEST_F(WetChart, WeightWorkedReadings) {

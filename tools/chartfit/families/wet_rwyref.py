@@ -26,7 +26,10 @@ Model (see MODELS.md, "wet_rwyref"):
   1000 m per unit of reference value: T_v(G) = S_g(G - d) + d,
   d = 1000 (v - g), so that line v crosses the diagonal 1000 (v - g) m from
   where line g does, as the printed breakpoints of the lines are spaced. Fit
-  range: go length within 1500 m of the line's diagonal crossing, every 5 m.
+  range: go length within 1500 m of the line's diagonal crossing, every 5 m,
+  the moved line's slope followed as well (weight SLOPE_WEIGHT m per unit of
+  slope), so that no fitted line rises with the go length where its few
+  pieces cannot follow the moved shape exactly.
 - Every fit: the exact structure, equal weights, values continuous at every
   breakpoint (except the wind lines at 0), in a centred and scaled input.
 

@@ -7,19 +7,30 @@ have only their structure.
 Model (see MODELS.md, "wet_tempalt"): as in the dry chart, a variant's line is
 the (OFF, Closed) line of the same altitude moved to the variant's break
 temperature Tb_v(h) (the climb-limit chart's, given/climb_limit.json):
-    f_v,h(OAT) = f_OC,h(OAT + s_v(h)),   s_v(h) = Tb_OC(h) - Tb_v(h).
-The (OFF, Closed) lines fall with OAT, so a larger move gives a lower line;
-the moves are taken in the order of the variants, each at least the one
-before (s_Open >= 0, s_Cowl >= s_Open, s_Cowl+Wing >= s_Cowl), which keeps
-OFF/Closed >= OFF/Open >= Cowl >= Cowl+Wing wherever the break temperatures
-would cross (above 6000 ft). Pinned: the flaps-20 (Cowl, Closed) 0 ft line
-gives 24.628778 at -10 C. Fit range: OAT -50 to 55 C (anti-ice variants -50
-to 15 C), every 0.25 C, equal weights, values continuous at every breakpoint.
+    f_v,h(OAT) = f_OC,h(OAT + s_v(h)) - drop_v,   s_v(h) = Tb_OC(h) - Tb_v(h).
+- The (OFF, Closed) lines fall with OAT, so a larger move gives a lower line.
+  The moves are taken in the order of the variants, each at least SEP beyond
+  the one before (s_Open >= SEP, s_Cowl >= s_Open + SEP, s_Cowl+Wing >=
+  s_Cowl + SEP): the break temperatures alone would put OFF/Open below Cowl
+  above 6000 ft, and equal moves leave the fit no room between two variants.
+- drop: the dry flaps-8 chart lowers its anti-ice readings by 0.5 after the
+  altitude interpolation; the wet chart prints no such step (the program reads
+  none), so the fitted flaps-8 anti-ice lines carry the 0.5 in themselves.
+  Without it the wet flaps-8 anti-ice weight exceeds the dry one by up to
+  500 kg. Flaps 20: no drop (the dry flaps-20 chart has none).
+- Pinned: the flaps-20 (Cowl, Closed) 0 ft line gives 24.628778 at -10 C (the
+  model alone gives 24.6214).
+- Fit range: OAT -50 to 55 C (anti-ice variants -50 to 15 C), every 0.25 C,
+  equal weights, values continuous at every breakpoint. Where a fitted line
+  comes out above the variant read above it (OFF/Open under OFF/Closed, Cowl
+  under OFF/Open, Cowl+Wing under Cowl) over -40 C to 50 C (anti-ice to 10 C),
+  its value at the worst sample is held MARGIN below and it is fitted again.
 
 Checks: given lines as printed; the assembled reading (lines, altitude
-interpolation, APR-off correction) keeps the variant order and falls with OAT
-and with altitude over 0 to 10000 ft and -40 to 50 C (anti-ice to 10 C),
-within the worst jump of the given lines.
+interpolation, APR-off correction) keeps the variant order, falls with OAT and
+with altitude over 0 to 10000 ft and -40 to 50 C (anti-ice to 10 C), within
+the worst jump of the given lines, and no fitted line jumps at a breakpoint
+by more than the given (OFF, Closed) lines do.
 """
 import numpy as np
 
@@ -132,8 +143,9 @@ def generate():
     for flaps in ("8", "20"):
         lines = lines_for(flaps, data, climb)
         apr = wm.given(data["apr_off"][flaps])
-        tol = max([fitlib.max_jump(l) for l in lines if l.source == "given"] + [fitlib.max_jump(apr)])
-        check_family(flaps, lines, apr, tol)
+        given_jump = max(fitlib.max_jump(l) for l in lines if l.source == "given")
+        wm.check(all(fitlib.max_jump(l) <= given_jump for l in lines), f"F{flaps} fitted lines as continuous as given")
+        check_family(flaps, lines, apr, max(given_jump, fitlib.max_jump(apr)))
         tables.append(fitlib.Table(f"kWetTempAltRefF{flaps}", lines, 0.002,
                                    "Lines by variant (Cowl, Closed), (Cowl+Wing, Closed), (OFF, Open), (OFF, Closed),\n"
                                    "each 0, 2000 ... 10000 ft: index 6 * variant + k."))

@@ -9,13 +9,17 @@ line between and beyond the two given lines a < b:
 The chart's lines meet at a common point, R = 2 (flaps 20) and R = 2.5
 (flaps 8), where every line equals its own reference-line number: each fitted
 line is held there exactly (the given lines are within 0.0003 of it). Fit
-range: RwyRefLine 0.8 to 4.2 every 0.005, equal weights, values continuous at
-every breakpoint.
+range: RwyRefLine 0.8 to 4.2 every 0.005, equal weights plus the model's
+slope at each sample (weight SLOPE_WEIGHT), values continuous at every
+breakpoint. Below line 15 the kernel extrapolates with lines 15 and 16; where
+the fitted line 16 would make that reading fall with R for a TempAltRefLine
+down to 12.5 (the hottest, highest admitted takeoff reads about 13.2), its
+slope at the worst point is held at the bound and the line fitted again.
 
 Checks: given lines as printed; the common point within 0.002; over R 0.8 to
 4.2 the lines never cross (each above the one before), every line rises with R,
-and the assembled reading (lines, then the kernel at TempAltRefLine 12 to 30)
-rises with R and with TempAltRefLine.
+and the assembled reading (lines, then the kernel at TempAltRefLine 12.5 up to
+the top line) rises with R and with TempAltRefLine.
 """
 import numpy as np
 
