@@ -175,16 +175,17 @@ TEST_F(WetDriver, LesserWeightAndTheWetRatio) {
         Perf.ChartRwyLength = Perf.RwyLength;
         CalcFieldLimWeight();
         const double dry = std::fmin(Perf.FieldLimWeight, Perf.PerfMaxTOW);
+        const double dryRatio = Perf.V1VRratio;
         CalcWetFieldLimWeight();
         const double wet = std::fmin(Perf.FieldLimWeight, Perf.PerfMaxTOW);
+        EXPECT_NE(Perf.V1VRratio, dryRatio);
         EXPECT_EQ(taken, dry);
         EXPECT_EQ(limit, std::fmin(dry, wet));
         EXPECT_LT(wet, dry) << flaps;  // a 2000 m wet runway at 15 C is field-limited by the wet chart
         // V1 from the wet chart's ratio, and the wet length governs.
         EXPECT_LE(Perf.V1VRratio, 1.0);
-        if (v1 > Perf.V1min) {
-            EXPECT_NEAR(v1, vr * Perf.V1VRratio, 1e-9 * v1);
-        }
+        ASSERT_GT(v1, Perf.V1min);
+        EXPECT_NEAR(v1, vr * Perf.V1VRratio, 1e-9 * v1);
         EXPECT_EQ(used, 1);
     }
 }
