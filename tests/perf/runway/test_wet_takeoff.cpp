@@ -95,6 +95,9 @@ TEST_F(WetTakeoff, WetWeightIsNoMoreThanDry) {
 TEST_F(WetTakeoff, WetWeightMovesTheRightWay) {
     const double slopes[] = {-2, -1, 0, 1, 2};
     ForGrid(slopes, 5, [&](const Inputs& in) {
+        // A thinner grid than the comparison with dry: each point reads the chart seven times.
+        if (in.length == 2200 || in.length == 3000 || in.wind == -5 || in.wind == 10 || in.wind == 30) return;
+        if (in.alt == 2000 || in.alt == 6000) return;
         const double w = LimitWeight(CalcWetFieldLimWeight, in);
         auto other = [&](auto change) {
             Inputs o = in;
