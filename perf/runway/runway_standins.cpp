@@ -5,13 +5,6 @@
 
 namespace cv612 {
 
-void WetTempAltRefF8() {}
-void WetTempAltRefF20() {}
-void WetRwyRefF8() {}
-void WetRwyRefF20() {}
-void WetFieldLimWeightF8() {}
-void WetFieldLimWeightF20() {}
-void WetReqFieldLength() {}
 void ContamReqFieldLength() {}
 void CalcContamLimWeight() {}
 void CalcContamIncrement() {}

@@ -1,6 +1,7 @@
 // The whole takeoff calculation on a grid of inputs: finite results, limit
 // weights in range, and a takeoff weight that moves the right way.
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -30,8 +31,8 @@ const double kRunways[] = {1800, 4000};
 const double kWinds[] = {-10, 20};
 const double kSlopes[] = {-2, 2};
 
-// flaps, config, alt, temp, runway, wind, slope, obstacle
-using Key = std::tuple<int, int, int, int, int, int, int, int>;
+// runway condition (dry, wet), flaps, config, alt, temp, runway, wind, slope, obstacle
+using Key = std::tuple<int, int, int, int, int, int, int, int, int>;
 
 double Weight() {
     // A calculation that ends off the chart gives no takeoff weight.
@@ -44,6 +45,7 @@ TEST(TakeoffProperties, GridOfInputs) {
     SetFlightPathProcs(nullptr);
     std::map<Key, double> weight;
     int runs = 0;
+    for (int cond : {0, 1})
     for (int flaps : {1, 2})
         for (int c = 0; c < 8; ++c)
             for (int a = 0; a < 3; ++a)
@@ -67,11 +69,12 @@ TEST(TakeoffProperties, GridOfInputs) {
                                     in.obsHeight = kObstacles[o].height;
                                     in.obsDistance = kObstacles[o].distance;
                                     SetTakeoffInputs(in);
+                                    Perf.RwyCond = static_cast<std::int16_t>(cond);
                                     TakeoffCalc();
                                     ++runs;
-                                    const Key key{flaps, c, a, t, r, w, s, o};
+                                    const Key key{cond, flaps, c, a, t, r, w, s, o};
                                     SCOPED_TRACE(::testing::Message()
-                                                 << "flaps " << flaps << " config " << c << " alt " << kAlts[a]
+                                                 << "runway condition " << cond << " flaps " << flaps << " config " << c << " alt " << kAlts[a]
                                                  << " oat " << kTemps[t] << " rwy " << kRunways[r] << " wind "
                                                  << kWinds[w] << " slope " << kSlopes[s] << " obstacle " << o);
                                     weight[key] = Weight();
@@ -100,7 +103,7 @@ TEST(TakeoffProperties, GridOfInputs) {
                                     }
                                 }
                 }
-    EXPECT_GT(runs, 2500);
+    EXPECT_GT(runs, 5000);
     // The takeoff weight does not rise with temperature, altitude, tailwind or
     // a higher or nearer obstacle, and does not fall with a longer runway.
     int compared = 0;
@@ -108,22 +111,22 @@ TEST(TakeoffProperties, GridOfInputs) {
         auto a = weight.find(lighter), b = weight.find(heavier);
         if (a == weight.end() || b == weight.end()) return;
         ++compared;
-        EXPECT_LE(a->second, b->second + 1e-6) << why << " flaps " << std::get<0>(lighter) << " config "
-                                               << std::get<1>(lighter) << " alt " << std::get<2>(lighter) << " oat "
-                                               << std::get<3>(lighter) << " rwy " << std::get<4>(lighter) << " wind "
-                                               << std::get<5>(lighter) << " slope " << std::get<6>(lighter)
-                                               << " obstacle " << std::get<7>(lighter);
+        EXPECT_LE(a->second, b->second + 1e-6) << why << " runway condition " << std::get<0>(lighter) << " flaps "
+                                               << std::get<1>(lighter) << " config " << std::get<2>(lighter) << " alt "
+                                               << std::get<3>(lighter) << " oat " << std::get<4>(lighter) << " rwy "
+                                               << std::get<5>(lighter) << " wind " << std::get<6>(lighter) << " slope "
+                                               << std::get<7>(lighter) << " obstacle " << std::get<8>(lighter);
     };
     for (const auto& [k, w] : weight) {
-        auto [f, c, a, t, r, wi, s, o] = k;
-        noMore({f, c, a, t + 1, r, wi, s, o}, k, "hotter");
-        noMore({f, c, a + 1, t, r, wi, s, o}, k, "higher");
-        noMore(k, {f, c, a, t, r + 1, wi, s, o}, "longer runway");
-        if (wi == 1) noMore({f, c, a, t, r, 0, s, o}, k, "tailwind");
-        if (o == 1 || o == 4) noMore({f, c, a, t, r, wi, s, o + 1}, k, "higher obstacle");
-        if (o == 2 || o == 5) noMore({f, c, a, t, r, wi, s, o + 1}, k, "nearer obstacle");
+        auto [rc, f, c, a, t, r, wi, s, o] = k;
+        noMore({rc, f, c, a, t + 1, r, wi, s, o}, k, "hotter");
+        noMore({rc, f, c, a + 1, t, r, wi, s, o}, k, "higher");
+        noMore(k, {rc, f, c, a, t, r + 1, wi, s, o}, "longer runway");
+        if (wi == 1) noMore({rc, f, c, a, t, r, 0, s, o}, k, "tailwind");
+        if (o == 1 || o == 4) noMore({rc, f, c, a, t, r, wi, s, o + 1}, k, "higher obstacle");
+        if (o == 2 || o == 5) noMore({rc, f, c, a, t, r, wi, s, o + 1}, k, "nearer obstacle");
     }
-    EXPECT_GT(compared, 5000);
+    EXPECT_GT(compared, 10000);
 }
 
 }  // namespace
