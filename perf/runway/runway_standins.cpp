@@ -12,9 +12,5 @@ void WetRwyRefF20() {}
 void WetFieldLimWeightF8() {}
 void WetFieldLimWeightF20() {}
 void WetReqFieldLength() {}
-void ContamReqFieldLength() {}
-void CalcContamLimWeight() {}
-void CalcContamIncrement() {}
-void ContamClearwayCredit() {}
 
 }  // namespace cv612

@@ -2,8 +2,10 @@
 
 namespace cv612 {
 
+void AppendContamTables(std::vector<ChartTable>& out);  // contam_tables.cpp
+
 void AppendRunwayTables(std::vector<ChartTable>& out) {
-    (void)out;
+    AppendContamTables(out);
 }
 
 }  // namespace cv612
