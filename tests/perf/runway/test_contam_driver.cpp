@@ -221,5 +221,30 @@ TEST_F(ContamDriver, TakeoffOnAContaminatedRunway) {
     }
 }
 
+
+TEST_F(ContamDriver, LimitBelowTheChartsIsOffTheChart) {
+    // Short, hot and high on ice: the charts read far below the lowest chart
+    // weight (even below zero); the window must not show that as a weight.
+    auto& P = Perf;
+    P.FlapSel = 1;
+    P.RwyCond = 6;
+    P.PressAlt = 8000;
+    P.OAT = 10;
+    P.RwyLength = 1800;
+    P.RwySlope = 0;
+    P.WindComp = -10;
+    P.TOPressAltN1 = P.PressAlt;
+    P.TOOATN1 = P.OAT;
+    P.ISATemp = 15 - 0.00198 * P.PressAlt;
+    P.ISADev = P.OAT - P.ISATemp;
+    TakeoffCalc();
+    EXPECT_LT(P.FieldLimWeight, P.PerfMinTOW);
+    EXPECT_EQ(P.OffChart, kTrue);
+    // Dry, the same runway is within the charts.
+    P.RwyCond = 0;
+    TakeoffCalc();
+    EXPECT_EQ(P.OffChart, kFalse);
+}
+
 }  // namespace
 }  // namespace cv612::test

@@ -138,5 +138,59 @@ TEST_F(ContamGrid, LimitWeightIsPlausibleOnTheWholeGrid) {
     EXPECT_EQ(failures, 0);
 }
 
+
+// The charts read through their whole procedure have no jump beyond what the
+// printed lines themselves have: sweeping the dry weight moves every chart
+// line and stage across its breakpoints (and the chained lines across theirs),
+// and the altitude interpolation switches its pair of lines at 5000 ft
+// without a step.
+TEST_F(ContamGrid, ProcedureIsContinuous) {
+    auto& P = Perf;
+    P.TrialLengthMode = 0;
+    P.PerfMaxTOW = 1e9;  // look at the charts themselves, not at the cap
+    double worstWeight = 0, worstInc = 0, worstAlt = 0;
+    for (int flaps : {1, 2})
+        for (int cond = 2; cond <= 6; ++cond)
+            for (int tr : {0, 1})
+                for (double alt : {0.0, 5000.0, 7500.0})
+                    for (double slope : {-2.0, 2.0})
+                        for (double wind : {-10.0, 30.0}) {
+                            P.FlapSel = static_cast<std::int16_t>(flaps);
+                            P.RwyCond = static_cast<std::int16_t>(cond);
+                            P.TRstate = static_cast<std::int16_t>(tr);
+                            P.APRarmed = 0;
+                            P.PressAlt = alt;
+                            P.RwySlope = slope;
+                            P.WindComp = wind;
+                            double lastW = 0, lastI = 0;
+                            for (double w = 13000; w <= 30000; w += 2) {
+                                P.FieldLimWeight = w;
+                                P.V1VRratio = 0;
+                                CalcContamLimWeight();
+                                if (w > 13000) {
+                                    worstWeight = std::fmax(worstWeight, std::fabs(P.ContamLimWeight - lastW));
+                                    worstInc = std::fmax(worstInc, std::fabs(P.V1VRratio - lastI));
+                                }
+                                lastW = P.ContamLimWeight;
+                                lastI = P.V1VRratio;
+                            }
+                            // The switch of line pair at 5000 ft.
+                            for (double w = 15000; w <= 27000; w += 500) {
+                                P.FieldLimWeight = w;
+                                P.PressAlt = 5000 - 1e-6;
+                                CalcContamLimWeight();
+                                const double below = P.ContamLimWeight;
+                                P.PressAlt = 5000;
+                                CalcContamLimWeight();
+                                worstAlt = std::fmax(worstAlt, std::fabs(P.ContamLimWeight - below));
+                            }
+                        }
+    // Steepest lines about 5 kg per kg of dry weight over the 2 kg step, plus
+    // the printed lines' own jumps of up to 2.6 kg.
+    EXPECT_LT(worstWeight, 20);
+    EXPECT_LT(worstInc, 0.002);
+    EXPECT_LT(worstAlt, 1e-3);
+}
+
 }  // namespace
 }  // namespace cv612::test
