@@ -403,6 +403,16 @@ def check_weight(flaps, charts):
             if ln.source == "fitted":
                 check_meets(ln, (flaps, name, ln.label))
     ice = dict(zip(ICE_ORDER, charts["Ice"]))
+    if flaps == "8":
+        # The worked readings, read as the program reads them.
+        cv = ice_level({k: ice[k] for k in ("sl", "l5")})
+        up_sub, head_sub = ICE_SUB["8"]
+        for s, want in ICE_UP.items():
+            got = (cv + s * float(ice["fu"](cv))) - up_sub
+            assert abs(got - want) <= 1e-9 * want, ("ice uphill", s, got, want)
+        for w, want in ICE_HEAD.items():
+            got = (cv + w * float(ice["fh"](cv))) - head_sub
+            assert abs(got - want) <= 1e-9 * want, ("ice headwind", w, got, want)
     cvs = np.arange(12000.0, 28000.0 + 1, 5.0)
     for k in ("fd", "fu", "ft", "fh"):
         assert np.all(ice[k](cvs) >= 0), (flaps, "ice", k)
