@@ -200,6 +200,12 @@ TEST_F(WeightChart, DeepWaterAprOff) {
     Perf.APRarmed = 0;
     EXPECT_TRUE(Near(Read(ContamTOWtWater12F8, 24000), 18736.909043772004));
     EXPECT_TRUE(Near(Perf.CurveVal[0], 18842.710727390175));
+    // Only 0 counts as off.
+    Perf.APRarmed = 2;
+    const double two = Read(ContamTOWtWater12F8, 24000);
+    Perf.APRarmed = 1;
+    EXPECT_EQ(Read(ContamTOWtWater12F8, 24000), two);
+    EXPECT_GT(two, 18736.909043772004);
 }
 
 TEST_F(WeightChart, IceWorkedReadingsAtTheBillionth) {

@@ -150,6 +150,19 @@ TEST_F(ContamDriver, RequiredLengthStartsAtTheFlapSettingsFirstLength) {
     }
 }
 
+TEST_F(ContamDriver, WeightTheStartLengthGivesExactlyIsThatLength) {
+    for (int flaps : {1, 2}) {
+        Set(flaps, 4);
+        const double start = flaps == 1 ? 1000 : 800;
+        Perf.TrialLengthMode = 1;
+        Perf.CalcWeight = RoundHalfUp(ContamWeightAt(start));
+        ContamReqFieldLength();
+        EXPECT_EQ(Perf.ReqFieldLength, start);
+        EXPECT_EQ(Perf.ReqFieldLengthDry, start);
+        EXPECT_EQ(Perf.ChartRwyLength, start);  // one reading of the charts
+    }
+}
+
 TEST_F(ContamDriver, RequiredLengthIsCutToTheRunway) {
     Set(1, 6);
     Perf.CalcWeight = 21000;
