@@ -459,6 +459,7 @@ SNOW_ANCHOR_W = 20000.0
 SNOW_ANCHOR = {"s1": -0.090336, "s0": -0.117461}
 ICE_I_LO, ICE_I_HI = -0.36, -0.12   # the ice chart's factor breakpoints span
 INC_WIGGLE = 0.1    # part of the ice factor's departure from its straight trend kept
+INC_BOW = 0.1       # factors grow by this part at a range's width from its middle
 
 
 def inc_tables():
@@ -544,9 +545,10 @@ def inc_tables():
             m = to_ice(xs)
             trend = np.polyval(np.polyfit(m, ice[k](m), 1), m)
             tmpl = trend + INC_WIGGLE * (ice[k](m) - trend)
-            L[k] = fit(INC_LABELS[k], st, xs, kappa * tmpl, center=-0.1, scale=0.05,
+            v = (xs - 0.5 * (lo + hi)) / (hi - lo)
+            L[k] = fit(INC_LABELS[k], st, xs, kappa * tmpl * (1 + INC_BOW * v * v), center=-0.1, scale=0.05,
                        note=f"ice flaps-8 factor (its straight trend, {INC_WIGGLE} of the rest), "
-                            f"{lo}..{hi} onto {ICE_I_LO}..{ICE_I_HI}, x {kappa:.6f}")
+                            f"{lo}..{hi} onto {ICE_I_LO}..{ICE_I_HI}, x {kappa:.6f} (1 + {INC_BOW} v^2)")
         out[name] = [L[k] for k in INC_B_ORDER]
     return out
 
