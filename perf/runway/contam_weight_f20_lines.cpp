@@ -35,7 +35,7 @@ constexpr Piece kContamWtIceF20_2[] = {
     {21997.66, 1, {-6870.926, 1.20262271317958, 0, 0, 0}},
 };
 
-// kContamWtIceF20 downhill factor: 1932.078157 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; flaps-8 ice shape
+// kContamWtIceF20 downhill factor: 1932.078157 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; value from the flaps-8 worked readings
 constexpr Piece kContamWtIceF20_3[] = {
     {kBelow, 1, {6506.045017396951, -0.3094424750039504, 0, 0, 0}},
     {20500, 2, {-165838.72862139772, 15.717632578301272, -0.00037170794754065996, 0, 0}},
@@ -46,7 +46,7 @@ constexpr Piece kContamWtIceF20_3[] = {
     {25500, 1, {289.67201735621, 5.0786885832217405e-06, 0, 0, 0}},
 };
 
-// kContamWtIceF20 uphill factor: 1932.078157 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; flaps-8 ice shape
+// kContamWtIceF20 uphill factor: 1932.078157 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; value from the flaps-8 worked readings
 constexpr Piece kContamWtIceF20_4[] = {
     {kBelow, 1, {2024.1592726751908, -0.006829483940724454, 0, 0, 0}},
     {15500, 2, {42888.01402624379, -4.747051237983148, 0.00013573187277456382, 0, 0}},
@@ -61,7 +61,7 @@ constexpr Piece kContamWtIceF20_4[] = {
     {25500, 1, {289.7805321179701, 1.133892639203816e-06, 0, 0, 0}},
 };
 
-// kContamWtIceF20 tailwind factor: 149.505775 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; flaps-8 ice shape
+// kContamWtIceF20 tailwind factor: 149.505775 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; value from the flaps-8 worked readings
 constexpr Piece kContamWtIceF20_5[] = {
     {kBelow, 1, {496.5169633102554, -0.023079474623850998, 0, 0, 0}},
     {17500, 3, {54977.12552126232, -8.886234522695128, 0.0004806704939991194, -8.691448910355222e-09, 0}},
@@ -74,7 +74,7 @@ constexpr Piece kContamWtIceF20_5[] = {
     {25500, 1, {22.425365045859028, 1.8220495281073004e-08, 0, 0, 0}},
 };
 
-// kContamWtIceF20 headwind factor: 49.835258 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; flaps-8 ice shape
+// kContamWtIceF20 headwind factor: 49.835258 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; value from the flaps-8 worked readings
 constexpr Piece kContamWtIceF20_6[] = {
     {kBelow, 1, {52.20994472675281, -0.00017612606265602563, 0, 0, 0}},
     {15500, 2, {1107.0970834504692, -0.12255241351970218, 3.504455012946926e-06, 0, 0}},

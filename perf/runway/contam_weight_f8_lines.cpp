@@ -38,7 +38,7 @@ constexpr Piece kContamWtIceF8_2[] = {
     {23088.23, 1, {-6217.365, 1.17468965345837, 0, 0, 0}},
 };
 
-// kContamWtIceF8 downhill factor: 1932.078157 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; through the worked readings
+// kContamWtIceF8 downhill factor: 1932.078157 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; value from the flaps-8 worked readings
 constexpr Piece kContamWtIceF8_3[] = {
     {kBelow, 1, {6506.153855842545, -0.3094483608144377, 0, 0, 0}},
     {20500, 2, {-166122.3573112405, 15.74488629522664, -0.00037236252059906966, 0, 0}},
@@ -49,7 +49,7 @@ constexpr Piece kContamWtIceF8_3[] = {
     {25500, 1, {289.9016305628496, -3.2683531607209545e-06, 0, 0, 0}},
 };
 
-// kContamWtIceF8 uphill factor: 1932.078157 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; through the worked readings
+// kContamWtIceF8 uphill factor: 1932.078157 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; held at CV0 to the worked readings
 constexpr Piece kContamWtIceF8_4[] = {
     {kBelow, 1, {1935.11872412418, -0.0001982785575926425, 0, 0, 0}},
     {15500, 3, {619919.4014691759, -112.5280639576219, 0.006845213874326161, -1.3920042912998295e-07, 0}},
@@ -62,7 +62,7 @@ constexpr Piece kContamWtIceF8_4[] = {
     {25500, 1, {289.82287793550586, -4.054887919656028e-07, 0, 0, 0}},
 };
 
-// kContamWtIceF8 tailwind factor: 149.505775 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; through the worked readings
+// kContamWtIceF8 tailwind factor: 149.505775 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; value from the flaps-8 worked readings
 constexpr Piece kContamWtIceF8_5[] = {
     {kBelow, 1, {505.41296184854764, -0.023653718746817688, 0, 0, 0}},
     {17500, 1, {633.9795664547217, -0.031000381867170496, 0, 0, 0}},
@@ -75,7 +75,7 @@ constexpr Piece kContamWtIceF8_5[] = {
     {25500, 1, {22.42525181110697, 2.2336875240755447e-08, 0, 0, 0}},
 };
 
-// kContamWtIceF8 headwind factor: 49.835258 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; through the worked readings
+// kContamWtIceF8 headwind factor: 49.835258 x r(CV), r 1 up to CV = 15334.823544 falling to 0.15 4500 kg higher; held at CV0 to the worked readings
 constexpr Piece kContamWtIceF8_6[] = {
     {kBelow, 1, {49.924300353257784, -5.80652229375904e-06, 0, 0, 0}},
     {15500, 2, {1375.8277492113866, -0.15585439550817196, 4.535898773872979e-06, 0, 0}},

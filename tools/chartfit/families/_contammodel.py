@@ -298,14 +298,15 @@ def weight_tables(flaps: str):
     f8 = load_weight("8")["Ice"]
     f8lines = {k: given(f8[k], k) for k in ("sl", "l5", "l10")}
     cv0, mu, mh = ice_pins("8", f8lines)
-    pin_note = "through the worked readings" if flaps == "8" else "flaps-8 ice shape"
     for key, mag in (("fd", mu), ("fu", mu), ("ft", 3.0 * mh), ("fh", mh)):
         st = ice[key]["struct"]
         xs = grid_over(st, 3000.0, 25.0)
         ys = mag * ice_factor_shape(xs, cv0)
         pts = []
+        pin_note = "value from the flaps-8 worked readings"
         if flaps == "8" and key in ("fu", "fh"):
             pts = [(cv0, mag)]
+            pin_note = "held at CV0 to the worked readings"
         lines[key] = fit(WT_LABELS[key], st, xs, ys, points=pts, center=20000.0, scale=1000.0,
                          note=f"{mag:.6f} x r(CV), r 1 up to CV = {cv0:.6f} falling to {ICE_FLOOR} "
                               f"{ICE_FALL:.0f} kg higher; {pin_note}")
