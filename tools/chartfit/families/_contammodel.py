@@ -238,6 +238,7 @@ D10_RATIO = 1.0        # 5000 -> 10000 ft drop as a part of the 0 -> 5000 ft dro
 D10_MIN = 60.0         # kg, smallest 5000 -> 10000 ft drop
 ORDER_MARGIN = 2.0     # kg kept between the depths where the printed lines are in order
 CROSS_W = 18890.0      # kg: below it the printed 3/6.4/12.7 mm lines cross
+CROSS_W_ONE_INOP = 20700.0  # kg: the same for one reverser inoperative (moved by the shift)
 
 
 def weight_line_eval(line):
@@ -440,10 +441,10 @@ def check_weight(flaps, charts):
     # Depths in order where the printed lines are (one reverser inoperative,
     # and the three lines read at the same dry weight).
     W = {n: dict(zip(WT_ORDER, charts[n])) for n in ("Water3", "Water6", "Water12")}
-    hi = np.arange(CROSS_W, 30000.0 + 1, 5.0)
-    for key in ("sl1",):
-        check_le(W["Water6"][key], W["Water3"][key], hi, (flaps, key, "6.4 above 3"))
-        check_le(W["Water12"][key], W["Water6"][key], hi, (flaps, key, "12.7 above 6.4"))
+    for key, frm in (("sl1", CROSS_W), ("sl0", CROSS_W_ONE_INOP)):
+        ws = np.arange(frm, 30000.0 + 1, 5.0)
+        check_le(W["Water6"][key], W["Water3"][key], ws, (flaps, key, "6.4 above 3"))
+        check_le(W["Water12"][key], W["Water6"][key], ws, (flaps, key, "12.7 above 6.4"))
 
 
 # ---------------------------------------------------------------- increment charts
