@@ -54,6 +54,7 @@ TEST(TakeoffProperties, GridOfInputs) {
             for (int a = 0; a < 3; ++a)
                 for (int t = 0; t < 5; ++t) {
                     if (kConfigs[c].antiIce != 0 && kTemps[t] > 10) continue;  // the window refuses it
+                    if (rc > 0 && c % 3 != 0) continue;  // contaminated: OFF, Cowl+Wing, Cowl with APR off
                     for (int r = 0; r < 2; ++r)
                         for (int w = 0; w < 2; ++w)
                             for (int s = (flaps + c) % 2, sOnce = 0; sOnce < 1; ++sOnce)  // slope by configuration
@@ -112,7 +113,7 @@ TEST(TakeoffProperties, GridOfInputs) {
                                     }
                                 }
                 }
-    EXPECT_GT(runs, 15000);
+    EXPECT_GT(runs, 8000);
     // The takeoff weight does not rise with temperature, altitude, tailwind or
     // a higher or nearer obstacle, and does not fall with a longer runway.
     int compared = 0;
