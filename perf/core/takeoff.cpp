@@ -216,6 +216,10 @@ void TakeoffCalcWith(const TakeoffProcs& p) {
         P.FieldLimWeight = P.ContamLimWeight;
         Cap(P.FieldLimWeight);
         P.ContamPass = 0;
+        // The contaminated charts go on below the lowest chart weight, even
+        // below zero: such a limit is no takeoff weight, the runway is off
+        // the chart (the calculation goes on, as after a low obstacle limit).
+        if (P.FieldLimWeight < P.PerfMinTOW) P.OffChart = kTrue;
     }
     P.TrialLengthMode = 1;
 

@@ -3,8 +3,11 @@
 
 namespace cv612 {
 
+void AppendContamTables(std::vector<ChartTable>& out);  // contam_tables.cpp
+
 void AppendRunwayTables(std::vector<ChartTable>& out) {
     AppendWetRunwayTables(out);
+    AppendContamTables(out);
 }
 
 }  // namespace cv612

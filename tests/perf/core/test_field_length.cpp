@@ -305,8 +305,8 @@ TEST_F(RwyRef, Flaps20) {
 }
 
 TEST_F(RwyRef, ContaminatedPassTakesEffectiveLength) {
-    // The contaminated-runway clearway credit is a stand-in here: it leaves
-    // ContamEffLength as set.
+    // With a runway code that is not a contaminated one the contaminated
+    // clearway credit leaves ContamEffLength as set.
     Perf.ContamPass = 1;
     Perf.ContamEffLength = 3200;
     Perf.ChartRwyLength = 1200;
