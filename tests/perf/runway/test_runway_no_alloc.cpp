@@ -1,5 +1,5 @@
-// The wet field length chart runs hundreds of times per calculation: it must
-// not touch the heap.
+// The wet and contaminated runway charts run hundreds of times per
+// calculation: they must not touch the heap.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "perf/core/takeoff.h"
 #include "perf/runway/runway.h"
 #include "tests/perf/alloc_counter.h"
+#include "tests/perf/climb/takeoff_inputs.h"
 #include "tests/perf/perf_fixture.h"
 
 namespace cv612 {
@@ -39,6 +40,29 @@ TEST_F(WetNoAlloc, ChartSearchAndWetTakeoffAllocateNothing) {
         Perf.ObsDistance = 10000;
         TakeoffCalc();
     }
+    EXPECT_EQ(probe.Count(), 0);
+}
+
+using ContamNoAlloc = test::PerfTest;
+
+TEST_F(ContamNoAlloc, TakeoffOnEveryContaminantAllocatesNothing) {
+    test::TakeoffInputs in;
+    in.pressAlt = 2000;
+    in.oat = 5;
+    in.rwyLength = 2800;
+    in.obsHeight = 1000;
+    in.obsDistance = 20000;
+    test::AllocProbe probe;
+    for (int flaps : {1, 2})
+        for (int mode : {0, 2})
+            for (int cond = 2; cond <= 6; ++cond) {
+                in.flaps = flaps;
+                in.mode = mode;
+                SetTakeoffInputs(in);
+                Perf.RwyCond = static_cast<std::int16_t>(cond);
+                Perf.TRstate = static_cast<std::int16_t>(cond % 2);
+                TakeoffCalc();
+            }
     EXPECT_EQ(probe.Count(), 0);
 }
 
