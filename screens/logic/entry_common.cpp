@@ -1,5 +1,7 @@
 #include "screens/logic/entry_common.h"
 
+#include <cmath>
+
 #include "perf/core/perf_state.h"
 #include "perf/core/press_wind.h"
 #include "screens/logic/numtext.h"
@@ -66,20 +68,22 @@ void ApplyAntiIceAndBleeds(int optionEAI, int optionBLD, EntryCheck& c) {
     if (optionBLD == 2) c.BleedSel = 1;
 }
 
+double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
+
 void StoreEntryCheck(const EntryCheck& c) {
-    Perf.FieldElev = c.FieldElev;
-    Perf.AltimeterSet = c.AltimeterSet;
-    Perf.PressAlt = c.PressAlt;
-    Perf.ISATemp = c.ISATemp;
-    Perf.WindComp = c.WindComp;
-    Perf.OAT = c.OAT;
-    Perf.InputWeight = c.InputWeight;
-    Perf.InRwyHeading[1] = c.InRwyHeading;
-    Perf.InWindDir[1] = c.InWindDir;
-    Perf.InWindSpeed[1] = c.InWindSpeed;
-    Perf.InRwyLength[1] = c.InRwyLength;
-    Perf.InRwySlope[1] = c.InRwySlope;
-    Perf.InOAT[1] = c.InOAT;
+    Perf.FieldElev = Finite(c.FieldElev);
+    Perf.AltimeterSet = Finite(c.AltimeterSet);
+    Perf.PressAlt = Finite(c.PressAlt);
+    Perf.ISATemp = Finite(c.ISATemp);
+    Perf.WindComp = Finite(c.WindComp);
+    Perf.OAT = Finite(c.OAT);
+    Perf.InputWeight = Finite(c.InputWeight);
+    Perf.InRwyHeading[1] = Finite(c.InRwyHeading);
+    Perf.InWindDir[1] = Finite(c.InWindDir);
+    Perf.InWindSpeed[1] = Finite(c.InWindSpeed);
+    Perf.InRwyLength[1] = Finite(c.InRwyLength);
+    Perf.InRwySlope[1] = Finite(c.InRwySlope);
+    Perf.InOAT[1] = Finite(c.InOAT);
     Perf.EngAntiIce = c.EngAntiIce;
     Perf.BleedSel = c.BleedSel;
     Perf.TRstate = c.TRstate;
