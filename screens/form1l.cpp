@@ -349,7 +349,8 @@ void Form1L::TakeSettings(const LandingWindowSettings& s) {
         if (text && AcceptsText(b.index, *text)) Text1[b.index]->setText(ToQ(*text));
     }
     if (s.AirportName) TextInfo[1]->setText(ToQ(*s.AirportName));
-    if (s.ContamDepth) {
+    // The depth box takes no sign: a negative depth is a damaged item.
+    if (s.ContamDepth && *s.ContamDepth >= 0) {
         App.ContamDepth = *s.ContamDepth;
         TextDepth1->setText(ToQ(settings::SettingsNumberText(*s.ContamDepth)));
     }

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QTextDocument>
 #include <QIcon>
+#include <QToolTip>
 #include <QMenuBar>
 
 #include <filesystem>
@@ -189,9 +190,13 @@ void TakeoffLandingWindow::ConnectCommonControls() {
 }
 
 void TakeoffLandingWindow::TakeMeasureKeys(QLineEdit* box) {
-    box->setValidator(new KeyFilterValidator(box, [](char16_t c) {
+    auto* v = new KeyFilterValidator(box, [](char16_t c) {
         return c <= 59 && c != '+' && c != ',' && c != '-' && c != '/';
-    }));
+    });
+    v->onRefused = [box] {
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), QString::fromLatin1(kRefusedInputHint), box);
+    };
+    box->setValidator(v);
 }
 
 void TakeoffLandingWindow::BuildFileAndAirportMenus(const DatabaseItemNames& names, QAction*& fileDatabase,

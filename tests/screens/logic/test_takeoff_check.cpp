@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "perf/core/press_wind.h"
 #include "screens/logic/takeoff_logic.h"
 #include "tests/screens/logic/screens_fixture.h"
 
@@ -214,8 +213,8 @@ TEST_F(TakeoffCheckTest, ConversionsOnTheWay) {
     EXPECT_EQ(c.TOPressAltN1, -1000);
     EXPECT_EQ(c.PressAlt, 0);
     // The temperature checks use the pressure altitude before either limit.
-    EXPECT_TRUE(Near(c.ISATemp, 15 - 0.00198 * CalcPressAlt(0, 31.5)));
-    EXPECT_LT(CalcPressAlt(0, 31.5), -1500);
+    // (29.92 - 31.5) x 1000 = -1580 ft; ISA 15 - 0.00198 x (-1580) = 18.1284 deg C.
+    EXPECT_TRUE(Near(c.ISATemp, 18.1284));
 
     // SID 3.3 % from 1000 ft to 4000 ft, then 200 ft per NM.
     e = Valid();
@@ -224,7 +223,7 @@ TEST_F(TakeoffCheckTest, ConversionsOnTheWay) {
     e.Text1[10] = "4000";
     c = CheckTakeoffEntry(e);
     EXPECT_EQ(c.ObsHeight, 3000);
-    EXPECT_TRUE(Near(c.ObsDistance, 3000 * 100 / 3.3));
+    EXPECT_TRUE(Near(c.ObsDistance, 90909.0909090909));  // 3000 ft at 3.3 %
     e.SIDUnit = 0;
     e.Text1[9] = "200";
     c = CheckTakeoffEntry(e);
@@ -337,7 +336,7 @@ TEST_F(TakeoffCheckTest, StoreWritesTheStateAndPreparesOnlyAPassedRequest) {
     EXPECT_EQ(Perf.InputWeight, 0);
     EXPECT_EQ(Perf.CalcWeight, 13608);  // no proposed weight: the lowest chart weight
     EXPECT_EQ(Perf.OffChart, kFalse);
-    EXPECT_TRUE(Near(Perf.ISADev, 15 - (15 - 0.00198 * 1000)));
+    EXPECT_TRUE(Near(Perf.ISADev, 1.98));  // 15 deg C at 1000 ft, where ISA is 13.02
     EXPECT_EQ(Perf.FlapSel, 1);
 
     e.CheckWeight = true;
