@@ -31,8 +31,8 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
     CheckFieldAndWind(text, 9, 800, c);
     if (c.PressAlt < 0) c.PressAlt = 0;
 
-    if (read(4) < -2.4 || read(4) > 2.4) fail("Runway Slope");
-    c.InRwySlope = read(4);
+    if (read(ld_box::RunwaySlope) < -2.4 || read(ld_box::RunwaySlope) > 2.4) fail("Runway Slope");
+    c.InRwySlope = read(ld_box::RunwaySlope);
 
     ApplyAntiIceAndBleeds(entry.OptionEAI, entry.OptionBLD, c);
     if (entry.OptionTR >= 1 && entry.OptionTR <= 3) c.TRstate = static_cast<std::int16_t>(3 - entry.OptionTR);
@@ -41,7 +41,7 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
     c.LDTRSel = c.TRstate;
     c.RwyCond = entry.LDRwyCond;
 
-    c.InOAT = read(6);
+    c.InOAT = read(ld_box::Temperature);
     c.OAT = c.InOAT;
     c.ISATemp = 15 - 0.00198 * c.PressAlt;
     if (c.OAT > c.ISATemp + 40) fail("Temperature Too High");
@@ -49,7 +49,7 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
 
     c.RwySlope = c.InRwySlope;
 
-    if (read(6) > 10 && c.EngAntiIce > 0) fail("Temp > 10 Deg. With Anti-Ice On!");
+    if (read(ld_box::Temperature) > 10 && c.EngAntiIce > 0) fail("Temp > 10 Deg. With Anti-Ice On!");
     if (c.EngAntiIce > 0 && c.BleedSel == 1) {
         if (c.RwyCond > 1) {
             fail("10th Stage Bleeds - Closed!", "Contaminated Runway:");

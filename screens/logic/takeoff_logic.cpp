@@ -43,11 +43,11 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
     c.Stopway = c.InStopway;
     if (c.Stopway < 0 || c.Stopway > 16100) fail("Stopway Length");
 
-    if (read(4) < -2 || read(4) > 2) fail("Runway Slope");
-    c.InRwySlope = read(4);
+    if (read(to_box::RunwaySlope) < -2 || read(to_box::RunwaySlope) > 2) fail("Runway Slope");
+    c.InRwySlope = read(to_box::RunwaySlope);
 
-    if (read(6) < -45 || read(6) > 55) fail("Temperature");
-    c.InOAT = read(6);
+    if (read(to_box::Temperature) < -45 || read(to_box::Temperature) > 55) fail("Temperature");
+    c.InOAT = read(to_box::Temperature);
     c.OAT = c.InOAT;
 
     c.ISATemp = 15 - 0.00198 * c.PressAlt;
@@ -61,11 +61,11 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
 
     // The obstacle/SID boxes, by mode.
     if (entry.ObsSIDMode == 1) {
-        c.SIDGradient = read(9);
-        c.SIDAltitude = read(10);
+        c.SIDGradient = read(to_box::ObstacleOrSid1);
+        c.SIDAltitude = read(to_box::ObstacleOrSid2);
     } else if (entry.ObsSIDMode == 2) {
-        c.ObsHeight = read(9);
-        const double distance = read(10);
+        c.ObsHeight = read(to_box::ObstacleOrSid1);
+        const double distance = read(to_box::ObstacleOrSid2);
         if (entry.ObsDistUnit == 1) {
             c.ObsDistance = RoundHalfUp(distance * 6076.115);
         } else if (entry.ObsDistUnit == 2) {
@@ -74,8 +74,8 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
             c.ObsDistance = distance;
         }
     }
-    text[11] = "txt11";
-    text[12] = "txt12";
+    text[to_box::Spare11] = "txt11";
+    text[to_box::Spare12] = "txt12";
 
     if (entry.ObsSIDMode == 1) {
         if (c.SIDGradient > 1094) fail("SID Gradient");
@@ -106,7 +106,7 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
     if (entry.OptionAPR == 1) c.APRarmed = 1;
     if (entry.OptionAPR == 2) c.APRarmed = 0;
 
-    if (read(6) > 10 && c.EngAntiIce > 0) fail("Temp > 10 Deg. With Anti-Ice On!");
+    if (read(to_box::Temperature) > 10 && c.EngAntiIce > 0) fail("Temp > 10 Deg. With Anti-Ice On!");
     if (c.EngAntiIce > 0 && c.BleedSel == 1) fail("Bleeds Closed With Anti-Ice On!");
 
     c.TOBleedSel = c.BleedSel;
@@ -117,10 +117,10 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
 
     c.UseProposedWt = entry.CheckWeight ? 1 : 0;
     if (c.UseProposedWt == 1) {
-        if (read(13) < entry.MinTOWeight) fail("Weight");
-        if (read(13) > entry.MaxTOWeight) fail("Weight");
+        if (read(to_box::ProposedWeight) < entry.MinTOWeight) fail("Weight");
+        if (read(to_box::ProposedWeight) > entry.MaxTOWeight) fail("Weight");
     }
-    c.InputWeight = c.UseProposedWt == 1 ? read(13) : 0;
+    c.InputWeight = c.UseProposedWt == 1 ? read(to_box::ProposedWeight) : 0;
     return c;
 }
 
