@@ -249,6 +249,8 @@ TEST_F(LandingOutputTest, GoldenIceRunwayHotAndHigh) {
     EXPECT_EQ(out.OutputB, b);
     // The factored dry distance, 2742 m, is longer than the runway.
     EXPECT_EQ(out.Warning, "Lnding Field Length > Runway Length!");
+}
+
 // A figure whose chart is not built reads "No Data!": the approach-climb
 // weight limits and gradients, the landing-climb gradient and, on a runway
 // without its distances, the wet/contaminated distances (with the warning).
