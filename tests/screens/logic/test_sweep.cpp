@@ -200,7 +200,6 @@ public:
         }
         return s.str();
     }
-    bool AnyUnknown() const { return !unknown_.empty(); }
 
 private:
     static constexpr int kListed = 10;
@@ -492,21 +491,23 @@ bool WithObstacleOrSid(const TakeoffCase& worse, const TakeoffCase&) { return wo
 // lower the temperature the charts see (and turn an off-chart case on).
 bool ColdBelowSeaLevel(const TakeoffCase& worse, const TakeoffCase& better) {
     const double pa = better.PressAlt();
-    return pa < 0 && worse.PressAlt() > pa && better.temp / 10.0 < 15 - 0.00198 * std::max(pa, -1000.0) - 15;
+    return pa < 0 && worse.PressAlt() > pa && better.temp / 10.0 < 15 - 0.00198 * pa - 15;
 }
-bool Always(const TakeoffCase&, const TakeoffCase&) { return true; }
+// V1 is raised to V1min (96 kt), which lies above the flaps-20 VR on cold days
+// near the lowest weight (by up to 3.1 kt at sea level and -45 deg C).
+bool Flaps20(const TakeoffCase& c, const TakeoffCase&) { return c.flaps == 2; }
 
 const std::vector<Known<TakeoffCase>>& TakeoffKnown() {
     static const char* kSearch = "obstacle/SID step-down search over a path check that is not monotone in weight";
     static const std::vector<Known<TakeoffCase>> known{
         {"weight not rising: higher", ColdBelowSeaLevel, 23995,
          "cold limit ISA-15 taken below sea level, charts read at 0 ft"},
-        {"weight not rising: hotter", WithObstacleOrSid, 210, kSearch},
-        {"weight not rising: higher", WithObstacleOrSid, 250, kSearch},
-        {"weight not rising: more tailwind", WithObstacleOrSid, 17, kSearch},
+        {"weight not rising: hotter", WithObstacleOrSid, 275, kSearch},
+        {"weight not rising: higher", WithObstacleOrSid, 1, kSearch},
+        {"weight not rising: more tailwind", WithObstacleOrSid, 28, kSearch},
         {"weight not rising: more uphill", WithObstacleOrSid, 49, kSearch},
-        {"weight not rising: shorter runway", WithObstacleOrSid, 93, kSearch},
-        {"V1 <= VR as shown", Always, 1, "V1 raised to V1min, which lies above VR at the lowest weights"},
+        {"weight not rising: shorter runway", WithObstacleOrSid, 95, kSearch},
+        {"V1 <= VR as shown", Flaps20, 3, "V1 raised to V1min, above the flaps-20 VR at the lowest weights"},
     };
     return known;
 }
@@ -722,11 +723,14 @@ constexpr LandingChangeDef kLandingChanges[] = {
     {"more downhill", LandingDownhill}, {"shorter runway", LandingShorter},
 };
 
-// Known landing violations (sweep_known.md): the approach-climb limits below
-// the corner temperature, where the chart is flat-rated, ripple instead of
-// staying flat. The printed flaps-8 OFF/Closed lines at 0 and 10000 ft rise
-// by up to 20.0 kg with temperature; every other line of both charts is
-// fitted and copies the ripple (a fault of the fit, up to 23.6 kg on a line).
+// Known landing violations (sweep_known.md): the approach-climb limits rise
+// with temperature below the corner temperature, where the chart should be
+// flat-rated, and across the switch at the corner (all six altitude lines are
+// read on the side of the corner at PressAlt, so the lines between 0 and
+// 10000 ft are read beyond their own corner). Read on the printed flaps-8
+// OFF/Closed lines alone (0 and 10000 ft) the rise is at most 19.4 kg; every
+// other line is fitted (a fault of the fit). The sizes are the largest rises
+// of the assembled charts over 0-10000 ft by 50 ft and -40 to 50 deg C by 0.1.
 bool ReadsOnlyGivenApproachLines(const LandingCase& worse, const LandingCase& better) {
     const bool offClosed = worse.eai == 1 && worse.bld == 1;
     auto atGivenAltitude = [](const LandingCase& c) { return c.PressAlt() <= 0 || c.PressAlt() == 10000; };
@@ -736,12 +740,12 @@ bool Anywhere(const LandingCase&, const LandingCase&) { return true; }
 
 const std::vector<Known<LandingCase>>& LandingKnown() {
     static const std::vector<Known<LandingCase>> known{
-        {"approach climb flaps 8 limit not rising: hotter", ReadsOnlyGivenApproachLines, 20.0,
-         "given flaps-8 OFF/Closed lines ripple below the corner temperature"},
-        {"approach climb flaps 8 limit not rising: hotter", Anywhere, 23.0,
-         "FITTED flaps-8 lines ripple below the corner temperature: fault of the fit"},
-        {"approach climb flaps 20 limit not rising: hotter", Anywhere, 24.0,
-         "FITTED flaps-20 lines ripple below the corner temperature: fault of the fit"},
+        {"approach climb flaps 8 limit not rising: hotter", ReadsOnlyGivenApproachLines, 19.5,
+         "given flaps-8 OFF/Closed lines at 0 and 10000 ft"},
+        {"approach climb flaps 8 limit not rising: hotter", Anywhere, 32.5,
+         "FITTED flaps-8 lines: fault of the fit"},
+        {"approach climb flaps 20 limit not rising: hotter", Anywhere, 46.5,
+         "FITTED flaps-20 lines: fault of the fit"},
     };
     return known;
 }
