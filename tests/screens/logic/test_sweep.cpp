@@ -444,7 +444,9 @@ bool TakeoffHigher(Draw& d, TakeoffCase& c) {
         const int up = d.Int(1, 2000);
         c.elev += up;
         if (c.mode == 1) c.box10 += up;  // the same height to climb
-        if (c.PressAlt() <= 10000 && c.PressAlt() > before.PressAlt() && c.temp <= HottestTakeoffTemp(c)) return true;
+        const bool sidTaken = c.mode != 1 || c.box10 <= 18000;
+        if (c.PressAlt() <= 10000 && c.PressAlt() > before.PressAlt() && c.temp <= HottestTakeoffTemp(c) && sidTaken)
+            return true;
     }
     c = before;
     return false;
