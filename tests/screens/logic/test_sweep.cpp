@@ -402,6 +402,17 @@ TakeoffPress PressTakeoff(const TakeoffCase& c) {
     return r;
 }
 
+// The limit that set the takeoff weight (the first of equal ones).
+std::string LimitingName(const TakeoffPress& r) {
+    if (r.offChart) return "off-chart";
+    const std::pair<const char*, double> limits[] = {{"proposed", r.input != 0 ? r.input : 1e9},
+                                                     {"field", r.field}, {"climb", r.climb}, {"brake", r.brake},
+                                                     {"obstacle/SID", r.obs}, {"tire", r.tire}};
+    for (const auto& [name, w] : limits)
+        if (w == r.weight) return name;
+    return "maximum";
+}
+
 // The properties of one press.
 void CheckTakeoffPress(const TakeoffCase& c, const TakeoffPress& r, Findings<TakeoffCase>& f) {
     const std::string who = c.Describe();
@@ -520,6 +531,8 @@ TEST(Sweep, TakeoffThroughTheWindowCheck) {
     Draw d(static_cast<std::uint64_t>(seed));
     Findings<TakeoffCase> f(TakeoffKnown());
     long presses = 0;
+    // Which limit set the weight of the cases as drawn, for the log.
+    std::map<std::string, int> limiting;
     for (int n = 0; n < cases; ++n) {
         const int cond = kTakeoffConditions[n % std::size(kTakeoffConditions)];
         const TakeoffCase base = DrawTakeoffCase(d, cond);
@@ -527,6 +540,7 @@ TEST(Sweep, TakeoffThroughTheWindowCheck) {
         ++presses;
         CheckTakeoffPress(base, r, f);
         if (!r.failures.empty()) continue;
+        ++limiting[LimitingName(r)];
         for (const TakeoffChangeDef& ch : kTakeoffChanges) {
             TakeoffCase worse = base;
             if (!ch.change(d, worse)) continue;
@@ -542,8 +556,9 @@ TEST(Sweep, TakeoffThroughTheWindowCheck) {
             }
         }
     }
-    std::cout << "takeoff sweep, seed " << seed << ": " << cases << " cases, " << presses << " presses\n"
-              << f.Summary();
+    std::cout << "takeoff sweep, seed " << seed << ": " << cases << " cases, " << presses << " presses; limited by";
+    for (const auto& [name, n] : limiting) std::cout << " " << name << " " << n;
+    std::cout << "\n" << f.Summary();
 }
 
 // ---------------------------------------------------------------- landing
