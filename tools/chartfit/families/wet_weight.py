@@ -15,6 +15,10 @@ breakpoint. Below line 15 the kernel extrapolates with lines 15 and 16; where
 the fitted line 16 would make that reading fall with R for a TempAltRefLine
 down to 12.5 (the hottest, highest admitted takeoff reads about 13.2), its
 slope at the worst point is held at the bound and the line fitted again.
+Beyond the chart (the last straight pieces, from where both given lines run
+straight) no fitted line rises faster than the nearer given line in
+proportion to its weight: the lines fan out instead of crowding upwards, as
+the free fit of the flaps-8 lines below line 21 did.
 
 Checks: given lines as printed; the common point within 0.002; over R 0.8 to
 4.2 the lines never cross (each above the one before), every line rises with R,
