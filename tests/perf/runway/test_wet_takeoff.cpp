@@ -79,8 +79,10 @@ class WetTakeoff : public test::PerfTest {};
 //   TempAltRefLine below the lowest weight line (15): both the reading and the
 //   weight are extrapolated there and the dry chart rises more slowly.
 // Uphill with headwind and a stopway and clearway, just short of those slopes
-// (flaps 8 +0.5 %, flaps 20 +1 %), the fitted lines still give a little more
-// than dry; that is held to its present size so that it can only shrink.
+// (flaps 8 +0.5 %, flaps 20 +1 %), the wet weight is still up to 40 and 66 kg
+// above dry, mostly from the printed stop-length slope lines but not wholly
+// (with the dry correction in their place 3 and 22 kg would remain); it is
+// held to its present size so that it can only shrink.
 // The takeoff calculation takes the lesser weight in any case.
 TEST_F(WetTakeoff, WetWeightIsNoMoreThanDry) {
     const double slopes[] = {-2, -1, 0, 0.5, 1, 1.5, 2};
