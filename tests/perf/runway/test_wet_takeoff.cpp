@@ -66,30 +66,85 @@ void ForGrid(const double* slopes, int nSlopes, F&& f) {
 
 class WetTakeoff : public test::PerfTest {};
 
-// The wet weight is never more than the dry one where the charts can be
-// compared: level and downhill runways, within the reference lines' reach.
-// Beyond that the printed wet lines themselves give more than the dry chart in
-// places: on uphill runways the wet corrections (the printed stop-length slope
-// lines and the printed 2400 m go-length line) shorten the runway less than
-// the dry ones (from 0.5 % with a strong headwind and a long stopway, from
-// 1.5 % on any runway), and a 4000 m flaps-8 runway with a headwind at
-// altitude reads far beyond the last runway reference line. The takeoff
-// calculation takes the lesser weight in any case.
+// The wet weight is never more than the dry one, except where the printed wet
+// lines themselves give more:
+// - uphill, the printed stop-length slope lines (and the printed 2400 m
+//   go-length slope line) shorten the runway less than the dry ones. On a
+//   2400 m runway with no wind, no clearway and the stopway that puts the stop
+//   length on the printed runway reference line, read on printed
+//   temperature-altitude and weight lines only, the wet weight exceeds the dry
+//   one from +0.75 % (flaps 8: 86 kg, 288 kg at +1 %) and from +1.5 % (flaps 20:
+//   96 kg; below that both weights stand at the maximum takeoff weight there);
+// - flaps 8 readings far beyond the last runway reference line (3.7) at a
+//   TempAltRefLine below the lowest weight line (15): both the reading and the
+//   weight are extrapolated there and the dry chart rises more slowly.
+// Uphill with headwind and a stopway and clearway, just short of those slopes
+// (flaps 8 +0.5 %, flaps 20 +1 %), the wet weight is still up to 40 and 66 kg
+// above dry, mostly from the printed stop-length slope lines but not wholly
+// (with the dry correction in their place 3 and 22 kg would remain); it is
+// held to its present size so that it can only shrink.
+// The takeoff calculation takes the lesser weight in any case.
 TEST_F(WetTakeoff, WetWeightIsNoMoreThanDry) {
-    const double slopes[] = {-2, -1, 0};
+    const double slopes[] = {-2, -1, 0, 0.5, 1, 1.5, 2};
     int compared = 0;
-    ForGrid(slopes, 3, [&](const Inputs& in) {
+    ForGrid(slopes, 7, [&](const Inputs& in) {
         const double dry = std::fmin(LimitWeight(CalcFieldLimWeight, in), Perf.PerfMaxTOW);
         const double wetRaw = LimitWeight(CalcWetFieldLimWeight, in);
         ASSERT_TRUE(std::isfinite(wetRaw));
-        if (in.flaps == 1 && Perf.RwyRefLine > 4.5) return;  // beyond the last line (3.7) by more than 0.8
+        if (in.slope >= (in.flaps == 1 ? 0.75 : 1.5)) return;  // the printed uphill lines
+        if (in.flaps == 1 && Perf.RwyRefLine > 4.5 && Perf.TempAltRefLine < 15) return;
         ++compared;
-        EXPECT_LE(std::fmin(wetRaw, Perf.PerfMaxTOW), dry + 0.5)
+        const bool open = in.slope > 0 && in.wind > 0 && in.way > 0;
+        EXPECT_LE(std::fmin(wetRaw, Perf.PerfMaxTOW), dry + (open ? 70.0 : 0.5))
             << "flaps " << in.flaps << " config " << in.antiIce << in.bleed << " apr " << in.apr << " alt " << in.alt
             << " oat " << in.oat << " rwy " << in.length << " slope " << in.slope << " wind " << in.wind << " tr "
             << in.tr << " way " << in.way;
     });
-    EXPECT_GT(compared, 300000);
+    EXPECT_GT(compared, 400000);
+}
+
+// The uphill excess is the printed lines' own: read on printed lines only (a
+// 2400 m runway, no wind, no clearway, both reversers, the stopway that puts
+// the stop length on the printed runway reference line, (OFF, Closed) at a
+// printed altitude, a TempAltRefLine between the two printed weight lines),
+// the wet weight exceeds the dry one.
+TEST_F(WetTakeoff, PrintedUphillLinesGiveMoreThanDry) {
+    // Exact excesses are in the chart models; here only that there is one, from
+    // the slopes at which the grid comparison stops.
+    struct Case {
+        int flaps;
+        double slope, printedRef, lowLine, highLine, oat;
+    };
+    const Case cases[] = {
+        {1, 0.75, 2.4, 21, 23, 34.5}, {1, 1.0, 2.4, 21, 23, 34.5}, {1, 1.5, 2.4, 21, 23, 31.5},
+        {2, 1.5, 2.3, 23, 25, 20.5},  {2, 1.75, 2.3, 23, 25, 20.5},
+    };
+    for (const auto& c : cases) {
+        Inputs in{c.flaps, 0, 0, 0, 0, c.oat, 2400, c.slope, 0, 1, 0};
+        auto readRef = [&](double stopway) {
+            LimitWeight(CalcWetFieldLimWeight, in);
+            Perf.Stopway = stopway;
+            Perf.Clearway = 0;
+            CalcWetFieldLimWeight();
+            return Perf.RwyRefLine;
+        };
+        double lo = 0, hi = 1500;
+        ASSERT_LT(readRef(lo), c.printedRef);
+        ASSERT_GT(readRef(hi), c.printedRef);
+        for (int i = 0; i < 200; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (readRef(mid) < c.printedRef ? lo : hi) = mid;
+        }
+        readRef(hi);
+        const double wet = std::fmin(Perf.FieldLimWeight, Perf.PerfMaxTOW);
+        EXPECT_NEAR(Perf.RwyRefLine, c.printedRef, 1e-9);
+        EXPECT_GE(Perf.TempAltRefLine, c.lowLine);
+        EXPECT_LT(Perf.TempAltRefLine, c.highLine);
+        Perf.TrialLengthMode = 0;
+        CalcFieldLimWeight();
+        const double dry = std::fmin(Perf.FieldLimWeight, Perf.PerfMaxTOW);
+        EXPECT_GT(wet, dry) << "flaps " << c.flaps << " slope " << c.slope;
+    }
 }
 
 TEST_F(WetTakeoff, WetWeightMovesTheRightWay) {

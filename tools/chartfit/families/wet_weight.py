@@ -15,6 +15,10 @@ breakpoint. Below line 15 the kernel extrapolates with lines 15 and 16; where
 the fitted line 16 would make that reading fall with R for a TempAltRefLine
 down to 12.5 (the hottest, highest admitted takeoff reads about 13.2), its
 slope at the worst point is held at the bound and the line fitted again.
+Beyond the chart (the last straight pieces, from where both given lines run
+straight) no fitted line rises faster than the nearer given line in
+proportion to its weight: the lines fan out instead of crowding upwards, as
+the free fit of the flaps-8 lines below line 21 did.
 
 Checks: given lines as printed; the common point within 0.002; over R 0.8 to
 4.2 the lines never cross (each above the one before), every line rises with R,
@@ -35,6 +39,7 @@ RANGE = (0.8, 4.2)
 EXTRAP_K = 2.5       # line spacings below line 15 the reading must still rise over (to 12.5)
 SLOPE_MARGIN = 0.02  # thousands of kg per unit of RwyRefLine
 SLOPE_WEIGHT = 0.1    # weight of the model's slope against its value (per unit of RwyRefLine)
+TAIL_REACH = 0.1     # a last piece starting this close below the given lines' straight tails
 
 
 def slope(line, x, h=1e-5):
@@ -46,6 +51,7 @@ def lines_for(flaps, data):
     ga = wm.given(data["given"][f"{flaps}|{a}"], f"line {a}")
     gb = wm.given(data["given"][f"{flaps}|{b}"], f"line {b}")
     xs = np.arange(RANGE[0], RANGE[1] + 1e-9, 0.005)
+    tail = max(float(ga.bx()[-1]), float(gb.bx()[-1]))  # both given lines straight beyond
     out = []
     for lab in LABELS[flaps]:
         struct = data["structures"][flaps][lab]
@@ -60,6 +66,14 @@ def lines_for(flaps, data):
         note = f"lines {a} and {b} taken at {k:g} of their spacing"
         args = (f"line {lab}", struct, xs, ys)
         kw = dict(center=2.5, points=[(COMMON[flaps], float(lab))], dys=dys, dweight=SLOPE_WEIGHT)
+        breaks, degs = fitlib.parse_structure(struct)
+        near = ga if float(lab) < float(a) else gb
+        fan = float(slope(near, RANGE[1])) * float(ga(tail) + k * (gb(tail) - ga(tail))) / float(near(tail))
+        if degs[-1] == 1 and float(breaks[-1]) >= tail - TAIL_REACH and float(dys[-1]) > fan:
+            # beyond the chart the lines fan out: no line rises faster, in proportion to its
+            # weight, than the nearer given line
+            kw["slope_points"] = [(RANGE[1], fan)]
+            note += ", last piece fanned from the nearer given line"
         line = wm.fit(*args, note=note, **kw)
         if len(out) == 1:
             line = bound_slope(out[0], line, args, kw, note)
@@ -82,7 +96,9 @@ def bound_slope(first, line, args, kw, note):
         if excess[i] <= 0:
             return line
         held.append((float(grid[i]), float(lim[i]) - SLOPE_MARGIN))
-        line = wm.fit(*args, slope_points=held, note=note + f", slope held at {len(held)} point(s)", **kw)
+        kw2 = dict(kw)
+        sp = list(kw2.pop("slope_points", ())) + held
+        line = wm.fit(*args, slope_points=sp, note=note + f", slope held at {len(held)} point(s)", **kw2)
     raise AssertionError("slope bound not met: " + line.label)
 
 
