@@ -218,8 +218,10 @@ void TakeoffCalcWith(const TakeoffProcs& p) {
         P.ContamPass = 0;
         // The contaminated charts go on below the lowest chart weight, even
         // below zero: such a limit is no takeoff weight, the runway is off
-        // the chart (the calculation goes on, as after a low obstacle limit).
+        // the chart (the calculation goes on, as after a low obstacle limit),
+        // and no limit weight is below zero.
         if (P.FieldLimWeight < P.PerfMinTOW) P.OffChart = kTrue;
+        if (P.FieldLimWeight < 0) P.FieldLimWeight = 0;
     }
     P.TrialLengthMode = 1;
 
