@@ -14,7 +14,10 @@ add_custom_command(OUTPUT ${CV612_PICTURES}
 add_custom_target(cv612_pictures DEPENDS ${CV612_PICTURES})
 
 # Data files the program ships as they are (the settings file of a first start).
-set(CV612_SHIPPED_FILES ${CMAKE_SOURCE_DIR}/app/defaults/All82p.ini)
+set(CV612_SHIPPED_FILES ${CMAKE_SOURCE_DIR}/app/defaults/All82p.ini
+    # The airport database and its date (tools/airportdb writes them).
+    ${CMAKE_SOURCE_DIR}/app/defaults/Dvbhp1.hlp ${CMAKE_SOURCE_DIR}/app/defaults/Dvbhp2.hlp
+    ${CMAKE_SOURCE_DIR}/app/defaults/DBdatumc.txt)
 foreach(f ${CV612_SHIPPED_FILES})
   get_filename_component(_name ${f} NAME)
   configure_file(${f} ${CV612_DEFAULTS_DIR}/${_name} COPYONLY)
