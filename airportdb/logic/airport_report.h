@@ -70,6 +70,10 @@ struct RunwayHandOver {
 };
 std::optional<RunwayHandOver> DoThisRunway(const AirportSearch& search, const AirportReport& report, int k);
 
+// The report's and the fields' single-byte text (code page 1252) as UTF-8,
+// for the windows.
+std::string Cp1252ToUtf8(std::string_view text);
+
 // The identifier box takes upper-case letters and digits: a lower-case letter
 // becomes upper case; any other character is refused (0).
 char AirportIdKey(char typed);

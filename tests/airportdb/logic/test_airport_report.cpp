@@ -228,6 +228,11 @@ TEST(RunwayHandOverValues, NumbersIgnoreTheLocale) {
     EXPECT_NE(rep.text.find("Runway Slope: 0.02 % (Up)"), std::string::npos);
 }
 
+TEST(IdentifierBox, TextsForTheWindow) {
+    EXPECT_EQ(Cp1252ToUtf8("L\xF3" "dz \x96 \x80 \xBB"), "L\u00F3dz \u2013 \u20AC \u00BB");
+    EXPECT_EQ(Cp1252ToUtf8("\x81"), "\uFFFD");
+}
+
 TEST(IdentifierBox, KeysTaken) {
     EXPECT_EQ(AirportIdKey('k'), 'K');
     EXPECT_EQ(AirportIdKey('Z'), 'Z');
