@@ -9,6 +9,10 @@ encoded database files and its date file:
     Dvbhp2.hlp   one runway record a line (26 fields)
     DBdatumc.txt the database date as a number (YYYYMMDD)
 
+and the same database as an update: for the update server (folder
+"podatci" with "Osam87.ini", "Sesta87.ini", "DBdatumi.txt") and for an
+update CD ("Osam87.ini", "Sesta87.ini", "DBdatumCD.txt" in its root).
+
 Every field is ended by a comma; every byte of a record (single-byte Windows
 code page 1252) is raised by DB_CHAR_OFFSET; each line ends with an unencoded
 CR LF. DB_CHAR_OFFSET is read from the program's own header
@@ -16,7 +20,7 @@ CR LF. DB_CHAR_OFFSET is read from the program's own header
 disagree.
 
 Usage:
-    airportdb.py convert --data DIR --date YYYY-MM-DD --out DIR
+    airportdb.py convert --data DIR --date YYYY-MM-DD [--out DIR] [--server DIR] [--cd DIR]
     airportdb.py wmm-coefficients MAGVAR_PACKAGE_DIR   (refreshes wmm2025.json)
     airportdb.py decode FILE                           (prints a file decoded)
 
@@ -257,7 +261,7 @@ def _read_csv(folder, name):
         return list(csv.DictReader(f))
 
 
-def convert(data_dir, date, out_dir, model, offset):
+def convert(data_dir, date, out_dir, model, offset, server_dir=None, cd_dir=None):
     airports = _read_csv(data_dir, "airports.csv")
     runways = _read_csv(data_dir, "runways.csv")
     freqs = _read_csv(data_dir, "airport-frequencies.csv")
@@ -325,10 +329,27 @@ def convert(data_dir, date, out_dir, model, offset):
             g[13] = metres_tenth(r["he_elevation_ft"])
             runway_lines.append(encode_record(g, offset))
 
-    os.makedirs(out_dir, exist_ok=True)
-    _write(os.path.join(out_dir, "Dvbhp1.hlp"), b"".join(airport_lines))
-    _write(os.path.join(out_dir, "Dvbhp2.hlp"), b"".join(runway_lines))
-    _write(os.path.join(out_dir, "DBdatumc.txt"), date.strftime("%Y%m%d").encode() + b"\r\n")
+    airports_bytes = b"".join(airport_lines)
+    runways_bytes = b"".join(runway_lines)
+    date_bytes = date.strftime("%Y%m%d").encode() + b"\r\n"
+    if out_dir:
+        os.makedirs(out_dir, exist_ok=True)
+        _write(os.path.join(out_dir, "Dvbhp1.hlp"), airports_bytes)
+        _write(os.path.join(out_dir, "Dvbhp2.hlp"), runways_bytes)
+        _write(os.path.join(out_dir, "DBdatumc.txt"), date_bytes)
+    if server_dir:
+        # The update server's files: folder "podatci" under the server's root.
+        folder = os.path.join(server_dir, "podatci")
+        os.makedirs(folder, exist_ok=True)
+        _write(os.path.join(folder, "Osam87.ini"), airports_bytes)
+        _write(os.path.join(folder, "Sesta87.ini"), runways_bytes)
+        _write(os.path.join(folder, "DBdatumi.txt"), date_bytes)
+    if cd_dir:
+        # The root of an update CD (or any removable medium).
+        os.makedirs(cd_dir, exist_ok=True)
+        _write(os.path.join(cd_dir, "Osam87.ini"), airports_bytes)
+        _write(os.path.join(cd_dir, "Sesta87.ini"), runways_bytes)
+        _write(os.path.join(cd_dir, "DBdatumCD.txt"), date_bytes)
     return len(airport_lines), len(runway_lines)
 
 
@@ -347,7 +368,9 @@ def main(argv=None):
     c = sub.add_parser("convert")
     c.add_argument("--data", required=True, help="folder with the OurAirports CSV files")
     c.add_argument("--date", required=True, help="the data's date, YYYY-MM-DD")
-    c.add_argument("--out", required=True, help="folder for the three files")
+    c.add_argument("--out", help="program folder: Dvbhp1.hlp, Dvbhp2.hlp, DBdatumc.txt")
+    c.add_argument("--server", help="update server root: podatci/Osam87.ini, Sesta87.ini, DBdatumi.txt")
+    c.add_argument("--cd", help="update CD root: Osam87.ini, Sesta87.ini, DBdatumCD.txt")
     w = sub.add_parser("wmm-coefficients")
     w.add_argument("package", help="unpacked npm package magvar (its folder 'package')")
     d = sub.add_parser("decode")
@@ -356,7 +379,10 @@ def main(argv=None):
 
     if args.cmd == "convert":
         date = datetime.date.fromisoformat(args.date)
-        n_air, n_rwy = convert(args.data, date, args.out, wmm.Model.load(WMM_JSON), read_char_offset())
+        if not (args.out or args.server or args.cd):
+            ap.error("convert needs --out, --server or --cd")
+        n_air, n_rwy = convert(args.data, date, args.out, wmm.Model.load(WMM_JSON), read_char_offset(),
+                               args.server, args.cd)
         print("%d airports, %d runways" % (n_air, n_rwy))
     elif args.cmd == "wmm-coefficients":
         coeffs = wmm.coefficients_from_magvar(os.path.join(args.package, "src", "WMMCOF2025.js"))

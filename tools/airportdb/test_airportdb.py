@@ -85,6 +85,20 @@ class Conversion(unittest.TestCase):
                     with open(os.path.join(TESTDATA, "expected", name), "rb") as f:
                         self.assertEqual(got, f.read())
 
+    def test_server_and_cd_folders_hold_the_same_database(self):
+        with tempfile.TemporaryDirectory() as out:
+            airportdb.main(["convert", "--data", os.path.join(TESTDATA, "slice"), "--date", "2026-09-19",
+                            "--server", os.path.join(out, "server"), "--cd", os.path.join(out, "cd")])
+            pairs = [("Dvbhp1.hlp", "server/podatci/Osam87.ini"), ("Dvbhp2.hlp", "server/podatci/Sesta87.ini"),
+                     ("DBdatumc.txt", "server/podatci/DBdatumi.txt"), ("Dvbhp1.hlp", "cd/Osam87.ini"),
+                     ("Dvbhp2.hlp", "cd/Sesta87.ini"), ("DBdatumc.txt", "cd/DBdatumCD.txt")]
+            for expected, written in pairs:
+                with self.subTest(file=written):
+                    with open(os.path.join(out, written), "rb") as f:
+                        got = f.read()
+                    with open(os.path.join(TESTDATA, "expected", expected), "rb") as f:
+                        self.assertEqual(got, f.read())
+
     def test_records_round_trip_and_are_whole(self):
         off = airportdb.read_char_offset()
         with open(os.path.join(TESTDATA, "expected", "Dvbhp1.hlp"), "rb") as f:
