@@ -61,43 +61,34 @@ std::string DatabaseNotFoundText(const std::filesystem::path& file) {
     return "Airport database not found: " + file.string();
 }
 
-AirportSearch FirstSearch(const std::filesystem::path& airportFile,
-                          const std::filesystem::path& runwayFile, std::string_view identifier) {
-    AirportSearch s;
-    if (identifier.empty()) return s;
+namespace {
 
-    const std::optional<std::string> airports = ReadWholeFile(airportFile);
-    if (!airports) {
-        s.FileError = DatabaseNotFoundText(airportFile);
-        return s;
-    }
+// The airport line of `identifier`, empty when there is none.
+std::string_view FindAirportLine(std::string_view airportBytes, std::string_view identifier) {
     std::string field;
     std::string_view match;
-    bool found = false;
-    ForEachLine(*airports, [&](std::string_view line) {
+    ForEachLine(airportBytes, [&](std::string_view line) {
         DecodeOneField(line, 3, false, field);
         if (field != identifier) return true;
         match = line;
-        found = true;
         return false;
     });
-    if (!found) return s;
+    return match;
+}
 
+// Fills the airport record from its line; the key, or empty.
+std::string TakeAirport(AirportSearch& s, std::string_view line) {
     s.AirportNotFound = false;
-    DecodeRecordLine(match, s.AirportRec, false);
+    DecodeRecordLine(line, s.AirportRec, false);
     std::string& notam = s.AirportRec[17];
     if (notam == "Y") notam = "Yes";
     else if (notam == "N") notam = "No";
+    return s.AirportRec[1];
+}
 
-    const std::string key = s.AirportRec[1];
-    if (key.empty()) return s;  // a record without a key has no runways
-
-    const std::optional<std::string> runways = ReadWholeFile(runwayFile);
-    if (!runways) {
-        s.FileError = DatabaseNotFoundText(runwayFile);
-        return s;
-    }
-    ForEachLine(*runways, [&](std::string_view line) {
+void CollectRunways(AirportSearch& s, std::string_view runwayBytes, const std::string& key) {
+    std::string field;
+    ForEachLine(runwayBytes, [&](std::string_view line) {
         DecodeOneField(line, 1, true, field);
         if (field != key) return true;
         if (s.RunwaysInFile < kMaxRunways) DecodeRecordLine(line, s.RunwayTable[s.RunwaysInFile], true);
@@ -106,6 +97,40 @@ AirportSearch FirstSearch(const std::filesystem::path& airportFile,
     });
     s.NumRunways = s.RunwaysInFile < kMaxRunways ? s.RunwaysInFile : kMaxRunways;
     s.RunwaysNotFound = s.NumRunways == 0;
+}
+
+}  // namespace
+
+AirportSearch SearchDatabase(std::string_view airportBytes, std::string_view runwayBytes,
+                             std::string_view identifier) {
+    AirportSearch s;
+    if (identifier.empty()) return s;
+    const std::string_view line = FindAirportLine(airportBytes, identifier);
+    if (line.empty()) return s;
+    const std::string key = TakeAirport(s, line);
+    if (!key.empty()) CollectRunways(s, runwayBytes, key);
+    return s;
+}
+
+AirportSearch FirstSearch(const std::filesystem::path& airportFile,
+                          const std::filesystem::path& runwayFile, std::string_view identifier) {
+    AirportSearch s;
+    if (identifier.empty()) return s;
+    const std::optional<std::string> airports = ReadWholeFile(airportFile);
+    if (!airports) {
+        s.FileError = DatabaseNotFoundText(airportFile);
+        return s;
+    }
+    const std::string_view line = FindAirportLine(*airports, identifier);
+    if (line.empty()) return s;
+    const std::string key = TakeAirport(s, line);
+    if (key.empty()) return s;  // a record without a key has no runways
+    const std::optional<std::string> runways = ReadWholeFile(runwayFile);
+    if (!runways) {
+        s.FileError = DatabaseNotFoundText(runwayFile);
+        return s;
+    }
+    CollectRunways(s, *runways, key);
     return s;
 }
 

@@ -35,6 +35,9 @@ struct AirportSearch {
 AirportSearch FirstSearch(const std::filesystem::path& airportFile,
                           const std::filesystem::path& runwayFile, std::string_view identifier);
 
+// The same search on the two files' contents.
+AirportSearch SearchDatabase(std::string_view airportBytes, std::string_view runwayBytes, std::string_view identifier);
+
 // The message for a database file that cannot be read.
 std::string DatabaseNotFoundText(const std::filesystem::path& file);
 
