@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -33,6 +34,13 @@ RunwayBoxTexts InUtf8(const RunwayHandOver& h) {
 }
 
 }  // namespace
+
+AirportDbMessageFn& AirportDbMessage() {
+    static AirportDbMessageFn fn = [](QWidget* parent, const QString& text) {
+        QMessageBox::information(parent, QCoreApplication::applicationName(), text);
+    };
+    return fn;
+}
 
 IdentifierBox::IdentifierBox(QWidget* parent) : QLineEdit(parent) {
     // Pasted text is held to the same characters as typed text.
@@ -212,6 +220,9 @@ void FrmArptDB::DoThisRunway(int k) {
     const auto h = cv612::DoThisRunway(search_, report_, k);
     if (!h || !host_.owner) return;
     host_.owner->SetRunwayBoxes(InUtf8(*h));
+    // The heading box is left empty; the pilot must enter the heading.
+    if (h->heading.empty())
+        AirportDbMessage()(this, FromCp1252(NoHeadingNotice(report_.runwayEnds[static_cast<std::size_t>(k - 1)])));
 }
 
 void FrmArptDB::CmndDone_Click() { Finish(false); }

@@ -45,6 +45,10 @@ struct AirportDbHost {
     QString titleNotice;               // after " Airport Data     " in the title
 };
 
+// The window's message boxes (modal, OK only); tests replace it.
+using AirportDbMessageFn = std::function<void(QWidget* parent, const QString& text)>;
+AirportDbMessageFn& AirportDbMessage();
+
 class IdentifierBox : public QLineEdit {
     Q_OBJECT
 public:

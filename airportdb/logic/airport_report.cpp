@@ -270,6 +270,11 @@ std::optional<RunwayHandOver> DoThisRunway(const AirportSearch& search, const Ai
     return h;
 }
 
+std::string NoHeadingNotice(const std::string& endIdentifier) {
+    return "The database has no heading for runway " + endIdentifier +
+           ".\r\nEnter the runway heading before Go.";
+}
+
 std::string Cp1252ToUtf8(std::string_view text) {
     // Code points of 0x80 to 0x9F; 0 where the code page leaves the byte unused.
     static constexpr char16_t kHigh[32] = {

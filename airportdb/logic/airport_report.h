@@ -70,6 +70,10 @@ struct RunwayHandOver {
 };
 std::optional<RunwayHandOver> DoThisRunway(const AirportSearch& search, const AirportReport& report, int k);
 
+// What the window tells the pilot when a chosen runway end has no heading in
+// the database (its heading box is left empty).
+std::string NoHeadingNotice(const std::string& endIdentifier);
+
 // The report's and the fields' single-byte text (code page 1252) as UTF-8,
 // for the windows.
 std::string Cp1252ToUtf8(std::string_view text);

@@ -47,6 +47,10 @@ struct AirportWindow : ::testing::Test {
     std::shared_ptr<StandIn> owner = std::make_shared<StandIn>();
     QString folder = QString::fromUtf8(CV612_SOURCE_DIR) + QStringLiteral("/app/defaults");
     QString lastId;
+    QStringList messages;
+    AirportWindow() {
+        AirportDbMessage() = [this](QWidget*, const QString& text) { messages << text; };
+    }
 
     FrmArptDB* Open(const QString& first = QStringLiteral("KORD")) {
         AirportDbHost h;
@@ -95,6 +99,7 @@ TEST_F(AirportWindow, SearchReportListHandOverAndCancel) {
     EXPECT_EQ(owner->Texts(), (QStringList{"680", "223", "2286", "0.1", "KORD - Chicago O'Hare International Airport"}));
     w->Combo1_Click(3);  // the reciprocal end of runway 2
     EXPECT_EQ(owner->Texts()[1], "226");
+    EXPECT_TRUE(messages.isEmpty());
 
     w->CmndCancel->click();
     EXPECT_EQ(owner->Texts(), (QStringList{"old0", "old1", "old2", "old3", "old4"}));
@@ -109,6 +114,7 @@ TEST_F(AirportWindow, DoneKeepsTheLastChoiceAndAnEndWithoutHeadingLeavesTheBoxEm
     ASSERT_EQ(w->Combo1->count(), 6);
     w->Combo1_Click(4);  // pad H1: no true heading
     EXPECT_EQ(owner->Texts()[1], "");
+    EXPECT_EQ(messages, QStringList{"The database has no heading for runway H1.\r\nEnter the runway heading before Go."});
     EXPECT_EQ(owner->Texts()[4], "KAGC - Allegheny County Airport");
     w->CmndDone->click();
     EXPECT_EQ(owner->Texts()[1], "");
