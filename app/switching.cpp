@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QPointer>
 
+#include "app/airport_database.h"
 #include "app/logic/settings_file.h"
 #include "app/module1.h"
 #include "app/settings.h"
@@ -169,7 +170,7 @@ public:
                 App.CurrentModule = QString::fromLatin1(ModuleName(from));
                 ShowNotBuiltYet(parent, "Print");
                 return;
-            case DialogId::AirportDatabase: ShowNotBuiltYet(parent, "Airport Database"); return;
+            case DialogId::AirportDatabase: OpenAirportDatabase(from); return;
             case DialogId::DatabaseUpdate: ShowNotBuiltYet(parent, "Database Update"); return;
         }
     }

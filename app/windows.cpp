@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "app/airport_database.h"
 #include "app/module1.h"
 #include "app/splash.h"
 #include "screens/form1l.h"
@@ -80,6 +81,7 @@ void ShowAbout() {
 }
 
 void UnloadAllForms() {
+    UnloadAirportDatabase();
     delete gSplash.data();
     delete gAbout.data();
     delete gTakeoff.data();

@@ -14,7 +14,10 @@ add_custom_command(OUTPUT ${CV612_PICTURES}
 add_custom_target(cv612_pictures DEPENDS ${CV612_PICTURES})
 
 # Data files the program ships as they are (the settings file of a first start).
-set(CV612_SHIPPED_FILES ${CMAKE_SOURCE_DIR}/app/defaults/All82p.ini)
+set(CV612_SHIPPED_FILES ${CMAKE_SOURCE_DIR}/app/defaults/All82p.ini
+    # The airport database and its date (tools/airportdb writes them).
+    ${CMAKE_SOURCE_DIR}/app/defaults/Dvbhp1.hlp ${CMAKE_SOURCE_DIR}/app/defaults/Dvbhp2.hlp
+    ${CMAKE_SOURCE_DIR}/app/defaults/DBdatumc.txt)
 foreach(f ${CV612_SHIPPED_FILES})
   get_filename_component(_name ${f} NAME)
   configure_file(${f} ${CV612_DEFAULTS_DIR}/${_name} COPYONLY)
@@ -33,7 +36,8 @@ endif()
 file(GLOB CV612_GUI_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/common/*.cpp
      ${CMAKE_SOURCE_DIR}/app/*.cpp
-     ${CMAKE_SOURCE_DIR}/screens/*.cpp)
+     ${CMAKE_SOURCE_DIR}/screens/*.cpp
+     ${CMAKE_SOURCE_DIR}/airportdb/*.cpp)
 list(REMOVE_ITEM CV612_GUI_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp)
 add_library(cv612gui STATIC ${CV612_GUI_SOURCES})
 set_target_properties(cv612gui PROPERTIES AUTOMOC ON)
@@ -46,6 +50,7 @@ endif()
 if(TARGET cv612screenslogic)
   target_link_libraries(cv612gui PUBLIC cv612screenslogic)
 endif()
+target_link_libraries(cv612gui PUBLIC cv612airportdblogic)
 add_dependencies(cv612gui cv612_pictures)
 
 add_executable(cv612 ${CMAKE_SOURCE_DIR}/app/main.cpp)
@@ -54,6 +59,10 @@ target_link_libraries(cv612 PRIVATE cv612gui)
 find_package(Qt6 REQUIRED COMPONENTS Test)
 cv612_test_folder(test_app app cv612gui Qt6::Test)
 cv612_test_folder(test_screens screens cv612gui Qt6::Test)
+cv612_test_folder(test_airportdb airportdb cv612gui Qt6::Test)
+if(TARGET test_airportdb)
+  target_compile_definitions(test_airportdb PRIVATE CV612_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endif()
 
 install(TARGETS cv612 RUNTIME DESTINATION bin)
 install(FILES ${CV612_PICTURES} ${CV612_SHIPPED_FILES} DESTINATION share/cv612)

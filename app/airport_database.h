@@ -1,0 +1,24 @@
+// The airport database window as the program opens it for the takeoff or the
+// landing window: it serves the window it was opened from, finds the
+// database in the data folder and keeps the last identifier searched.
+#pragma once
+
+#include "screens/navigation.h"
+
+class QWidget;
+
+namespace cv612 {
+
+class FrmArptDB;
+
+// Opens the airport database window for main window `from` (the takeoff or
+// the landing window; any other serves no window). Only one is open at a time.
+void OpenAirportDatabase(MainWindowId from);
+
+// The open airport database window, or nullptr.
+FrmArptDB* AirportDatabaseForm();
+
+// Destroys it (the end of the program, tests).
+void UnloadAirportDatabase();
+
+}  // namespace cv612
