@@ -14,7 +14,8 @@ add_custom_command(OUTPUT ${CV612_PICTURES}
 add_custom_target(cv612_pictures DEPENDS ${CV612_PICTURES})
 
 # Data files the program ships as they are (the settings file of a first start).
-set(CV612_SHIPPED_FILES ${CMAKE_SOURCE_DIR}/app/defaults/All82p.ini)
+set(CV612_SHIPPED_FILES ${CMAKE_SOURCE_DIR}/app/defaults/All82p.ini
+                        ${CMAKE_SOURCE_DIR}/app/defaults/UpdateServer.txt)
 foreach(f ${CV612_SHIPPED_FILES})
   get_filename_component(_name ${f} NAME)
   configure_file(${f} ${CV612_DEFAULTS_DIR}/${_name} COPYONLY)
@@ -32,7 +33,8 @@ endif()
 
 file(GLOB CV612_GUI_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/app/*.cpp
-     ${CMAKE_SOURCE_DIR}/screens/*.cpp)
+     ${CMAKE_SOURCE_DIR}/screens/*.cpp
+     ${CMAKE_SOURCE_DIR}/airportdb/*.cpp)
 list(REMOVE_ITEM CV612_GUI_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp)
 add_library(cv612gui STATIC ${CV612_GUI_SOURCES})
 set_target_properties(cv612gui PROPERTIES AUTOMOC ON)
@@ -45,6 +47,9 @@ endif()
 if(TARGET cv612screenslogic)
   target_link_libraries(cv612gui PUBLIC cv612screenslogic)
 endif()
+if(TARGET cv612airportdblogic)
+  target_link_libraries(cv612gui PUBLIC cv612airportdblogic)
+endif()
 add_dependencies(cv612gui cv612_pictures)
 
 add_executable(cv612 ${CMAKE_SOURCE_DIR}/app/main.cpp)
@@ -53,6 +58,7 @@ target_link_libraries(cv612 PRIVATE cv612gui)
 find_package(Qt6 REQUIRED COMPONENTS Test)
 cv612_test_folder(test_app app cv612gui Qt6::Test)
 cv612_test_folder(test_screens screens cv612gui Qt6::Test)
+cv612_test_folder(test_airportdb airportdb cv612gui Qt6::Test)
 
 install(TARGETS cv612 RUNTIME DESTINATION bin)
 install(FILES ${CV612_PICTURES} ${CV612_SHIPPED_FILES} DESTINATION share/cv612)

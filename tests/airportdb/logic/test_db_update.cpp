@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "airportdb/logic/db_format.h"
@@ -187,6 +188,33 @@ TEST_F(DbUpdateTest, CdImport) {
     EXPECT_EQ(Contents(app_ / "Dvbhp1.hlp"), AirportFile("NEW"));
     EXPECT_EQ(Contents(app_ / "Dvbhp2.hlp"), runways);
     EXPECT_EQ(Contents(app_ / "DBdatumc.txt"), "20260101\r\n");
+}
+
+TEST_F(DbUpdateTest, CdImportIntoAFolderThatCannotBeWrittenIsTheAccessMessage) {
+    const fs::path cd = dir_ / "cd";
+    Put(cd / "DBdatumCD.txt", "20260101\r\n");
+    Put(cd / "Osam87.ini", AirportFile("NEW"));
+    Put(cd / "Sesta87.ini", RunwayFile("NEW"));
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec |
+                              fs::perms::group_read | fs::perms::group_exec);
+    fs::permissions(app_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // The import runs as a user who may not write the program folder (root
+    // may write anywhere, so a child gives up root first).
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(3);
+        const std::vector<Medium> media = MapMedia({cd});
+        const std::string m = InstallFromMedium(media[0], app_);
+        ::_exit(m == kMsgAccess ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    fs::permissions(app_, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ExpectOldDatabase();
 }
 
 TEST_F(DbUpdateTest, CdImportWithoutAnInstalledDateIsFileNotFound) {
