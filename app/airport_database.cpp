@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "airportdb/frm_arpt_db.h"
+#include "airportdb/frm_db_update.h"
 #include "app/module1.h"
 #include "app/windows.h"
 #include "common/data_folder.h"
@@ -14,6 +15,7 @@ namespace cv612 {
 namespace {
 
 QPointer<FrmArptDB> gAirportDb;
+QPointer<FrmDbUpdate> gDbUpdate;
 
 // The five boxes of the takeoff or landing window, through the windows'
 // plain-data hand-out: elevation, heading, length and slope are boxes 1 to 4.
@@ -88,6 +90,23 @@ void OpenAirportDatabase(MainWindowId from) {
 
 FrmArptDB* AirportDatabaseForm() { return gAirportDb.data(); }
 
-void UnloadAirportDatabase() { delete gAirportDb.data(); }
+void UnloadAirportDatabase() {
+    delete gAirportDb.data();
+    delete gDbUpdate.data();
+}
+
+void OpenDatabaseUpdate() {
+    if (gDbUpdate) {
+        gDbUpdate->raise();
+        gDbUpdate->activateWindow();
+        return;
+    }
+    // Not modal: the calling window stays usable.
+    gDbUpdate = new FrmDbUpdate(App.AppFolder);
+    gDbUpdate->show();
+    gDbUpdate->activateWindow();
+}
+
+FrmDbUpdate* DatabaseUpdateForm() { return gDbUpdate.data(); }
 
 }  // namespace cv612

@@ -10,6 +10,7 @@ class QWidget;
 namespace cv612 {
 
 class FrmArptDB;
+class FrmDbUpdate;
 
 // Opens the airport database window for main window `from` (the takeoff or
 // the landing window; any other serves no window). Only one is open at a time.
@@ -18,7 +19,13 @@ void OpenAirportDatabase(MainWindowId from);
 // The open airport database window, or nullptr.
 FrmArptDB* AirportDatabaseForm();
 
-// Destroys it (the end of the program, tests).
+// Opens the database update window (one at a time, not modal).
+void OpenDatabaseUpdate();
+
+// The open database update window, or nullptr.
+FrmDbUpdate* DatabaseUpdateForm();
+
+// Destroys both windows (the end of the program, tests).
 void UnloadAirportDatabase();
 
 }  // namespace cv612

@@ -171,7 +171,7 @@ public:
                 ShowNotBuiltYet(parent, "Print");
                 return;
             case DialogId::AirportDatabase: OpenAirportDatabase(from); return;
-            case DialogId::DatabaseUpdate: ShowNotBuiltYet(parent, "Database Update"); return;
+            case DialogId::DatabaseUpdate: OpenDatabaseUpdate(); return;
         }
     }
     TakeoffLandingWindow& TakeoffOrLanding(MainWindowId which) override {

@@ -17,7 +17,9 @@ add_custom_target(cv612_pictures DEPENDS ${CV612_PICTURES})
 set(CV612_SHIPPED_FILES ${CMAKE_SOURCE_DIR}/app/defaults/All82p.ini
     # The airport database and its date (tools/airportdb writes them).
     ${CMAKE_SOURCE_DIR}/app/defaults/Dvbhp1.hlp ${CMAKE_SOURCE_DIR}/app/defaults/Dvbhp2.hlp
-    ${CMAKE_SOURCE_DIR}/app/defaults/DBdatumc.txt)
+    ${CMAKE_SOURCE_DIR}/app/defaults/DBdatumc.txt
+    # The update server's address (the user may change it).
+    ${CMAKE_SOURCE_DIR}/app/defaults/UpdateServer.txt)
 foreach(f ${CV612_SHIPPED_FILES})
   get_filename_component(_name ${f} NAME)
   configure_file(${f} ${CV612_DEFAULTS_DIR}/${_name} COPYONLY)

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (rep.idLength > 0 && rep.text.compare(rep.idOffset, rep.idLength, std::string(id)) != 0) std::abort();
 
-    if (IsWholeDatabase(airports, kAirportFieldCount)) {
+    if (dbupdate::IsWholeDatabaseFile(airports, kAirportFieldCount)) {
         // Every line a whole record: decoding and encoding give the line back.
         std::size_t pos = 0;
         while (pos < airports.size()) {

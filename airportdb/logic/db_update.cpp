@@ -1,67 +1,57 @@
 #include "airportdb/logic/db_update.h"
 
-#include <system_error>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "airportdb/logic/db_format.h"
 #include "app/logic/safe_write.h"
 #include "screens/logic/numtext.h"
 
-namespace cv612 {
+namespace cv612::dbupdate {
+
+namespace fs = std::filesystem;
 
 namespace {
 
-bool IsWholeRecord(std::string_view line, int fields) {
-    int commas = 0;
-    for (const char c : line) {
-        const int code = static_cast<unsigned char>(c) - DBCharOffset;
-        if (code < 32) return false;  // a control character or a byte no record holds
-        if (code == ',') ++commas;
-    }
-    const int lastCode = static_cast<unsigned char>(line.back()) - DBCharOffset;
-    return commas == fields && lastCode == ',';
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
+
+bool ReadWhole(const fs::path& file, std::string& out, int& err) {
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        err = errno ? errno : ENOENT;
+        return false;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    if (in.bad()) {
+        err = EIO;
+        return false;
+    }
+    out = s.str();
+    return true;
+}
+
+bool IsAccessError(int err) { return err == EACCES || err == EPERM || err == EROFS; }
 
 }  // namespace
 
-bool IsWholeDatabase(std::string_view bytes, int fieldsPerRecord) {
-    int records = 0;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = bytes.find('\n', pos);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(pos, end - pos);
-        pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
-        if (!IsWholeRecord(line, fieldsPerRecord)) return false;
-        ++records;
-    }
-    return records > 0;
-}
-
-UpdateReply CheckDatabaseReply(int httpStatus, std::string_view body, int fieldsPerRecord) {
-    if (httpStatus == 404) return UpdateReply::FileNotFound;
-    if (httpStatus != 200 || body.empty() || !IsWholeDatabase(body, fieldsPerRecord))
-        return UpdateReply::ConnectionFailed;
-    return UpdateReply::Usable;
-}
-
-UpdateReply CheckDateReply(int httpStatus, std::string_view body) {
-    if (httpStatus == 404) return UpdateReply::FileNotFound;
-    if (httpStatus != 200 || body.empty()) return UpdateReply::ConnectionFailed;
-    const std::string item = DateFirstItem(body);
-    if (item.empty() || item.find_first_not_of("0123456789") != std::string::npos)
-        return UpdateReply::ConnectionFailed;  // not a date file (an error or login page)
-    return UpdateReply::Usable;
-}
-
-std::string DateFirstItem(std::string_view text) {
+std::string FirstItem(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     if (i < text.size() && text[i] == '"') {
         const std::size_t close = text.find('"', i + 1);
-        return std::string(text.substr(i + 1, close == std::string_view::npos ? std::string_view::npos
-                                                                                 : close - i - 1));
+        const std::size_t end = close == std::string_view::npos ? text.find_first_of("\r\n", i + 1) : close;
+        return std::string(text.substr(i + 1, (end == std::string_view::npos ? text.size() : end) - i - 1));
     }
     std::size_t end = text.find_first_of(",\r\n", i);
     if (end == std::string_view::npos) end = text.size();
@@ -70,42 +60,165 @@ std::string DateFirstItem(std::string_view text) {
     return std::string(item);
 }
 
-bool IsNewerDate(std::string_view installedItem, std::string_view offeredItem) {
-    return LeadingNumber(installedItem) < LeadingNumber(offeredItem);
+double DateValue(std::string_view item) { return LeadingNumber(item); }
+
+bool IsNewer(std::string_view sourceDateItem, std::string_view installedDateItem) {
+    return DateValue(installedDateItem) < DateValue(sourceDateItem);
 }
 
-InstallResult InstallDatabase(const DatabaseFiles& files, std::string_view airports, std::string_view runways,
-                              std::string_view dateText) {
-    InstallResult r;
-    const std::filesystem::path stagedAirports = files.airports.string() + ".new";
-    const std::filesystem::path stagedRunways = files.runways.string() + ".new";
+Reply CheckDateReply(int status, std::string_view body) {
+    if (status == 404) return Reply::FileNotFound;
+    if (status != 200 || body.empty()) return Reply::Connection;
+    if (body.find("Page Not Found") != std::string_view::npos) return Reply::FileNotFound;
+    return Reply::Usable;
+}
+
+bool IsWholeDatabaseFile(std::string_view text, int fields) {
+    const unsigned char comma = static_cast<unsigned char>(',' + DBCharOffset);
+    int records = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        int commas = 0;
+        for (char c : line) {
+            const unsigned char b = static_cast<unsigned char>(c);
+            // A decoded control character (or a byte below the offset) has
+            // no place in a record: the file is damaged or not a database.
+            if (b < 32 + DBCharOffset) return false;
+            if (b == comma) ++commas;
+        }
+        // Every field ends with a comma, the last one too: nothing after it.
+        if (commas != fields || static_cast<unsigned char>(line.back()) != comma) return false;
+        ++records;
+    }
+    return records > 0;
+}
+
+Reply CheckDatabaseReply(int status, std::string_view body, int fields) {
+    const Reply r = CheckDateReply(status, body);
+    if (r != Reply::Usable) return r;
+    return IsWholeDatabaseFile(body, fields) ? Reply::Usable : Reply::Connection;
+}
+
+fs::path FindNoCase(const fs::path& folder, std::string_view name) {
+    const std::string want = Lower(name);
     std::error_code ec;
-    auto drop = [&] {
-        std::filesystem::remove(stagedAirports, ec);
-        std::filesystem::remove(stagedRunways, ec);
-    };
-    SafeWriteResult w = SafeWriteFile(stagedAirports, airports);
-    if (w.ok) w = SafeWriteFile(stagedRunways, runways);
-    if (!w.ok) {
-        drop();
-        r.error = w.error;
-        return r;
+    fs::path found;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (Lower(n) != want) continue;
+        // The exact spelling wins; otherwise the first in name order.
+        if (n == name) return it->path();
+        if (found.empty() || n < found.filename().string()) found = it->path();
     }
-    std::filesystem::rename(stagedAirports, files.airports, ec);
-    if (!ec) std::filesystem::rename(stagedRunways, files.runways, ec);
-    if (ec) {
-        // The date stays as it was, so the next check offers the update again.
-        drop();
-        r.error = ec.message();
-        return r;
-    }
-    w = SafeWriteFile(files.date, std::string(dateText) + "\r\n");
-    if (!w.ok) {
-        r.error = w.error;
-        return r;
-    }
-    r.ok = true;
+    return found.empty() ? folder / std::string(name) : found;
+}
+
+InstallResult InstallDatabase(const fs::path& folder, std::string_view airportFile, std::string_view runwayFile,
+                              std::string_view dateFile) {
+    // The date goes last: it says the database beside it is complete.
+    const FileToWrite files[3] = {{FindNoCase(folder, kAirportFile), airportFile},
+                                  {FindNoCase(folder, kRunwayFile), runwayFile},
+                                  {FindNoCase(folder, kInstalledDateFile), dateFile}};
+    const SafeWriteResult w = SafeWriteFiles(files);
+    InstallResult r;
+    r.ok = w.ok;
+    r.accessDenied = IsAccessError(w.errnum);
+    r.error = w.error;
     return r;
 }
 
-}  // namespace cv612
+std::vector<Medium> MapMedia(const std::vector<fs::path>& mountPoints) {
+    std::vector<Medium> media;
+    const std::size_t letters = sizeof(kCdLetters) - 1;
+    for (std::size_t i = 0; i < mountPoints.size() && i < letters; ++i) media.push_back({kCdLetters[i], mountPoints[i]});
+    return media;
+}
+
+std::vector<fs::path> RemovableMountPoints() {
+    std::vector<fs::path> out;
+    if (const char* list = std::getenv("CV612_MEDIA_DIRS")) {
+        std::string_view s(list);
+        while (!s.empty()) {
+            const std::size_t colon = s.find(':');
+            const std::string_view part = s.substr(0, colon);
+            if (!part.empty()) out.emplace_back(std::string(part));
+            if (colon == std::string_view::npos) break;
+            s.remove_prefix(colon + 1);
+        }
+        return out;
+    }
+    std::vector<fs::path> roots;
+    if (const char* user = std::getenv("USER")) {
+        roots.push_back(fs::path("/media") / user);
+        roots.push_back(fs::path("/run/media") / user);
+    }
+    roots.push_back("/media");
+    for (const fs::path& root : roots) {
+        std::vector<fs::path> found;
+        std::error_code ec;
+        for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code dirEc;
+            if (it->is_directory(dirEc) && std::find(roots.begin(), roots.end(), it->path()) == roots.end())
+                found.push_back(it->path());
+        }
+        std::sort(found.begin(), found.end());
+        out.insert(out.end(), found.begin(), found.end());
+    }
+    return out;
+}
+
+const Medium* FindUpdateMedium(const std::vector<Medium>& media) {
+    for (const Medium& m : media) {
+        std::error_code ec;
+        if (fs::is_regular_file(FindNoCase(m.root, kCdDateFile), ec)) return &m;
+    }
+    return nullptr;
+}
+
+CdCheck CheckMedia(const std::vector<Medium>& media, const fs::path& folder) {
+    CdCheck c;
+    c.medium = FindUpdateMedium(media);
+    if (!c.medium) {
+        c.outcome = CdOutcome::NoMedium;
+        return c;
+    }
+    std::string text;
+    int err = 0;
+    if (!ReadWhole(FindNoCase(c.medium->root, kCdDateFile), text, err) || FirstItem(text).empty()) {
+        c.outcome = CdOutcome::NoDate;
+        return c;
+    }
+    c.newDate = FirstItem(text);
+    std::string installed;
+    if (!ReadWhole(FindNoCase(folder, kInstalledDateFile), installed, err)) {
+        c.outcome = CdOutcome::NoDate;
+        return c;
+    }
+    c.outcome = IsNewer(c.newDate, FirstItem(installed)) ? CdOutcome::NewAvailable : CdOutcome::NotNewer;
+    return c;
+}
+
+std::string InstallFromMedium(const Medium& medium, const fs::path& folder) {
+    std::string date, airports, runways;
+    int err = 0;
+    for (auto [name, out] : {std::pair{kCdDateFile, &date}, {kCdAirportFile, &airports}, {kCdRunwayFile, &runways}}) {
+        if (!ReadWhole(FindNoCase(medium.root, name), *out, err)) {
+            return err == ENOENT || err == ENOTDIR ? kMsgFileNotFound : kMsgDeviceIo;
+        }
+    }
+    if (FirstItem(date).empty() || !IsWholeDatabaseFile(airports, kAirportFieldCount) ||
+        !IsWholeDatabaseFile(runways, kRunwayFieldCount)) {
+        return kMsgFileNotFound;
+    }
+    const InstallResult r = InstallDatabase(folder, airports, runways, date);
+    if (r.ok) return "";
+    return r.accessDenied ? kMsgAccess : kMsgDeviceIo;
+}
+
+}  // namespace cv612::dbupdate

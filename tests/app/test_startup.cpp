@@ -2,6 +2,9 @@
 // and station counts, the program folder, the splash and its timer, the About box.
 #include <gtest/gtest.h>
 
+#include "airportdb/frm_db_update.h"
+#include "app/airport_database.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -241,18 +244,19 @@ TEST(Startup, FilesOfTheProgramFolderAreFoundWithoutRegardToCase) {
     EXPECT_EQ(AppFilePath("missing.txt"), QDir(prog.Folder()).filePath("missing.txt"));
 }
 
-TEST(Startup, MenuEntriesOfLaterWindowsOpenAStandIn) {
+TEST(Startup, UpdateMenuEntriesOpenTheOneUpdateWindow) {
     StartedProgram prog;
     Form1T& t = TakeoffForm();
-    for (QAction* a : {t.MnuFileSaveOutput, t.mnuFileUpdate, t.mnuFilePrint, t.mnuHelpMainHelp,
-                       t.mnuAirportsUpdate}) {
+    Form1L& l = LandingForm();
+    for (QAction* a : {t.mnuFileUpdate, t.mnuAirportsUpdate, l.mnuFileUpdates, l.mnuAirportsUpdates}) {
         SCOPED_TRACE(a->objectName().toStdString());
         a->trigger();
-        auto boxes = t.findChildren<QWidget*>("NotBuiltYet");
-        ASSERT_EQ(boxes.size(), 1);
-        EXPECT_TRUE(boxes[0]->isVisible());
-        delete boxes[0];
+        ASSERT_NE(DatabaseUpdateForm(), nullptr);
+        EXPECT_TRUE(DatabaseUpdateForm()->isVisible());
+        EXPECT_EQ(DatabaseUpdateForm()->windowTitle(), QStringLiteral("Database Update"));
     }
+    UnloadAirportDatabase();
+    EXPECT_EQ(DatabaseUpdateForm(), nullptr);
     EXPECT_EQ(App.CurrentModule, "Takeoff");
 }
 
