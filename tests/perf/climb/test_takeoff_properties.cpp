@@ -51,7 +51,7 @@ TEST(TakeoffProperties, GridOfInputs) {
                     if (kConfigs[c].antiIce != 0 && kTemps[t] > 10) continue;  // the window refuses it
                     for (int r = 0; r < 2; ++r)
                         for (int w = 0; w < 2; ++w)
-                            for (int s = (flaps + c) % 2, sOnce = 0; sOnce < 1; ++sOnce)  // slope by configuration
+                            for (int s = (flaps + c / 2) % 2, sOnce = 0; sOnce < 1; ++sOnce)  // slope by configuration pair
                                 for (int o = 0; o < 7; ++o) {
                                     TakeoffInputs in;
                                     in.flaps = flaps;
@@ -102,7 +102,10 @@ TEST(TakeoffProperties, GridOfInputs) {
                 }
     EXPECT_GT(runs, 2500);
     // The takeoff weight does not rise with temperature, altitude, tailwind or
-    // a higher or nearer obstacle, and does not fall with a longer runway.
+    // a higher or nearer obstacle, from Closed to Open bleeds or from Cowl to
+    // Cowl+Wing anti-ice, and does not fall with a longer runway. (The
+    // configurations come in pairs that share the slope: 0/1 and 4/5 Closed and
+    // Open, 2/3 and 6/7 Cowl and Cowl+Wing.)
     int compared = 0;
     auto noMore = [&](const Key& lighter, const Key& heavier, const char* why) {
         auto a = weight.find(lighter), b = weight.find(heavier);
@@ -122,6 +125,7 @@ TEST(TakeoffProperties, GridOfInputs) {
         if (wi == 1) noMore({f, c, a, t, r, 0, s, o}, k, "tailwind");
         if (o == 1 || o == 4) noMore({f, c, a, t, r, wi, s, o + 1}, k, "higher obstacle");
         if (o == 2 || o == 5) noMore({f, c, a, t, r, wi, s, o + 1}, k, "nearer obstacle");
+        if (c % 2 == 0) noMore({f, c + 1, a, t, r, wi, s, o}, k, c % 4 == 0 ? "bleeds open" : "wing anti-ice");
     }
     EXPECT_GT(compared, 5000);
 }
