@@ -41,7 +41,6 @@ double Weight() {
 TEST(TakeoffProperties, GridOfInputs) {
     ResetPerfState();
     SetPerfWeightLimits();
-    SetFlightPathProcs(nullptr);
     std::map<Key, double> weight;
     int runs = 0;
     for (int flaps : {1, 2})

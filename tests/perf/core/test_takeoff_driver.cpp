@@ -52,8 +52,8 @@ TakeoffProcs FakeProcs() {
         Perf.ContamLimWeight = std::fmin(g.contam, Perf.PerfMaxTOW);
         Perf.V1VRratio += g.contamIncrement;
     };
-    p.CalcSIDLimWeight = [] { Log("SID"); Perf.ObsLimWeight = g.obs; Perf.LevelOffHeight = g.obsLevelOff; };
-    p.CalcObsLimWeight = [] { Log("Obs"); Perf.ObsLimWeight = g.obs; Perf.LevelOffHeight = g.obsLevelOff; };
+    p.CalcSIDLimWeight = [](const FlightPathProcs&) { Log("SID"); Perf.ObsLimWeight = g.obs; Perf.LevelOffHeight = g.obsLevelOff; };
+    p.CalcObsLimWeight = [](const FlightPathProcs&) { Log("Obs"); Perf.ObsLimWeight = g.obs; Perf.LevelOffHeight = g.obsLevelOff; };
     p.CalcVR = [] { Log("VR"); Perf.VR = g.vrPerKg * Perf.CalcWeight; };
     p.CalcV2 = [] { Log("V2"); g.v2Weight.push_back(Perf.CalcWeight); Perf.V2 = 150; };
     p.V1LimitChart = [] { Log("V1Limits"); Perf.V1min = g.v1min; Perf.V1mbe = g.v1mbe; };
