@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 #include "perf/core/kernel.h"
 #include "tests/perf/perf_fixture.h"
@@ -110,7 +109,7 @@ TEST_F(KernelTest, KernelTouchesOnlyChartValue) {
     before.PressAlt = 3000;
     InterpAlt();
     before.ChartValue = Perf.ChartValue;
-    EXPECT_EQ(0, std::memcmp(&before, &Perf, sizeof(PerfState)));
+    EXPECT_TRUE(Perf == before);
 }
 
 }  // namespace
