@@ -310,7 +310,8 @@ def build_first_stage(fs: FirstStage, config: dict, *, hold=True):
     no more than the reference variant's does.
     """
     out = {}
-    todo = [v for v in fs.variants if v == fs.ref or not hold]
+    # a variant with no known better neighbour is fitted one altitude at a time
+    todo = [v for v in fs.variants if v == fs.ref or not hold or v not in BETTER or BETTER[v] not in fs.variants]
     for v in todo:
         out[("cold", v)], out[("hot", v)] = _fit_by_altitude(fs, v, config.get(v, {}))
     if not hold:
@@ -318,7 +319,7 @@ def build_first_stage(fs: FirstStage, config: dict, *, hold=True):
     bound = reference_jump(fs, out)
     fs.jump_bound = bound
     fs.ratios = {}
-    left = [v for v in fs.variants if v != fs.ref]
+    left = [v for v in fs.variants if v not in todo]
     while left:
         v = next(v for v in left if ("cold", BETTER[v]) in out)
         left.remove(v)
@@ -420,9 +421,6 @@ def fit_variant(fs, v, c, lines, bound):
             r = min(r, rmax)
         fs.ratios[(v, h)] = r
         ratios.append(r)
-    fs.notes = getattr(fs, "notes", [])
-    if r_of is None:
-        fs.notes.append(f"{fs.p} {v} scale by altitude: " + ", ".join(f"{r:.6f}" for r in ratios))
     jt = jointfit.Joint()
     ids, models, ties = {}, {}, []
     cont = {}
