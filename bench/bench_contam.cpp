@@ -71,13 +71,11 @@ void BM_TakeoffContaminatedObstacle(benchmark::State& state) {
     in.obsHeight = 1000;
     in.obsDistance = 20000;
     // One counted run: how many weights the obstacle search assesses.
-    FlightPathProcs counting = DefaultFlightPathProcs();
-    counting.ContamReqFieldLength = CountingContamReqFieldLength;
-    SetFlightPathProcs(&counting);
+    TakeoffProcs counting = DefaultTakeoffProcs();
+    counting.flightPath.ContamReqFieldLength = CountingContamReqFieldLength;
     gAssessed = 0;
     SetContamCase(1, cond, in);
-    TakeoffCalc();
-    SetFlightPathProcs(nullptr);
+    TakeoffCalcWith(counting);
     for (auto _ : state) {
         SetContamCase(1, cond, in);
         TakeoffCalc();

@@ -21,13 +21,11 @@ void RunTakeoff(benchmark::State& state, const test::TakeoffInputs& in) {
     ResetPerfState();
     SetPerfWeightLimits();
     // One counted run: how many weights the search assesses.
-    FlightPathProcs counting = DefaultFlightPathProcs();
-    counting.DryReqFieldLength = CountingDryReqFieldLength;
-    SetFlightPathProcs(&counting);
+    TakeoffProcs counting = DefaultTakeoffProcs();
+    counting.flightPath.DryReqFieldLength = CountingDryReqFieldLength;
     gAssessed = 0;
     test::SetTakeoffInputs(in);
-    TakeoffCalc();
-    SetFlightPathProcs(nullptr);
+    TakeoffCalcWith(counting);
     for (auto _ : state) {
         test::SetTakeoffInputs(in);
         TakeoffCalc();

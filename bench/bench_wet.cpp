@@ -20,7 +20,6 @@ namespace {
 void SetWetCase(int flap, int rwyCond, int obstacle) {
     ResetPerfState();
     SetPerfWeightLimits();
-    SetFlightPathProcs(nullptr);
     Perf.FlapSel = static_cast<std::int16_t>(flap);
     Perf.RwyCond = static_cast<std::int16_t>(rwyCond);
     Perf.APRarmed = 1;

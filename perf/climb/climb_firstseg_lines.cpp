@@ -41,112 +41,112 @@ constexpr Piece kFirstSegF8Break_3[] = {
 
 // kFirstSegF8ColdCowlClosed F8 CowlClosed cold 0 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF8ColdCowlClosed_0[] = {
-    {kBelow, 0, {5.207771309309915, 0, 0, 0, 0}},
-    {-25.0728, 2, {5.134927270250327, -0.0030502057975472954, -5.77934943942019e-06, 0, 0}},
-    {-6.1286, 0, {5.153403690650636, 0, 0, 0, 0}},
+    {kBelow, 0, {5.2079180852907765, 0, 0, 0, 0}},
+    {-25.0728, 2, {5.144993675401611, -0.001902492409443892, 2.421651479703394e-05, 0, 0}},
+    {-6.1286, 0, {5.157562856332208, 0, 0, 0, 0}},
 };
 
-// kFirstSegF8ColdCowlClosed F8 CowlClosed cold 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF8ColdCowlClosed F8 CowlClosed cold 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999972
 constexpr Piece kFirstSegF8ColdCowlClosed_1[] = {
-    {kBelow, 1, {4.635019459793634, -0.0007398419125065489, 0, 0, 0}},
-    {-28.6408, 2, {4.547790994594844, -0.007612127140192206, -0.00013360952439593442, 0, 0}},
-    {-10.9709, 0, {4.615221551460904, 0, 0, 0, 0}},
+    {kBelow, 1, {4.6372936246057685, -0.0006791564972822874, 0, 0, 0}},
+    {-28.6408, 2, {4.538717285370214, -0.008249680143218608, -0.00014415478966601898, 0, 0}},
+    {-10.9709, 0, {4.611873137528488, 0, 0, 0, 0}},
 };
 
-// kFirstSegF8ColdCowlClosed F8 CowlClosed cold 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF8ColdCowlClosed F8 CowlClosed cold 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999946
 constexpr Piece kFirstSegF8ColdCowlClosed_2[] = {
-    {kBelow, 0, {4.113405399827112, 0, 0, 0, 0}},
-    {-31.5291, 2, {3.98856288267969, -0.007855497396935564, -0.00012356523964741247, 0, 0}},
-    {-14.199, 0, {4.075190904425535, 0, 0, 0, 0}},
+    {kBelow, 0, {4.114577922542363, 0, 0, 0, 0}},
+    {-31.5291, 2, {3.9573330013120542, -0.009824595809269986, -0.0001534233726482494, 0, 0}},
+    {-14.199, 0, {4.065900505417443, 0, 0, 0, 0}},
 };
 
-// kFirstSegF8ColdCowlClosed F8 CowlClosed cold 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF8ColdCowlClosed F8 CowlClosed cold 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999538
 constexpr Piece kFirstSegF8ColdCowlClosed_3[] = {
-    {kBelow, 1, {3.5476250876530764, -0.0004524084482085986, 0, 0, 0}},
-    {-36.3714, 2, {3.5230879843113527, -0.0018232213921159544, -1.9141045841725766e-05, 0, 0}},
-    {-10.8859, 1, {3.5270876069446286, -0.0012474407473833929, 0, 0, 0}},
-    {-1.5413, 1, {3.5274945530658113, -0.0009834128999930579, 0, 0, 0}},
+    {kBelow, 1, {3.549802210115371, -0.0003617413974413494, 0, 0, 0}},
+    {-36.3714, 2, {3.533777939777573, -0.0008821203354980003, -2.1941846115928043e-06, 0, 0}},
+    {-10.8859, 1, {3.533868412223983, -0.000849923685898632, 0, 0, 0}},
+    {-1.5413, 1, {3.5234175942423045, -0.007630445311590972, 0, 0, 0}},
 };
 
-// kFirstSegF8ColdCowlClosed F8 CowlClosed cold 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF8ColdCowlClosed F8 CowlClosed cold 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999812
 constexpr Piece kFirstSegF8ColdCowlClosed_4[] = {
-    {kBelow, 1, {3.0041559935045212, -0.0003090640524084828, 0, 0, 0}},
-    {-31.0194, 2, {2.9705445451472747, -0.0024572112928945636, -3.431997624368551e-05, 0, 0}},
-    {-10.9709, 1, {2.982977399768576, -0.0009474327733116471, 0, 0, 0}},
-    {-4.3447, 1, {2.9832818421040574, -0.0008773606542974847, 0, 0, 0}},
+    {kBelow, 1, {3.0036356141963205, -0.0003079121846786516, 0, 0, 0}},
+    {-31.0194, 2, {2.970272638102156, -0.0024316423194174585, -3.379105291499132e-05, 0, 0}},
+    {-10.9709, 1, {2.992684547562522, -1.807347405327132e-05, 0, 0, 0}},
+    {-4.3447, 1, {2.9813533828670375, -0.0026261165369770045, 0, 0, 0}},
 };
 
 // kFirstSegF8ColdCowlClosed F8 CowlClosed cold 10000 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF8ColdCowlClosed_5[] = {
-    {kBelow, 0, {2.468239200386189, 0, 0, 0, 0}},
-    {-24.9879, 1, {2.4182328924480943, -0.002001220908443049, 0, 0, 0}},
-    {-11.2257, 0, {2.440697998000002, 0, 0, 0, 0}},
+    {kBelow, 0, {2.4680410586137214, 0, 0, 0, 0}},
+    {-24.9879, 1, {2.4222620158379664, -0.0018320484224666738, 0, 0, 0}},
+    {-11.2257, 0, {2.44282804181405, 0, 0, 0, 0}},
 };
 
 // kFirstSegF8HotCowlClosed F8 CowlClosed hot 0 ft: the top piece of the cold line
 constexpr Piece kFirstSegF8HotCowlClosed_0[] = {
-    {kBelow, 0, {5.153403690650636, 0, 0, 0, 0}},
+    {kBelow, 0, {5.157562856332208, 0, 0, 0, 0}},
 };
 
 // kFirstSegF8HotCowlClosed F8 CowlClosed hot 2000 ft: the top piece of the cold line
 constexpr Piece kFirstSegF8HotCowlClosed_1[] = {
-    {kBelow, 0, {4.615221551460904, 0, 0, 0, 0}},
+    {kBelow, 0, {4.611873137528488, 0, 0, 0, 0}},
 };
 
 // kFirstSegF8HotCowlClosed F8 CowlClosed hot 4000 ft: the top piece of the cold line
 constexpr Piece kFirstSegF8HotCowlClosed_2[] = {
-    {kBelow, 0, {4.075190904425535, 0, 0, 0, 0}},
+    {kBelow, 0, {4.065900505417443, 0, 0, 0, 0}},
 };
 
-// kFirstSegF8HotCowlClosed F8 CowlClosed hot 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF8HotCowlClosed F8 CowlClosed hot 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999538
 constexpr Piece kFirstSegF8HotCowlClosed_3[] = {
-    {kBelow, 1, {3.9388243788248154, -0.06162112050370266, 0, 0, 0}},
+    {kBelow, 1, {3.5536666302631192, -0.012089718835313332, 0, 0, 0}},
 };
 
-// kFirstSegF8HotCowlClosed F8 CowlClosed hot 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF8HotCowlClosed F8 CowlClosed hot 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999812
 constexpr Piece kFirstSegF8HotCowlClosed_4[] = {
-    {kBelow, 1, {3.137565939392948, -0.05457127632524176, 0, 0, 0}},
-    {7.0388, 1, {3.1675110315349047, -0.05882556571291451, 0, 0, 0}},
+    {kBelow, 1, {3.008252551985324, -0.011987559120078881, 0, 0, 0}},
+    {7.0388, 1, {3.4768374575152783, -0.07855926246865483, 0, 0, 0}},
 };
 
 // kFirstSegF8HotCowlClosed F8 CowlClosed hot 10000 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF8HotCowlClosed_5[] = {
-    {kBelow, 1, {2.347646663865387, -0.04937458035371843, 0, 0, 0}},
-    {3.1311, 1, {2.362842933694882, -0.05422791299384294, 0, 0, 0}},
+    {kBelow, 1, {2.419027313714485, -0.012629060861490692, 0, 0, 0}},
+    {3.1311, 1, {2.6010891037526553, -0.0707753321521464, 0, 0, 0}},
 };
 
 // kFirstSegF8ColdCowlWingClosed F8 CowlWingClosed cold 0 ft: reference shape moved to this variant's break temperature, x0.922983
 constexpr Piece kFirstSegF8ColdCowlWingClosed_0[] = {
-    {kBelow, 0, {4.780818148163141, 0, 0, 0, 0}},
-    {-24.9682, 1, {4.710516052186559, -0.002815665365408129, 0, 0, 0}},
-    {-14.4374, 1, {4.7393831714525945, -0.0008161973679822514, 0, 0, 0}},
+    {kBelow, 0, {4.7884885815804, 0, 0, 0, 0}},
+    {-24.9682, 1, {4.780754547534639, -0.00030975537066180777, 0, 0, 0}},
+    {-14.4374, 1, {4.40225134099288, -0.026526609273841144, 0, 0, 0}},
 };
 
 // kFirstSegF8ColdCowlWingClosed F8 CowlWingClosed cold 2000 ft: reference shape moved to this variant's break temperature, x0.922983
 constexpr Piece kFirstSegF8ColdCowlWingClosed_1[] = {
-    {kBelow, 0, {4.276931677134873, 0, 0, 0, 0}},
-    {-28.4501, 1, {4.207323547024895, -0.002446674356504302, 0, 0, 0}},
-    {-18.6837, 1, {4.237437497107667, -0.0008348977767707697, 0, 0, 0}},
+    {kBelow, 0, {4.288666889766839, 0, 0, 0, 0}},
+    {-28.4501, 1, {4.284554454941122, -0.00014454904642568833, 0, 0, 0}},
+    {-18.6837, 1, {3.785825977506788, -0.026837788470861424, 0, 0, 0}},
 };
 
 // kFirstSegF8ColdCowlWingClosed F8 CowlWingClosed cold 4000 ft: reference shape moved to this variant's break temperature, x0.922983
 constexpr Piece kFirstSegF8ColdCowlWingClosed_2[] = {
-    {kBelow, 0, {3.772505943032551, 0, 0, 0, 0}},
-    {-31.5074, 1, {3.726413596680336, -0.0014629054238755935, 0, 0, 0}},
+    {kBelow, 0, {3.774876928006167, 0, 0, 0, 0}},
+    {-31.5074, 1, {3.703263076967239, -0.002272921632344314, 0, 0, 0}},
 };
 
 // kFirstSegF8ColdCowlWingClosed F8 CowlWingClosed cold 6000 ft: reference shape moved to this variant's break temperature, x0.922983
 constexpr Piece kFirstSegF8ColdCowlWingClosed_3[] = {
-    {kBelow, 0, {3.270952372687628, 0, 0, 0, 0}},
-    {-30.4883, 1, {3.20050467443939, -0.0023106469776353585, 0, 0, 0}},
-    {-22.845, 1, {3.239914644359052, -0.0005855443328697978, 0, 0, 0}},
+    {kBelow, 0, {3.270775997408715, 0, 0, 0, 0}},
+    {-30.4883, 1, {3.210475248437282, -0.0019778324462640506, 0, 0, 0}},
+    {-22.845, 1, {3.1935517049367443, -0.002718631023656846, 0, 0, 0}},
 };
 
 // kFirstSegF8ColdCowlWingClosed F8 CowlWingClosed cold 8000 ft: reference shape moved to this variant's break temperature, x0.922983
 constexpr Piece kFirstSegF8ColdCowlWingClosed_4[] = {
-    {kBelow, 0, {2.7643490115149727, 0, 0, 0, 0}},
-    {-22.845, 1, {2.5578285152251112, -0.00904007425212721, 0, 0, 0}},
-    {-21.4862, 1, {2.7420186902935817, -0.00046758702458316357, 0, 0, 0}},
+    {kBelow, 0, {2.764376547757611, 0, 0, 0, 0}},
+    {-22.845, 1, {2.427687892125569, -0.014737958224208456, 0, 0, 0}},
+    {-21.4862, 1, {2.621989323714788, -0.005694877940621023, 0, 0, 0}},
 };
 
 constexpr Piece kFirstSegF8ColdCowlWingClosed_5[] = {
@@ -155,132 +155,132 @@ constexpr Piece kFirstSegF8ColdCowlWingClosed_5[] = {
 
 // kFirstSegF8HotCowlWingClosed F8 CowlWingClosed hot 0 ft: reference shape moved to this variant's break temperature, x0.922983
 constexpr Piece kFirstSegF8HotCowlWingClosed_0[] = {
-    {kBelow, 1, {4.208796621292523, -0.07700720386722468, 0, 0, 0}},
+    {kBelow, 1, {4.2637572679710525, -0.04641403916540003, 0, 0, 0}},
 };
 
 // kFirstSegF8HotCowlWingClosed F8 CowlWingClosed hot 2000 ft: reference shape moved to this variant's break temperature, x0.922983
 constexpr Piece kFirstSegF8HotCowlWingClosed_1[] = {
-    {kBelow, 1, {3.456561602169126, -0.07200282928962976, 0, 0, 0}},
+    {kBelow, 1, {3.607824660607988, -0.043060578305153245, 0, 0, 0}},
 };
 
 // kFirstSegF8HotCowlWingClosed F8 CowlWingClosed hot 4000 ft: reference shape moved to this variant's break temperature, x0.922983
 constexpr Piece kFirstSegF8HotCowlWingClosed_2[] = {
-    {kBelow, 1, {2.920152112532767, -0.055777456069412715, 0, 0, 0}},
-    {-12.9936, 1, {2.8081006917162123, -0.06440104158970933, 0, 0, 0}},
-    {-1.2739, 1, {2.7993224183264913, -0.07129190695568792, 0, 0, 0}},
+    {kBelow, 1, {3.474741294560212, -0.01766750287949159, 0, 0, 0}},
+    {-12.9936, 1, {3.014634403566747, -0.05307777339678195, 0, 0, 0}},
+    {-1.2739, 1, {2.9742142424050066, -0.08480723501994, 0, 0, 0}},
 };
 
 // kFirstSegF8HotCowlWingClosed F8 CowlWingClosed hot 6000 ft: reference shape moved to this variant's break temperature, x0.922983
 constexpr Piece kFirstSegF8HotCowlWingClosed_3[] = {
-    {kBelow, 1, {2.2983712402476977, -0.0571544034015757, 0, 0, 0}},
-    {-4.7558, 1, {2.2601784625672674, -0.06518518217285106, 0, 0, 0}},
+    {kBelow, 1, {2.6333199815273027, -0.036377907132417994, 0, 0, 0}},
+    {-4.7558, 1, {2.428407758096587, -0.07946471133585657, 0, 0, 0}},
 };
 
-// kFirstSegF8HotCowlWingClosed F8 CowlWingClosed hot 8000 ft: reference shape moved to this variant's break temperature, x0.922983
+// kFirstSegF8HotCowlWingClosed F8 CowlWingClosed hot 8000 ft: reference shape moved to this variant's break temperature, x0.922983 (slopes meet)
 constexpr Piece kFirstSegF8HotCowlWingClosed_4[] = {
-    {kBelow, 1, {1.7967424724931236, -0.048652205982899537, 0, 0, 0}},
-    {-14.2675, 1, {1.6729204975849152, -0.057330809445889815, 0, 0, 0}},
-    {6.2845, 2, {2.300815860621334, -0.22774775252456392, 0.011218903306013002, 0, 0}},
-    {8.0679, 1, {1.6707901340165605, -0.05914433918463129, 0, 0, 0}},
+    {kBelow, 1, {1.8595445982326728, -0.04455982332094478, 0, 0, 0}},
+    {-14.2675, 1, {1.8595445982326733, -0.04455982332094477, 0, 0, 0}},
+    {6.2845, 2, {1.3190051339142954, 0.12746323796265038, -0.013686296545755048, 0, 0}},
+    {8.0679, 1, {2.209860004848386, -0.093376105840344, 0, 0, 0}},
 };
 
 // kFirstSegF8HotCowlWingClosed F8 CowlWingClosed hot 10000 ft: reference shape moved to this variant's break temperature, x0.922983
 constexpr Piece kFirstSegF8HotCowlWingClosed_5[] = {
-    {kBelow, 1, {1.2592952771480128, -0.0432819644694745, 0, 0, 0}},
-    {-19.9575, 1, {1.1021515175783307, -0.05115588452808201, 0, 0, 0}},
-    {2.8025, 1, {1.1146658339169193, -0.055621296245688574, 0, 0, 0}},
+    {kBelow, 1, {1.3737588470546191, -0.03832678867113057, 0, 0, 0}},
+    {-19.9575, 1, {1.099716779731527, -0.052058071012259934, 0, 0, 0}},
+    {2.8025, 1, {1.1084935911036777, -0.05518985027083291, 0, 0, 0}},
 };
 
 // kFirstSegF8ColdOffOpen F8 OffOpen cold 0 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF8ColdOffOpen_0[] = {
-    {kBelow, 0, {5.211376638352487, 0, 0, 0, 0}},
-    {-24.7875, 2, {5.101079124019117, -0.009059728441851317, -0.00018598104775143843, 0, 0}},
-    {-4.9008, 0, {5.141012178000006, 0, 0, 0, 0}},
+    {kBelow, 0, {5.211592179659856, 0, 0, 0, 0}},
+    {-24.7875, 2, {5.112735476601466, -0.007667104473526821, -0.00014841903891260204, 0, 0}},
+    {-4.9008, 0, {5.14674571738078, 0, 0, 0, 0}},
 };
 
-// kFirstSegF8ColdOffOpen F8 OffOpen cold 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF8ColdOffOpen F8 OffOpen cold 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999972
 constexpr Piece kFirstSegF8ColdOffOpen_1[] = {
-    {kBelow, 0, {4.662298222851283, 0, 0, 0, 0}},
-    {-28.9518, 2, {4.521440723447114, -0.010456450739518657, -0.00019312129887301557, 0, 0}},
-    {-9.1501, 0, {4.600949342000002, 0, 0, 0, 0}},
+    {kBelow, 0, {4.662492182216894, 0, 0, 0, 0}},
+    {-28.9518, 2, {4.542053116879726, -0.008324193868276278, -0.0001438324548774522, 0, 0}},
+    {-9.1501, 0, {4.606178047275529, 0, 0, 0, 0}},
 };
 
-// kFirstSegF8ColdOffOpen F8 OffOpen cold 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF8ColdOffOpen F8 OffOpen cold 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999946
 constexpr Piece kFirstSegF8ColdOffOpen_2[] = {
-    {kBelow, 0, {4.113955575208061, 0, 0, 0, 0}},
-    {-30.3116, 2, {4.08093117545015, -0.0004652324704840032, 2.0594907947878126e-05, 0, 0}},
-    {-13.3144, 1, {4.074304225775617, -0.0012371693122146207, 0, 0, 0}},
+    {kBelow, 0, {4.113703359979328, 0, 0, 0, 0}},
+    {-30.3116, 2, {4.076639383927802, -0.0008059900250136231, 1.3749699343759711e-05, 0, 0}},
+    {-13.3144, 1, {4.076272654981473, -0.0010166028051026375, 0, 0, 0}},
 };
 
-// kFirstSegF8ColdOffOpen F8 OffOpen cold 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF8ColdOffOpen F8 OffOpen cold 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999538
 constexpr Piece kFirstSegF8ColdOffOpen_3[] = {
-    {kBelow, 1, {3.5575784954859024, -0.00018685257629735163, 0, 0, 0}},
-    {-25.6374, 1, {3.494988320321911, -0.00262821461628557, 0, 0, 0}},
-    {-9.83, 0, {3.5208236700000044, 0, 0, 0, 0}},
+    {kBelow, 1, {3.552459256209892, -0.00027687035958858354, 0, 0, 0}},
+    {-25.6374, 1, {3.501376891949678, -0.002269364304380616, 0, 0, 0}},
+    {-9.83, 0, {3.5236847430617404, 0, 0, 0, 0}},
 };
 
-// kFirstSegF8ColdOffOpen F8 OffOpen cold 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF8ColdOffOpen F8 OffOpen cold 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999812
 constexpr Piece kFirstSegF8ColdOffOpen_4[] = {
-    {kBelow, 0, {3.018153518586063, 0, 0, 0, 0}},
-    {-36.0907, 1, {2.9829452826764946, -0.0009755487122602533, 0, 0, 0}},
+    {kBelow, 0, {3.0171389011776593, 0, 0, 0, 0}},
+    {-36.0907, 1, {2.9846529723768516, -0.0009001191110399443, 0, 0, 0}},
 };
 
 // kFirstSegF8ColdOffOpen F8 OffOpen cold 10000 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF8ColdOffOpen_5[] = {
-    {kBelow, 1, {2.4595802775923947, -0.00024367465482085153, 0, 0, 0}},
-    {-24.9575, 1, {2.431111809836423, -0.0013843525174261307, 0, 0, 0}},
-    {-11.6997, 1, {2.4393963431665835, -0.0006762545892598379, 0, 0, 0}},
+    {kBelow, 1, {2.4603351765081847, -0.00021573355254652407, 0, 0, 0}},
+    {-24.9575, 1, {2.4313985628040933, -0.0013751691412109278, 0, 0, 0}},
+    {-11.6997, 1, {2.4387872706009857, -0.0007436394612284733, 0, 0, 0}},
 };
 
 // kFirstSegF8HotOffOpen F8 OffOpen hot 0 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF8HotOffOpen_0[] = {
-    {kBelow, 1, {6.581735516850393, -0.07694034450101352, 0, 0, 0}},
-    {22.2946, 2, {6.497152955631969, -0.07033443071287179, -0.00012613167004379074, 0, 0}},
-    {31.3881, 2, {7.842099457824501, -0.13438509171862242, 0.0005493386810571563, 0, 0}},
-    {37.0822, 2, {9.640326472868512, -0.2225827598711031, 0.0016200591643858169, 0, 0}},
-    {43.711, 1, {6.647056561989227, -0.08328971195586396, 0, 0, 0}},
-    {45.0708, 1, {6.656027770853127, -0.08348875898551275, 0, 0, 0}},
+    {kBelow, 1, {6.000468761506546, -0.045592198968543204, 0, 0, 0}},
+    {22.2946, 2, {9.851996427310041, -0.3114061259320178, 0.004174008439250348, 0, 0}},
+    {31.3881, 2, {10.544391256044483, -0.28883156416968153, 0.002752013718863519, 0, 0}},
+    {37.0822, 2, {10.107412036437466, -0.2452747178445155, 0.0018951935493469916, 0, 0}},
+    {43.711, 1, {6.682073589362742, -0.08407060710067657, 0, 0, 0}},
+    {45.0708, 1, {6.651305441532921, -0.08338794453800143, 0, 0, 0}},
 };
 
-// kFirstSegF8HotOffOpen F8 OffOpen hot 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF8HotOffOpen F8 OffOpen hot 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999972
 constexpr Piece kFirstSegF8HotOffOpen_1[] = {
-    {kBelow, 1, {5.643918456541574, -0.07087554718097418, 0, 0, 0}},
-    {18.7252, 1, {5.682721886727291, -0.07294780436304917, 0, 0, 0}},
-    {28.0737, 2, {6.378145245052835, -0.10340903288214759, 0.00020267658808714378, 0, 0}},
-    {35.2975, 1, {5.855837051146523, -0.08145774192939585, 0, 0, 0}},
-    {40.9065, 1, {5.713043268075737, -0.07796700615217729, 0, 0, 0}},
+    {kBelow, 1, {5.245952832417639, -0.043476251920906976, 0, 0, 0}},
+    {18.7252, 1, {6.118799604226505, -0.09008973384947744, 0, 0, 0}},
+    {28.0737, 2, {3.7853683158348956, 0.05514079459169209, -0.0022124791282504856, 0, 0}},
+    {35.2975, 1, {5.807837249203548, -0.08025198284444807, 0, 0, 0}},
+    {40.9065, 1, {5.726673696698181, -0.07826785923315478, 0, 0, 0}},
 };
 
-// kFirstSegF8HotOffOpen F8 OffOpen hot 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF8HotOffOpen F8 OffOpen hot 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999946
 constexpr Piece kFirstSegF8HotOffOpen_2[] = {
-    {kBelow, 1, {4.793448396553167, -0.067545239090235, 0, 0, 0}},
-    {15.2408, 2, {4.462512326836843, -0.03153103635256309, -0.0009382957171894372, 0, 0}},
-    {27.0538, 1, {5.0375796827813, -0.07817193657115688, 0, 0, 0}},
-    {37.4221, 1, {4.836130268468539, -0.07278876955720633, 0, 0, 0}},
+    {kBelow, 1, {4.483803014767645, -0.038592589139173836, 0, 0, 0}},
+    {15.2408, 2, {5.826939576231792, -0.1524017464229558, 0.0016850469203332065, 0, 0}},
+    {27.0538, 1, {5.10098459819198, -0.0799810713775692, 0, 0, 0}},
+    {37.4221, 1, {4.808951953615684, -0.07217732320265927, 0, 0, 0}},
 };
 
-// kFirstSegF8HotOffOpen F8 OffOpen hot 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF8HotOffOpen F8 OffOpen hot 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999538
 constexpr Piece kFirstSegF8HotOffOpen_3[] = {
-    {kBelow, 1, {3.892832908705636, -0.05968190314856081, 0, 0, 0}},
-    {10.9065, 1, {3.946439561812219, -0.0645970136887495, 0, 0, 0}},
-    {22.2946, 2, {4.610545029022104, -0.10935759546474542, 0.0006715910749545367, 0, 0}},
-    {31.3881, 1, {4.003192733336691, -0.06892786465563466, 0, 0, 0}},
+    {kBelow, 1, {3.7754085764995704, -0.04038436652727805, 0, 0, 0}},
+    {10.9065, 1, {4.164743604670441, -0.07608188893784688, 0, 0, 0}},
+    {22.2946, 2, {3.656962095008596, -0.04176994477217849, -0.0005174328141822525, 0, 0}},
+    {31.3881, 1, {3.990478568741673, -0.06863674832470879, 0, 0, 0}},
 };
 
-// kFirstSegF8HotOffOpen F8 OffOpen hot 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF8HotOffOpen F8 OffOpen hot 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999812
 constexpr Piece kFirstSegF8HotOffOpen_4[] = {
-    {kBelow, 1, {3.1014240565811546, -0.05388675535063735, 0, 0, 0}},
-    {6.9972, 1, {3.1459444518302258, -0.06024935685539061, 0, 0, 0}},
-    {20.7649, 1, {3.268316391126245, -0.06614256796144069, 0, 0, 0}},
-    {29.3484, 1, {3.1999739010307033, -0.0638139064297883, 0, 0, 0}},
+    {kBelow, 1, {3.0773233226855243, -0.04228559173906537, 0, 0, 0}},
+    {6.9972, 1, {3.2415719466871336, -0.06575907027356624, 0, 0, 0}},
+    {20.7649, 1, {3.196014201758322, -0.06356509173628402, 0, 0, 0}},
+    {29.3484, 1, {3.2117943415576278, -0.06410277487401234, 0, 0, 0}},
 };
 
 // kFirstSegF8HotOffOpen F8 OffOpen hot 10000 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF8HotOffOpen_5[] = {
-    {kBelow, 1, {2.342541599984836, -0.05099563487902584, 0, 0, 0}},
-    {3.3428, 2, {2.338264076540883, -0.04889932555288241, -0.0002443120802939839, 0, 0}},
-    {19.745, 1, {2.4486146886805473, -0.059312055227801634, 0, 0, 0}},
-    {25.779, 1, {2.444982063896176, -0.059171141120025056, 0, 0, 0}},
+    {kBelow, 1, {2.358513203970147, -0.0424487862976999, 0, 0, 0}},
+    {3.3428, 2, {2.4223826279088794, -0.06236340026426795, 0.00024172832004213364, 0, 0}},
+    {19.745, 1, {2.485249477648508, -0.060774412277597605, 0, 0, 0}},
+    {25.779, 1, {2.4419899427478495, -0.05909632022978124, 0, 0, 0}},
 };
 
 constexpr Piece kFirstSegF8ColdOffClosed_0[] = {
@@ -291,32 +291,32 @@ constexpr Piece kFirstSegF8ColdOffClosed_0[] = {
 
 // kFirstSegF8ColdOffClosed F8 OffClosed cold 2000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF8ColdOffClosed_1[] = {
-    {kBelow, 1, {4.665713799882783, 2.4057828835750538e-05, 0, 0, 0}},
-    {-28.7713, 2, {4.625326457007066, -0.0015396758923424104, -5.560977912438982e-06, 0, 0}},
-    {-2.5709, 1, {4.625756870491725, -0.001357961738833531, 0, 0, 0}},
-    {8.2325, 1, {4.625039056645497, -0.0012707690456985941, 0, 0, 0}},
+    {kBelow, 1, {4.665713799884145, 2.405782887271323e-05, 0, 0, 0}},
+    {-28.7713, 2, {4.625326457007458, -0.0015396758922891643, -5.560977910711467e-06, 0, 0}},
+    {-2.5709, 1, {4.625756870491956, -0.0013579617388459852, 0, 0, 0}},
+    {8.2325, 1, {4.625039056645709, -0.001270769045709516, 0, 0, 0}},
 };
 
 // kFirstSegF8ColdOffClosed F8 OffClosed cold 4000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF8ColdOffClosed_2[] = {
-    {kBelow, 0, {4.115598987178111, 0, 0, 0, 0}},
-    {-31.3233, 2, {4.079231367250828, -0.0013672492058372405, -6.5832369119040345e-06, 0, 0}},
-    {-5.5482, 1, {4.079197546634313, -0.0013368198725900368, 0, 0, 0}},
-    {6.5312, 1, {4.077730476537895, -0.0011121949803162272, 0, 0, 0}},
+    {kBelow, 0, {4.115598987178164, 0, 0, 0, 0}},
+    {-31.3233, 2, {4.079231367251004, -0.0013672492058233688, -6.583236911614198e-06, 0, 0}},
+    {-5.5482, 1, {4.079197546634476, -0.0013368198725806266, 0, 0, 0}},
+    {6.5312, 1, {4.077730476538285, -0.0011121949803419983, 0, 0, 0}},
 };
 
 // kFirstSegF8ColdOffClosed F8 OffClosed cold 6000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF8ColdOffClosed_3[] = {
-    {kBelow, 0, {3.565233667562829, 0, 0, 0, 0}},
-    {-28.7713, 1, {3.534549586612089, -0.001066482256649496, 0, 0, 0}},
-    {-14.0548, 1, {3.533508994635013, -0.0011405204483758014, 0, 0, 0}},
+    {kBelow, 0, {3.565233667562848, 0, 0, 0, 0}},
+    {-28.7713, 1, {3.5345495866122287, -0.0010664822566453082, 0, 0, 0}},
+    {-14.0548, 1, {3.5335089946350506, -0.001140520448378879, 0, 0, 0}},
 };
 
 // kFirstSegF8ColdOffClosed F8 OffClosed cold 8000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF8ColdOffClosed_4[] = {
-    {kBelow, 0, {3.017372860897099, 0, 0, 0, 0}},
-    {-31.6635, 1, {2.991463356972941, -0.0008182766884322958, 0, 0, 0}},
-    {-12.1834, 1, {2.988332672645184, -0.001075239796248831, 0, 0, 0}},
+    {kBelow, 0, {3.0173728608971135, 0, 0, 0, 0}},
+    {-31.6635, 1, {2.9914633569730715, -0.0008182766884280946, 0, 0, 0}},
+    {-12.1834, 1, {2.9883326726452073, -0.0010752397962521662, 0, 0, 0}},
 };
 
 constexpr Piece kFirstSegF8ColdOffClosed_5[] = {
@@ -333,34 +333,34 @@ constexpr Piece kFirstSegF8HotOffClosed_0[] = {
 
 // kFirstSegF8HotOffClosed F8 OffClosed hot 2000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF8HotOffClosed_1[] = {
-    {kBelow, 1, {5.959462843204927, -0.07166365110171122, 0, 0, 0}},
-    {30.6049, 2, {10.036961916791844, -0.32974961094472316, 0.004079598050961, 0, 0}},
-    {31.8809, 1, {6.649914549489506, -0.09344770881442008, 0, 0, 0}},
-    {36.7297, 1, {6.205110523170291, -0.08133750845015865, 0, 0, 0}},
+    {kBelow, 1, {5.959462843184994, -0.07166365110066007, 0, 0, 0}},
+    {30.6049, 2, {10.036962242954381, -0.32974963184441997, 0.0040795983856425615, 0, 0}},
+    {31.8809, 1, {6.6499145497371455, -0.09344770882127842, 0, 0, 0}},
+    {36.7297, 1, {6.205110523150788, -0.08133750844974372, 0, 0, 0}},
 };
 
 // kFirstSegF8HotOffClosed F8 OffClosed hot 4000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF8HotOffClosed_2[] = {
-    {kBelow, 1, {5.070020977507084, -0.06663240660207405, 0, 0, 0}},
-    {21.758, 2, {4.531069984263793, -0.020993683247824677, -0.0009591174849627336, 0, 0}},
-    {33.8374, 1, {5.363986066127257, -0.07806297586929183, 0, 0, 0}},
-    {39.4518, 1, {5.184611379554446, -0.07351629646371834, 0, 0, 0}},
+    {kBelow, 1, {5.070020977507218, -0.06663240660208233, 0, 0, 0}},
+    {21.758, 2, {4.531069984259056, -0.020993683247473457, -0.0009591174849689645, 0, 0}},
+    {33.8374, 1, {5.363986066127019, -0.07806297586928482, 0, 0, 0}},
+    {39.4518, 1, {5.184611379555012, -0.0735162964637315, 0, 0, 0}},
 };
 
 // kFirstSegF8HotOffClosed F8 OffClosed hot 6000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF8HotOffClosed_3[] = {
-    {kBelow, 1, {4.208343002850051, -0.06181393699651421, 0, 0, 0}},
-    {14.7826, 2, {4.067218578017142, -0.0458780313402566, -0.0004322140741458997, 0, 0}},
-    {25.4159, 1, {4.473802525427567, -0.07286036903856367, 0, 0, 0}},
-    {34.2628, 1, {4.335864336102749, -0.06883448121489433, 0, 0, 0}},
+    {kBelow, 1, {4.20834300285126, -0.06181393699662465, 0, 0, 0}},
+    {14.7826, 2, {4.067218578004621, -0.04587803133896491, -0.00043221407417783807, 0, 0}},
+    {25.4159, 1, {4.473802525425997, -0.07286036903851464, 0, 0, 0}},
+    {34.2628, 1, {4.335864336103267, -0.06883448121490617, 0, 0, 0}},
 };
 
 // kFirstSegF8HotOffClosed F8 OffClosed hot 8000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF8HotOffClosed_4[] = {
-    {kBelow, 1, {3.376900926882976, -0.056253918330436324, 0, 0, 0}},
-    {12.4008, 2, {3.289177972744577, -0.04383173377587741, -0.0004312793654209702, 0, 0}},
-    {25.1607, 1, {3.564552987780705, -0.06562767290694496, 0, 0, 0}},
-    {30.0945, 1, {3.5165644927998594, -0.06403307937720222, 0, 0, 0}},
+    {kBelow, 1, {3.3769009268832693, -0.05625391833048415, 0, 0, 0}},
+    {12.4008, 2, {3.289177972738981, -0.043831733775245824, -0.0004312793654375781, 0, 0}},
+    {25.1607, 1, {3.5645529877794147, -0.06562767290690238, 0, 0, 0}},
+    {30.0945, 1, {3.516564492799874, -0.06403307937720291, 0, 0, 0}},
 };
 
 constexpr Piece kFirstSegF8HotOffClosed_5[] = {
@@ -464,113 +464,113 @@ constexpr Piece kFirstSegF20Break_3[] = {
 
 // kFirstSegF20ColdCowlClosed F20 CowlClosed cold 0 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF20ColdCowlClosed_0[] = {
-    {kBelow, 0, {4.942203269429899, 0, 0, 0, 0}},
-    {-24.9921, 2, {4.930844121153282, 0.0025053823644217953, 0.00011843310168039312, 0, 0}},
-    {-9.5893, 1, {4.859234021671245, -0.006098016923941363, 0, 0, 0}},
-    {-5.0869, 0, {4.8902540239616386, 0, 0, 0, 0}},
+    {kBelow, 0, {4.942227664612826, 0, 0, 0, 0}},
+    {-24.9921, 2, {4.926618119985689, 0.0020679818302913044, 0.00010773648402449831, 0, 0}},
+    {-9.5893, 1, {4.870011222591712, -0.004868266979647513, 0, 0, 0}},
+    {-5.0869, 0, {4.894775609890481, 0, 0, 0, 0}},
 };
 
 // kFirstSegF20ColdCowlClosed F20 CowlClosed cold 2000 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF20ColdCowlClosed_1[] = {
-    {kBelow, 0, {4.382960453362562, 0, 0, 0, 0}},
-    {-26.8878, 2, {4.292159109558782, -0.006512079950729068, -0.00011659688460959833, 0, 0}},
-    {-9.0363, 0, {4.341483531921231, 0, 0, 0, 0}},
+    {kBelow, 0, {4.382222410689615, 0, 0, 0, 0}},
+    {-26.8878, 2, {4.286993817171121, -0.006796292660377167, -0.00012104337182547025, 0, 0}},
+    {-9.0363, 0, {4.338523394183435, 0, 0, 0, 0}},
 };
 
-// kFirstSegF20ColdCowlClosed F20 CowlClosed cold 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF20ColdCowlClosed F20 CowlClosed cold 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.998601
 constexpr Piece kFirstSegF20ColdCowlClosed_2[] = {
-    {kBelow, 1, {3.80347102786497, -0.0005275179384228269, 0, 0, 0}},
-    {-33.128, 2, {3.72009440681459, -0.006767726424341952, -0.0001123945409704764, 0, 0}},
-    {-12.8278, 0, {3.7884146504382494, 0, 0, 0, 0}},
+    {kBelow, 1, {3.819458313383149, -1.5439529941034878e-05, 0, 0, 0}},
+    {-33.128, 2, {3.703601502401139, -0.006863779007053169, -0.00010115588335644596, 0, 0}},
+    {-12.8278, 0, {3.775003238022313, 0, 0, 0, 0}},
 };
 
-// kFirstSegF20ColdCowlClosed F20 CowlClosed cold 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF20ColdCowlClosed F20 CowlClosed cold 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999956
 constexpr Piece kFirstSegF20ColdCowlClosed_3[] = {
-    {kBelow, 1, {3.2579137125042275, -0.00018490474253431212, 0, 0, 0}},
-    {-36.7615, 2, {3.297501216405451, 0.0026975509215573525, 4.91161039284279e-05, 0, 0}},
-    {-31.6272, 2, {3.2401347734498076, -0.000785953140107278, -3.6761625631370994e-06, 0, 0}},
-    {-18.831, 2, {3.23314196324786, -0.00032902097088330427, 4.0308640866932914e-05, 0, 0}},
-    {-2.3223, 1, {3.2305265586498897, -0.0015488427913298891, 0, 0, 0}},
-    {2.2591, 0, {3.2270275678999996, 0, 0, 0, 0}},
+    {kBelow, 1, {3.257804567723195, -0.00018408511815174076, 0, 0, 0}},
+    {-36.7615, 2, {3.3045424283164664, 0.003107946398723877, 5.496649604461331e-05, 0, 0}},
+    {-31.6272, 2, {3.243185590861641, -0.0005439911764619865, 8.379175065640926e-07, 0, 0}},
+    {-18.831, 2, {3.234950893659353, 1.4790678566237257e-05, 5.373349355407625e-05, 0, 0}},
+    {-2.3223, 1, {3.228186414918075, -0.003022830483676713, 0, 0, 0}},
+    {2.2591, 0, {3.2213575385724025, 0, 0, 0, 0}},
 };
 
 // kFirstSegF20ColdCowlClosed F20 CowlClosed cold 8000 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF20ColdCowlClosed_4[] = {
-    {kBelow, 1, {2.6975100200053688, -0.00019664193576324462, 0, 0, 0}},
-    {-32.812, 2, {2.663860360446875, -0.0020584874317350257, -2.548812735278186e-05, 0, 0}},
-    {-8.8784, 1, {2.677593604104046, -0.0002853784885358995, 0, 0, 0}},
-    {-3.3491, 0, {2.6785493652000016, 0, 0, 0, 0}},
+    {kBelow, 1, {2.698170838720976, -0.00018051632926302419, 0, 0, 0}},
+    {-32.812, 2, {2.666092077311244, -0.0018611060783392827, -2.142315032726869e-05, 0, 0}},
+    {-8.8784, 1, {2.670599136136243, -0.0011632596437599729, 0, 0, 0}},
+    {-3.3491, 0, {2.6744950090091604, 0, 0, 0, 0}},
 };
 
-// kFirstSegF20ColdCowlClosed F20 CowlClosed cold 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF20ColdCowlClosed F20 CowlClosed cold 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.998309
 constexpr Piece kFirstSegF20ColdCowlClosed_5[] = {
-    {kBelow, 0, {2.1433912661538765, 0, 0, 0, 0}},
-    {-19.6998, 1, {2.1025560144699385, -0.0020728764598593004, 0, 0, 0}},
-    {-10.3791, 1, {2.1315123111887284, 0.0007169893973711761, 0, 0, 0}},
+    {kBelow, 0, {2.1396470365437623, 0, 0, 0, 0}},
+    {-19.6998, 1, {2.103749672932477, -0.001822219698234771, 0, 0, 0}},
+    {-10.3791, 1, {2.115243239245723, -0.0007148436913317641, 0, 0, 0}},
 };
 
 // kFirstSegF20HotCowlClosed F20 CowlClosed hot 0 ft: the top piece of the cold line
 constexpr Piece kFirstSegF20HotCowlClosed_0[] = {
-    {kBelow, 0, {4.8902540239616386, 0, 0, 0, 0}},
+    {kBelow, 0, {4.894775609890481, 0, 0, 0, 0}},
 };
 
 // kFirstSegF20HotCowlClosed F20 CowlClosed hot 2000 ft: the top piece of the cold line
 constexpr Piece kFirstSegF20HotCowlClosed_1[] = {
-    {kBelow, 0, {4.341483531921231, 0, 0, 0, 0}},
+    {kBelow, 0, {4.338523394183435, 0, 0, 0, 0}},
 };
 
 // kFirstSegF20HotCowlClosed F20 CowlClosed hot 4000 ft: the top piece of the cold line
 constexpr Piece kFirstSegF20HotCowlClosed_2[] = {
-    {kBelow, 0, {3.7884146504382494, 0, 0, 0, 0}},
+    {kBelow, 0, {3.775003238022313, 0, 0, 0, 0}},
 };
 
-// kFirstSegF20HotCowlClosed F20 CowlClosed hot 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF20HotCowlClosed F20 CowlClosed hot 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999956
 constexpr Piece kFirstSegF20HotCowlClosed_3[] = {
-    {kBelow, 1, {3.6574351768057767, -0.06364152135232559, 0, 0, 0}},
+    {kBelow, 1, {3.252551171706449, -0.00461239585007355, 0, 0, 0}},
 };
 
 // kFirstSegF20HotCowlClosed F20 CowlClosed hot 8000 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF20HotCowlClosed_4[] = {
-    {kBelow, 1, {2.8246663789955253, -0.056810658551913765, 0, 0, 0}},
-    {7.4724, 1, {2.8563288563961144, -0.06104791531019599, 0, 0, 0}},
+    {kBelow, 1, {2.698388804708616, -0.009289967223739076, 0, 0, 0}},
+    {7.4724, 1, {3.2894527056544804, -0.08838957390243178, 0, 0, 0}},
 };
 
-// kFirstSegF20HotCowlClosed F20 CowlClosed hot 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF20HotCowlClosed F20 CowlClosed hot 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.998309
 constexpr Piece kFirstSegF20HotCowlClosed_5[] = {
-    {kBelow, 1, {2.0264604787462344, -0.051547603857600724, 0, 0, 0}},
-    {3.128, 1, {2.0402589431453118, -0.055958877642473946, 0, 0, 0}},
+    {kBelow, 1, {2.0894226922071226, -0.013560886994118351, 0, 0, 0}},
+    {3.128, 1, {2.2730827772914237, -0.07227574795457271, 0, 0, 0}},
 };
 
 // kFirstSegF20ColdCowlWingClosed F20 CowlWingClosed cold 0 ft: reference shape moved to this variant's break temperature, x0.909574
 constexpr Piece kFirstSegF20ColdCowlWingClosed_0[] = {
-    {kBelow, 0, {4.470688431198801, 0, 0, 0, 0}},
-    {-24.3602, 1, {4.4162670437394125, -0.002234028762464573, 0, 0, 0}},
+    {kBelow, 0, {4.486387405367085, 0, 0, 0, 0}},
+    {-24.3602, 1, {4.303947873507954, -0.0074892460595206035, 0, 0, 0}},
 };
 
 // kFirstSegF20ColdCowlWingClosed F20 CowlWingClosed cold 2000 ft: reference shape moved to this variant's break temperature, x0.909574
 constexpr Piece kFirstSegF20ColdCowlWingClosed_1[] = {
-    {kBelow, 0, {3.9651045494089807, 0, 0, 0, 0}},
-    {-28.8626, 1, {3.8998549934081232, -0.0022606957100484567, 0, 0, 0}},
-    {-19.9368, 1, {3.91853925558642, -0.0013235211294585483, 0, 0, 0}},
+    {kBelow, 0, {3.964165887395681, 0, 0, 0, 0}},
+    {-28.8626, 1, {3.9410409318706168, -0.0008012083292934293, 0, 0, 0}},
+    {-19.9368, 1, {3.8439348510519706, -0.005671903767811495, 0, 0, 0}},
 };
 
 // kFirstSegF20ColdCowlWingClosed F20 CowlWingClosed cold 4000 ft: reference shape moved to this variant's break temperature, x0.909574
 constexpr Piece kFirstSegF20ColdCowlWingClosed_2[] = {
-    {kBelow, 0, {3.4572034530347096, 0, 0, 0, 0}},
-    {-29.8104, 1, {3.389033586936782, -0.002286781327923311, 0, 0, 0}},
-    {-22.2275, 1, {3.422024933492834, -0.0008025232441961107, 0, 0, 0}},
+    {kBelow, 0, {3.4573092163951222, 0, 0, 0, 0}},
+    {-29.8104, 1, {3.382880940045682, -0.0024967218269274743, 0, 0, 0}},
+    {-22.2275, 1, {3.4277487818158443, -0.00047814835846890795, 0, 0, 0}},
 };
 
 // kFirstSegF20ColdCowlWingClosed F20 CowlWingClosed cold 6000 ft: reference shape moved to this variant's break temperature, x0.909574
 constexpr Piece kFirstSegF20ColdCowlWingClosed_3[] = {
-    {kBelow, 1, {2.9213320999986974, -0.0008317265251074849, 0, 0, 0}},
+    {kBelow, 1, {2.903426161041155, -0.0013576595383893938, 0, 0, 0}},
 };
 
 // kFirstSegF20ColdCowlWingClosed F20 CowlWingClosed cold 8000 ft: reference shape moved to this variant's break temperature, x0.909574
 constexpr Piece kFirstSegF20ColdCowlWingClosed_4[] = {
-    {kBelow, 0, {2.442519874073021, 0, 0, 0, 0}},
-    {-22.9384, 1, {2.355449846440765, -0.0037958195703383575, 0, 0, 0}},
-    {-21.5166, 1, {2.4269798468973995, -0.0004714095586901687, 0, 0, 0}},
+    {kBelow, 0, {2.4423521991711654, 0, 0, 0, 0}},
+    {-22.9384, 1, {2.292996552153986, -0.006511162374759334, 0, 0, 0}},
+    {-21.5166, 1, {2.3746660613219412, -0.002715511148824318, 0, 0, 0}},
 };
 
 constexpr Piece kFirstSegF20ColdCowlWingClosed_5[] = {
@@ -579,133 +579,133 @@ constexpr Piece kFirstSegF20ColdCowlWingClosed_5[] = {
 
 // kFirstSegF20HotCowlWingClosed F20 CowlWingClosed hot 0 ft: reference shape moved to this variant's break temperature, x0.909574
 constexpr Piece kFirstSegF20HotCowlWingClosed_0[] = {
-    {kBelow, 1, {3.8916107548304044, -0.07736739392199599, 0, 0, 0}},
+    {kBelow, 1, {4.110399214154745, -0.03520636754787915, 0, 0, 0}},
 };
 
 // kFirstSegF20HotCowlWingClosed F20 CowlWingClosed hot 2000 ft: reference shape moved to this variant's break temperature, x0.909574
 constexpr Piece kFirstSegF20HotCowlWingClosed_1[] = {
-    {kBelow, 1, {3.2094453714554594, -0.06628860442134667, 0, 0, 0}},
-    {-1.6114, 1, {3.191980331877218, -0.07712703037284566, 0, 0, 0}},
+    {kBelow, 1, {3.5921209957211335, -0.028742344018002734, 0, 0, 0}},
+    {-1.6114, 1, {3.4781914285381466, -0.09944457014620736, 0, 0, 0}},
 };
 
 // kFirstSegF20HotCowlWingClosed F20 CowlWingClosed hot 4000 ft: reference shape moved to this variant's break temperature, x0.909574
 constexpr Piece kFirstSegF20HotCowlWingClosed_2[] = {
-    {kBelow, 1, {2.430829159873446, -0.06665833173661413, 0, 0, 0}},
-    {-13.7757, 2, {2.4478568124460547, -0.07413361561721693, -0.0006323706451498057, 0, 0}},
-    {-1.3744, 1, {2.451572272411144, -0.07056115306471258, 0, 0, 0}},
+    {kBelow, 1, {3.019448118888663, -0.02760595800083022, 0, 0, 0}},
+    {-13.7757, 2, {2.3910484021420935, -0.1043498223749553, -0.0022595823258011265, 0, 0}},
+    {-1.3744, 1, {2.4349854998946867, -0.0692760497542317, 0, 0, 0}},
 };
 
 // kFirstSegF20HotCowlWingClosed F20 CowlWingClosed hot 6000 ft: reference shape moved to this variant's break temperature, x0.909574
 constexpr Piece kFirstSegF20HotCowlWingClosed_3[] = {
-    {kBelow, 1, {1.9497872176510886, -0.059008066785443306, 0, 0, 0}},
-    {-2.7172, 1, {1.9325768291874053, -0.06534193564444579, 0, 0, 0}},
+    {kBelow, 1, {2.3003884025177115, -0.037467704958954906, 0, 0, 0}},
+    {-2.7172, 1, {2.1723608695134295, -0.08458515417295494, 0, 0, 0}},
 };
 
 // kFirstSegF20HotCowlWingClosed F20 CowlWingClosed hot 8000 ft: reference shape moved to this variant's break temperature, x0.909574
 constexpr Piece kFirstSegF20HotCowlWingClosed_4[] = {
-    {kBelow, 1, {1.3674672046005432, -0.05383123239797599, 0, 0, 0}},
-    {-4.9289, 1, {1.333999357323962, -0.060621357431265004, 0, 0, 0}},
-    {7.2354, 1, {1.3165203650771307, -0.05820559710746362, 0, 0, 0}},
+    {kBelow, 1, {1.5960430321975332, -0.04192899972277711, 0, 0, 0}},
+    {-4.9289, 1, {1.4158364786971767, -0.078490210845007, 0, 0, 0}},
+    {7.2354, 1, {1.2288924805355648, -0.0526528005896496, 0, 0, 0}},
 };
 
 // kFirstSegF20HotCowlWingClosed F20 CowlWingClosed hot 10000 ft: reference shape moved to this variant's break temperature, x0.909574
 constexpr Piece kFirstSegF20HotCowlWingClosed_5[] = {
-    {kBelow, 1, {0.802819691444592, -0.04840582266362278, 0, 0, 0}},
-    {-9.7472, 1, {0.748679142197866, -0.05396029463985467, 0, 0, 0}},
-    {3.128, 1, {0.748139028197474, -0.053787623923616766, 0, 0, 0}},
+    {kBelow, 1, {0.9734396313846723, -0.041117486912230994, 0, 0, 0}},
+    {-9.7472, 1, {0.7538950354391883, -0.06364134975955978, 0, 0, 0}},
+    {3.128, 1, {0.7161256847037709, -0.051566749140819906, 0, 0, 0}},
 };
 
 // kFirstSegF20ColdOffOpen F20 OffOpen cold 0 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF20ColdOffOpen_0[] = {
-    {kBelow, 0, {4.94320121430665, 0, 0, 0, 0}},
-    {-24.1967, 2, {4.916016461242648, 0.00026895409816943966, 5.754686402840302e-05, 0, 0}},
-    {-8.8674, 2, {4.914855214939257, 0.0024630856655854603, 0.0003197531888364431, 0, 0}},
-    {-2.072, 1, {4.907240047489958, -0.00187471680717795, 0, 0, 0}},
+    {kBelow, 0, {4.943351479298083, 0, 0, 0, 0}},
+    {-24.1967, 2, {4.910479332599575, -0.000313656223057917, 4.318283904588946e-05, 0, 0}},
+    {-8.8674, 2, {4.912581947105224, -0.00020982710468810117, 2.815157342789698e-05, 0, 0}},
+    {-2.072, 1, {4.909325768290103, -0.0018396720369976845, 0, 0, 0}},
 };
 
 // kFirstSegF20ColdOffOpen F20 OffOpen cold 2000 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF20ColdOffOpen_1[] = {
-    {kBelow, 0, {4.38430565054986, 0, 0, 0, 0}},
-    {-36.2072, 2, {4.1661375347886365, -0.013161376833426578, -0.00019708322529954413, 0, 0}},
-    {-24.3547, 2, {4.189387318057916, -0.0187650052715514, -0.000466364338916854, 0, 0}},
-    {-9.3415, 0, {4.3239839733, 0, 0, 0, 0}},
+    {kBelow, 0, {4.384751034201679, 0, 0, 0, 0}},
+    {-36.2072, 2, {4.336295684127701, -0.0026581055849415744, -3.645203660892743e-05, 0, 0}},
+    {-24.3547, 2, {4.252430978936457, -0.0103779862991094, -0.00021204071686026677, 0, 0}},
+    {-9.3415, 0, {4.330873496931875, 0, 0, 0, 0}},
 };
 
-// kFirstSegF20ColdOffOpen F20 OffOpen cold 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF20ColdOffOpen F20 OffOpen cold 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.998452
 constexpr Piece kFirstSegF20ColdOffOpen_2[] = {
-    {kBelow, 1, {3.7947937786481045, -0.0007396114272706289, 0, 0, 0}},
-    {-33.0465, 2, {3.5858640903895775, -0.016800172042634544, -0.00029468375252582937, 0, 0}},
-    {-15.5048, 0, {3.775505770599996, 0, 0, 0, 0}},
+    {kBelow, 1, {3.8191204850933533, -3.194710886282379e-05, 0, 0, 0}},
+    {-33.0465, 2, {3.6610899044306167, -0.009570140921467133, -0.00014392225213754917, 0, 0}},
+    {-15.5048, 0, {3.7748742853666464, 0, 0, 0, 0}},
 };
 
-// kFirstSegF20ColdOffOpen F20 OffOpen cold 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF20ColdOffOpen F20 OffOpen cold 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999956
 constexpr Piece kFirstSegF20ColdOffOpen_3[] = {
-    {kBelow, 0, {3.2635232712444546, 0, 0, 0, 0}},
-    {-32.0983, 2, {2.339892501881372, -0.06148273514306481, -0.0010189844014443328, 0, 0}},
-    {-23.8806, 0, {3.227027567899998, 0, 0, 0, 0}},
+    {kBelow, 0, {3.263682357605251, 0, 0, 0, 0}},
+    {-32.0983, 2, {2.759347843960492, -0.031175994216275805, -0.00048176403552184635, 0, 0}},
+    {-23.8806, 0, {3.2291074248199627, 0, 0, 0, 0}},
 };
 
 // kFirstSegF20ColdOffOpen F20 OffOpen cold 8000 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF20ColdOffOpen_4[] = {
-    {kBelow, 1, {2.682357439736942, -0.0005618630499584222, 0, 0, 0}},
-    {-33.8367, 2, {1.9838350526564956, -0.04665267671595871, -0.0007520498749935158, 0, 0}},
-    {-24.8288, 0, {2.6785493651999985, 0, 0, 0, 0}},
+    {kBelow, 1, {2.7042567001136466, -1.4786341662213262e-05, 0, 0, 0}},
+    {-33.8367, 2, {2.362488850170663, -0.020075343113145613, -0.00029435639528796817, 0, 0}},
+    {-24.8288, 0, {2.6794738455259117, 0, 0, 0, 0}},
 };
 
-// kFirstSegF20ColdOffOpen F20 OffOpen cold 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF20ColdOffOpen F20 OffOpen cold 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999703
 constexpr Piece kFirstSegF20ColdOffOpen_5[] = {
-    {kBelow, 1, {2.13266890993789, -0.00037656872268733064, 0, 0, 0}},
-    {-22.7744, 1, {2.100941357086998, -0.0017696922671449112, 0, 0, 0}},
-    {-14.3986, 1, {2.1306576817254945, 0.00029414203886387886, 0, 0, 0}},
+    {kBelow, 1, {2.133151845947938, -0.00034437681562334894, 0, 0, 0}},
+    {-22.7744, 1, {2.1056918284525827, -0.0015501173618224049, 0, 0, 0}},
+    {-14.3986, 1, {2.126895040754918, -7.75288947259159e-05, 0, 0, 0}},
 };
 
 // kFirstSegF20HotOffOpen F20 OffOpen hot 0 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF20HotOffOpen_0[] = {
-    {kBelow, 1, {6.321926558302536, -0.07813402955649423, 0, 0, 0}},
-    {20.8428, 2, {6.320545237415699, -0.07768263415761499, -1.8477465162661627e-05, 0, 0}},
-    {29.3766, 2, {6.363346697789848, -0.06785879932160103, -0.00040248468410325174, 0, 0}},
-    {39.4908, 1, {6.472888575661603, -0.0865270996457719, 0, 0, 0}},
-    {44.7849, 1, {6.426620493631626, -0.0854939817415232, 0, 0, 0}},
+    {kBelow, 1, {6.004789128589318, -0.06089111725823733, 0, 0, 0}},
+    {20.8428, 2, {7.477340328386372, -0.16613452116329017, 0.0016597122188805363, 0, 0}},
+    {29.3766, 2, {6.603451837892718, -0.08130655274141406, -0.00021525606557587656, 0, 0}},
+    {39.4908, 1, {6.484349209782122, -0.08679122811681747, 0, 0, 0}},
+    {44.7849, 1, {6.417443849225427, -0.08529730135675555, 0, 0, 0}},
 };
 
 // kFirstSegF20HotOffOpen F20 OffOpen hot 2000 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF20HotOffOpen_1[] = {
-    {kBelow, 1, {5.366839936135568, -0.06991994387096971, 0, 0, 0}},
-    {18.9464, 1, {5.530880416506168, -0.07857807841740254, 0, 0, 0}},
-    {30.7989, 2, {6.936027418532193, -0.15172676826490145, 0.0008937138837593564, 0, 0}},
-    {43.2836, 1, {5.601967142883918, -0.08222223418416731, 0, 0, 0}},
+    {kBelow, 1, {5.205326708592843, -0.058629112414412925, 0, 0, 0}},
+    {18.9464, 1, {5.697631925119936, -0.08461321580751624, 0, 0, 0}},
+    {30.7989, 2, {6.392267282856004, -0.12345497029909555, 0.0005288452822894425, 0, 0}},
+    {43.2836, 1, {5.548593923401619, -0.08107288688226912, 0, 0, 0}},
 };
 
-// kFirstSegF20HotOffOpen F20 OffOpen hot 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF20HotOffOpen F20 OffOpen hot 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.998452
 constexpr Piece kFirstSegF20HotOffOpen_2[] = {
-    {kBelow, 1, {4.467045168045796, -0.06447919789704476, 0, 0, 0}},
-    {14.9956, 1, {4.613072974511831, -0.07421724148756649, 0, 0, 0}},
-    {27.2432, 1, {4.758523570109506, -0.07955621031639988, 0, 0, 0}},
-    {38.5426, 1, {4.528054577486258, -0.07357661909465445, 0, 0, 0}},
+    {kBelow, 1, {4.395255984143639, -0.05784444743841427, 0, 0, 0}},
+    {14.9956, 1, {4.691003856301624, -0.07756675745988617, 0, 0, 0}},
+    {27.2432, 1, {4.712400530592766, -0.07835215250493024, 0, 0, 0}},
+    {38.5426, 1, {4.5424290911648395, -0.07394218951779585, 0, 0, 0}},
 };
 
-// kFirstSegF20HotOffOpen F20 OffOpen hot 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF20HotOffOpen F20 OffOpen hot 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999956
 constexpr Piece kFirstSegF20HotOffOpen_3[] = {
-    {kBelow, 1, {3.6240767233520925, -0.06141518259120025, 0, 0, 0}},
-    {11.1238, 1, {3.6842762654774215, -0.06682696113138732, 0, 0, 0}},
-    {22.5022, 2, {4.186205618692519, -0.09989155622087485, 0.0004781223545291098, 0, 0}},
-    {33.8806, 1, {3.7192044825972106, -0.06990875121758452, 0, 0, 0}},
+    {kBelow, 1, {3.600683592157779, -0.05747504521853307, 0, 0, 0}},
+    {11.1238, 1, {3.7321623073919246, -0.06929463162193347, 0, 0, 0}},
+    {22.5022, 2, {4.043010805715239, -0.09026596580397035, 0.000318066503870405, 0, 0}},
+    {33.8806, 1, {3.7155256274271, -0.06982382057411356, 0, 0, 0}},
 };
 
 // kFirstSegF20HotOffOpen F20 OffOpen hot 8000 ft: reference shape moved to this variant's break temperature, unscaled
 constexpr Piece kFirstSegF20HotOffOpen_4[] = {
-    {kBelow, 1, {2.8061561632603436, -0.05816171288073223, 0, 0, 0}},
-    {7.0939, 2, {2.77601593481406, -0.0511873489639316, -0.00038421897428736284, 0, 0}},
-    {20.9219, 1, {2.9212796473250755, -0.06616908143938477, 0, 0, 0}},
-    {26.6901, 1, {2.874560404175991, -0.06441864801466607, 0, 0, 0}},
+    {kBelow, 1, {2.80322880710966, -0.056406090056403145, 0, 0, 0}},
+    {7.0939, 2, {2.811142363187504, -0.05582424083283434, -0.00023927501255870977, 0, 0}},
+    {20.9219, 1, {2.9292706871331697, -0.06647648532650463, 0, 0, 0}},
+    {26.6901, 1, {2.8739274187110784, -0.06440293489311953, 0, 0, 0}},
 };
 
-// kFirstSegF20HotOffOpen F20 OffOpen hot 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kFirstSegF20HotOffOpen F20 OffOpen hot 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999703
 constexpr Piece kFirstSegF20HotOffOpen_5[] = {
-    {kBelow, 1, {2.0257846805341893, -0.052300141407116064, 0, 0, 0}},
-    {3.0641, 1, {2.0339085660458984, -0.054951453541747214, 0, 0, 0}},
-    {15.0746, 2, {2.136999016360277, -0.06285530754319897, 7.065981034322614e-05, 0, 0}},
-    {27.5593, 1, {2.085497468331231, -0.059039218780166255, 0, 0, 0}},
+    {kBelow, 1, {2.0153282778855686, -0.056028764034820926, 0, 0, 0}},
+    {3.0641, 1, {2.0045638532705987, -0.05251568527924175, 0, 0, 0}},
+    {15.0746, 2, {2.2083830015223427, -0.06912270939601048, 0.00020473669943587083, 0, 0}},
+    {27.5593, 1, {2.086847385430897, -0.05907034181992586, 0, 0, 0}},
 };
 
 constexpr Piece kFirstSegF20ColdOffClosed_0[] = {
@@ -717,34 +717,34 @@ constexpr Piece kFirstSegF20ColdOffClosed_0[] = {
 
 // kFirstSegF20ColdOffClosed F20 OffClosed cold 2000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF20ColdOffClosed_1[] = {
-    {kBelow, 0, {4.384752750496626, 0, 0, 0, 0}},
-    {-29.1747, 2, {4.348884880438982, -0.0017008101430864178, -1.6157602813432612e-05, 0, 0}},
-    {-9.2625, 2, {4.351845364567113, -0.0012645648950433412, -3.5665281194737465e-06, 0, 0}},
-    {10.9658, 1, {4.356192645599528, -0.0017001146634745628, 0, 0, 0}},
+    {kBelow, 0, {4.384752750496697, 0, 0, 0, 0}},
+    {-29.1747, 2, {4.34888488044058, -0.0017008101429338669, -1.615760281000204e-05, 0, 0}},
+    {-9.2625, 2, {4.351845364566938, -0.0012645648950471665, -3.5665281124014864e-06, 0, 0}},
+    {10.9658, 1, {4.35619264560102, -0.0017001146635533659, 0, 0, 0}},
 };
 
 // kFirstSegF20ColdOffClosed F20 OffClosed cold 4000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF20ColdOffClosed_2[] = {
-    {kBelow, 0, {3.825474488269486, 0, 0, 0, 0}},
-    {-32.9675, 2, {3.7957780873880385, -0.0011301445395329273, -6.957351143262848e-06, 0, 0}},
-    {-3.4153, 1, {3.7901064018603208, -0.002767052886388613, 0, 0, 0}},
-    {5.2766, 0, {3.7755057705999997, 0, 0, 0, 0}},
+    {kBelow, 0, {3.825474488269551, 0, 0, 0, 0}},
+    {-32.9675, 2, {3.7957780873883094, -0.0011301445395128207, -6.957351142926419e-06, 0, 0}},
+    {-3.4153, 1, {3.7901064018604624, -0.00276705288641548, 0, 0, 0}},
+    {5.2766, 0, {3.7755057706000015, 0, 0, 0, 0}},
 };
 
 // kFirstSegF20ColdOffClosed F20 OffClosed cold 6000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF20ColdOffClosed_3[] = {
-    {kBelow, 1, {3.267803825366211, 4.772539430569384e-05, 0, 0, 0}},
-    {-35.8121, 2, {3.256785197473312, 0.00016128509023707695, 1.1762465924432396e-05, 0, 0}},
-    {-19.7717, 2, {3.235217403103189, -0.0010213875171169642, 7.117901667714773e-06, 0, 0}},
-    {4.1703, 1, {3.2335413590595277, -0.0005898036182113462, 0, 0, 0}},
+    {kBelow, 1, {3.2678038253712236, 4.7725394430122056e-05, 0, 0, 0}},
+    {-35.8121, 2, {3.2567851974816313, 0.00016128509086422744, 1.1762465935932767e-05, 0, 0}},
+    {-19.7717, 2, {3.23521740310331, -0.0010213875170632261, 7.117901671231279e-06, 0, 0}},
+    {4.1703, 1, {3.2335413590601734, -0.0005898036182698633, 0, 0, 0}},
 };
 
 // kFirstSegF20ColdOffClosed F20 OffClosed cold 8000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF20ColdOffClosed_4[] = {
-    {kBelow, 1, {2.6968051158773036, -0.00022723420255881682, 0, 0, 0}},
-    {-36.0492, 2, {2.6715201585097548, -0.001966332806558307, -2.8785583562536635e-05, 0, 0}},
-    {-15.5048, 1, {2.674589874422943, -0.0013220332140342456, 0, 0, 0}},
-    {-4.6795, 1, {2.6798970986104433, -0.00018788978257901608, 0, 0, 0}},
+    {kBelow, 1, {2.6968051158800863, -0.00022723420248878492, 0, 0, 0}},
+    {-36.0492, 2, {2.671520158510809, -0.0019663328064650205, -2.8785583560526334e-05, 0, 0}},
+    {-15.5048, 1, {2.674589874422991, -0.0013220332140386837, 0, 0, 0}},
+    {-4.6795, 1, {2.67989709861048, -0.00018788978258475915, 0, 0, 0}},
 };
 
 constexpr Piece kFirstSegF20ColdOffClosed_5[] = {
@@ -762,35 +762,35 @@ constexpr Piece kFirstSegF20HotOffClosed_0[] = {
 
 // kFirstSegF20HotOffClosed F20 OffClosed hot 2000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF20HotOffClosed_1[] = {
-    {kBelow, 1, {5.69714211506506, -0.07248129542175073, 0, 0, 0}},
-    {21.0009, 1, {5.72726068930404, -0.0739154517788113, 0, 0, 0}},
-    {30.5619, 2, {6.198164215832975, -0.09012620290402226, 2.626022219054884e-05, 0, 0}},
-    {41.2291, 1, {5.8424926714240915, -0.08041680623971009, 0, 0, 0}},
+    {kBelow, 1, {5.697142115062616, -0.07248129542162125, 0, 0, 0}},
+    {21.0009, 1, {5.727260689304762, -0.07391545177883194, 0, 0, 0}},
+    {30.5619, 2, {6.198164215842081, -0.0901262029045455, 2.6260222198008043e-05, 0, 0}},
+    {41.2291, 1, {5.8424926714259655, -0.08041680623975007, 0, 0, 0}},
 };
 
 // kFirstSegF20HotOffClosed F20 OffClosed hot 4000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF20HotOffClosed_2[] = {
-    {kBelow, 1, {4.810525686353282, -0.06833167727954739, 0, 0, 0}},
-    {18.4723, 2, {4.674787181197359, -0.055189592760862924, -0.00031365155153275325, 0, 0}},
-    {27.7173, 2, {5.0594781864940765, -0.07505734780917561, -9.758933426373414e-05, 0, 0}},
-    {36.5672, 1, {4.938560042452945, -0.07531917867037655, 0, 0, 0}},
+    {kBelow, 1, {4.810525686354898, -0.06833167727965245, 0, 0, 0}},
+    {18.4723, 2, {4.6747871811776305, -0.0551895927590999, -0.0003136515515711976, 0, 0}},
+    {27.7173, 2, {5.059478186476659, -0.07505734780813227, -9.758933427922566e-05, 0, 0}},
+    {36.5672, 1, {4.938560042453148, -0.07531917867038168, 0, 0, 0}},
 };
 
 // kFirstSegF20HotOffClosed F20 OffClosed hot 6000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF20HotOffClosed_3[] = {
-    {kBelow, 1, {3.9223617166583873, -0.06296035392596931, 0, 0, 0}},
-    {13.5733, 1, {3.927675123690567, -0.06335181414803888, 0, 0, 0}},
-    {22.4232, 1, {4.148420670510266, -0.0731963299539769, 0, 0, 0}},
-    {32.8534, 1, {4.04369438677498, -0.07000864515619964, 0, 0, 0}},
+    {kBelow, 1, {3.922361716658088, -0.06296035392594061, 0, 0, 0}},
+    {13.5733, 1, {3.927675123690843, -0.06335181414804987, 0, 0, 0}},
+    {22.4232, 1, {4.148420670510287, -0.07319632995397604, 0, 0, 0}},
+    {32.8534, 1, {4.043694386775174, -0.07000864515620432, 0, 0, 0}},
 };
 
 // kFirstSegF20HotOffClosed F20 OffClosed hot 8000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kFirstSegF20HotOffClosed_4[] = {
-    {kBelow, 1, {3.08886558995548, -0.05720287533186486, 0, 0, 0}},
-    {9.7805, 1, {3.1064616120998636, -0.05900196762207086, 0, 0, 0}},
-    {19.8156, 1, {3.242229860632344, -0.06585355165346429, 0, 0, 0}},
-    {28.6655, 1, {3.2587787556796117, -0.06643086218519303, 0, 0, 0}},
-    {31.5101, 1, {3.195540859679288, -0.0644239534162482, 0, 0, 0}},
+    {kBelow, 1, {3.0888655899552075, -0.057202875331828766, 0, 0, 0}},
+    {9.7805, 1, {3.106461612100022, -0.05900196762208119, 0, 0, 0}},
+    {19.8156, 1, {3.2422298606312525, -0.0658535516534116, 0, 0, 0}},
+    {28.6655, 1, {3.2587787556863717, -0.06643086218541414, 0, 0, 0}},
+    {31.5101, 1, {3.195540859678645, -0.06442395341623455, 0, 0, 0}},
 };
 
 constexpr Piece kFirstSegF20HotOffClosed_5[] = {

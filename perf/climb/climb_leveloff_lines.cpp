@@ -37,252 +37,252 @@ constexpr Piece kMaxLevelOffF8Break_3[] = {
     {8000, 1, {23.5528, -0.002053, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdCowlClosed F8 CowlClosed cold 0 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdCowlClosed F8 CowlClosed cold 0 ft: reference shape moved to this variant's break temperature, unscaled, x0.989779
 constexpr Piece kMaxLevelOffF8ColdCowlClosed_0[] = {
-    {kBelow, 1, {6.458148873322848, 0.014526238675738821, 0, 0, 0}},
-    {-29.3365, 1, {6.397768078731392, 0.012468024690039898, 0, 0, 0}},
-    {3.9968, 1, {6.404453850559371, 0.010795243508101153, 0, 0, 0}},
+    {kBelow, 1, {6.367307321545842, 0.013747613320585435, 0, 0, 0}},
+    {-29.3365, 1, {6.295643316707305, 0.011304785960861702, 0, 0, 0}},
+    {3.9968, 1, {6.298829535727385, 0.010507593451834465, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdCowlClosed F8 CowlClosed cold 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdCowlClosed F8 CowlClosed cold 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.989431
 constexpr Piece kMaxLevelOffF8ColdCowlClosed_1[] = {
-    {kBelow, 1, {6.052678135946549, 0.012718943615326233, 0, 0, 0}},
-    {-18.0411, 1, {6.0253944943751465, 0.011206638846137398, 0, 0, 0}},
-    {2.4961, 1, {6.027113308881925, 0.01051803882739449, 0, 0, 0}},
+    {kBelow, 1, {5.956308464138188, 0.011791698784123821, 0, 0, 0}},
+    {-18.0411, 1, {5.9337312216687454, 0.01054026497634914, 0, 0, 0}},
+    {2.4961, 1, {5.93512562706709, 0.009981631348552126, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdCowlClosed F8 CowlClosed cold 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdCowlClosed F8 CowlClosed cold 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.988556
 constexpr Piece kMaxLevelOffF8ColdCowlClosed_2[] = {
-    {kBelow, 1, {5.687518563464504, 0.012103319790337254, 0, 0, 0}},
-    {-31.3112, 2, {5.649941985897466, 0.010051374002728085, -2.720577881738347e-05, 0, 0}},
-    {0.9953, 1, {5.649850620658405, 0.01011609277453449, 0, 0, 0}},
+    {kBelow, 1, {5.605734128194144, 0.011528931397046591, 0, 0, 0}},
+    {-31.3112, 2, {5.571652579601533, 0.009470926796955105, -3.096421472852886e-05, 0, 0}},
+    {0.9953, 1, {5.571406854624936, 0.009686993451719904, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdCowlClosed F8 CowlClosed cold 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdCowlClosed F8 CowlClosed cold 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.988483
 constexpr Piece kMaxLevelOffF8ColdCowlClosed_3[] = {
-    {kBelow, 1, {5.301902471838241, 0.011187231392607088, 0, 0, 0}},
-    {-30.7583, 2, {5.267055069555259, 0.00925144884369369, -2.610155622050661e-05, 0, 0}},
-    {-0.0316, 1, {5.2670867613424335, 0.010255178310262408, 0, 0, 0}},
-    {5.9716, 0, {5.328326584139998, 0, 0, 0, 0}},
+    {kBelow, 1, {5.2237941866454936, 0.010618314937072654, 0, 0, 0}},
+    {-30.7583, 2, {5.194218234265662, 0.009171547528857248, -1.577484326716383e-05, 0, 0}},
+    {-0.0316, 1, {5.194104760401001, 0.005581100929652805, 0, 0, 0}},
+    {5.9716, 0, {5.227432862712518, 0, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdCowlClosed F8 CowlClosed cold 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdCowlClosed F8 CowlClosed cold 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.987457
 constexpr Piece kMaxLevelOffF8ColdCowlClosed_4[] = {
-    {kBelow, 1, {4.920238120731214, 0.010502874040043034, 0, 0, 0}},
-    {-29.0995, 1, {4.886069405442097, 0.009328671208753452, 0, 0, 0}},
-    {-7.9305, 1, {4.884332251589397, 0.009109624004579616, 0, 0, 0}},
+    {kBelow, 1, {4.8476443879609805, 0.010070809292955864, 0, 0, 0}},
+    {-29.0995, 1, {4.8150453331388405, 0.008950547610722892, 0, 0, 0}},
+    {-7.9305, 1, {4.8140669603851, 0.00882717925390532, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdCowlClosed F8 CowlClosed cold 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdCowlClosed F8 CowlClosed cold 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.987660
 constexpr Piece kMaxLevelOffF8ColdCowlClosed_5[] = {
-    {kBelow, 1, {4.529944232996989, 0.009810532879084012, 0, 0, 0}},
-    {-33.2859, 2, {4.483800780523613, 0.007683748297280745, -2.2246907444460506e-05, 0, 0}},
-    {-7.7725, 1, {4.547101579419888, 0.01600086295101084, 0, 0, 0}},
-    {-4.534, 0, {4.474553666800006, 0, 0, 0, 0}},
+    {kBelow, 1, {4.469587014844707, 0.009567560950898536, 0, 0, 0}},
+    {-33.2859, 2, {4.4322284286248985, 0.008564086539051366, 3.571490795843719e-06, 0, 0}},
+    {-7.7725, 1, {4.430931285513657, 0.008369438338002886, 0, 0, 0}},
+    {-4.534, 0, {4.3929842520891516, 0, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8HotCowlClosed F8 CowlClosed hot 0 ft: the top piece of the cold line
 constexpr Piece kMaxLevelOffF8HotCowlClosed_0[] = {
-    {kBelow, 1, {6.404453850559371, 0.010795243508101153, 0, 0, 0}},
+    {kBelow, 1, {6.298829535727385, 0.010507593451834465, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8HotCowlClosed F8 CowlClosed hot 2000 ft: the top piece of the cold line
 constexpr Piece kMaxLevelOffF8HotCowlClosed_1[] = {
-    {kBelow, 1, {6.027113308881925, 0.01051803882739449, 0, 0, 0}},
+    {kBelow, 1, {5.93512562706709, 0.009981631348552126, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8HotCowlClosed F8 CowlClosed hot 4000 ft: the top piece of the cold line
 constexpr Piece kMaxLevelOffF8HotCowlClosed_2[] = {
-    {kBelow, 1, {5.649850620658405, 0.01011609277453449, 0, 0, 0}},
+    {kBelow, 1, {5.571406854624936, 0.009686993451719904, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8HotCowlClosed F8 CowlClosed hot 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8HotCowlClosed F8 CowlClosed hot 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.988483
 constexpr Piece kMaxLevelOffF8HotCowlClosed_3[] = {
-    {kBelow, 1, {5.6419996919282225, -0.051017030087214, 0, 0, 0}},
+    {kBelow, 1, {5.256385660018482, -0.004708997024585751, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8HotCowlClosed F8 CowlClosed hot 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8HotCowlClosed F8 CowlClosed hot 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.987457
 constexpr Piece kMaxLevelOffF8HotCowlClosed_4[] = {
-    {kBelow, 1, {4.987142210691619, -0.04563476316380296, 0, 0, 0}},
-    {7.1564, 1, {5.059246813449586, -0.055710304323879495, 0, 0, 0}},
+    {kBelow, 1, {4.839203761002478, -0.0045576986041232755, 0, 0, 0}},
+    {7.1564, 1, {5.370824614502307, -0.07884377169951054, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8HotCowlClosed F8 CowlClosed hot 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8HotCowlClosed F8 CowlClosed hot 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.987660
 constexpr Piece kMaxLevelOffF8HotCowlClosed_5[] = {
-    {kBelow, 1, {4.383338450379757, -0.04238625298338861, 0, 0, 0}},
-    {3.128, 1, {4.425530918225255, -0.055874893598956865, 0, 0, 0}},
+    {kBelow, 1, {4.358302178883016, -0.016116205021438332, 0, 0, 0}},
+    {3.128, 1, {4.510930321153472, -0.06491036815137995, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdCowlWingClosed F8 CowlWingClosed cold 0 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdCowlWingClosed F8 CowlWingClosed cold 0 ft: reference shape moved to this variant's break temperature, unscaled, x0.933449
 constexpr Piece kMaxLevelOffF8ColdCowlWingClosed_0[] = {
-    {kBelow, 1, {6.709706859910957, 0.012195098664801646, 0, 0, 0}},
-    {-24.5972, 1, {6.687968384706156, 0.01131132021827891, 0, 0, 0}},
+    {kBelow, 1, {6.24439044512632, 0.010712655718185166, 0, 0, 0}},
+    {-24.5972, 1, {6.215984718578031, 0.009557819942231349, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdCowlWingClosed F8 CowlWingClosed cold 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdCowlWingClosed F8 CowlWingClosed cold 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.935315
 constexpr Piece kMaxLevelOffF8ColdCowlWingClosed_1[] = {
-    {kBelow, 1, {6.312390513551732, 0.011301470177744494, 0, 0, 0}},
-    {-23.9652, 1, {6.29836925702896, 0.010716402808276527, 0, 0, 0}},
+    {kBelow, 1, {5.880695135311425, 0.009906151847525283, 0, 0, 0}},
+    {-23.9652, 1, {5.769284069671327, 0.005257283253059299, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdCowlWingClosed F8 CowlWingClosed cold 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdCowlWingClosed F8 CowlWingClosed cold 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.936509
 constexpr Piece kMaxLevelOffF8ColdCowlWingClosed_2[] = {
-    {kBelow, 1, {5.911179091402581, 0.010613606675340262, 0, 0, 0}},
-    {-29.6524, 1, {5.900674471283172, 0.010259347994106629, 0, 0, 0}},
-    {-15.1185, 1, {5.897012991786338, 0.01001716262539743, 0, 0, 0}},
+    {kBelow, 1, {5.531754469574883, 0.009686429855485235, 0, 0, 0}},
+    {-29.6524, 1, {5.513108439350898, 0.00905760958380439, 0, 0, 0}},
+    {-15.1185, 1, {5.454089200872758, 0.005153833516195922, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdCowlWingClosed F8 CowlWingClosed cold 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdCowlWingClosed F8 CowlWingClosed cold 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.939401
 constexpr Piece kMaxLevelOffF8ColdCowlWingClosed_3[] = {
-    {kBelow, 1, {5.495901419429717, 0.00984499682033167, 0, 0, 0}},
-    {-27.8357, 1, {5.49172851204246, 0.009695084751037381, 0, 0, 0}},
+    {kBelow, 1, {5.1489362545733295, 0.008767767201773299, 0, 0, 0}},
+    {-27.8357, 1, {4.714971727117726, -0.006822447071825147, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdCowlWingClosed F8 CowlWingClosed cold 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdCowlWingClosed F8 CowlWingClosed cold 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.941740
 constexpr Piece kMaxLevelOffF8ColdCowlWingClosed_4[] = {
-    {kBelow, 1, {5.081181197156353, 0.009212912860920618, 0, 0, 0}},
-    {-30.2844, 1, {5.079933762749794, 0.009171722201486708, 0, 0, 0}},
+    {kBelow, 1, {4.7827172165430865, 0.008572938845440744, 0, 0, 0}},
+    {-30.2844, 1, {4.775880412436873, 0.008347185516789077, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdCowlWingClosed F8 CowlWingClosed cold 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdCowlWingClosed F8 CowlWingClosed cold 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.942021
 constexpr Piece kMaxLevelOffF8ColdCowlWingClosed_5[] = {
-    {kBelow, 1, {4.675923215815639, 0.008630875648405287, 0, 0, 0}},
+    {kBelow, 1, {4.400495146618674, 0.008012711724316167, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8HotCowlWingClosed F8 CowlWingClosed hot 0 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8HotCowlWingClosed F8 CowlWingClosed hot 0 ft: reference shape moved to this variant's break temperature, unscaled, x0.933449 (slopes meet)
 constexpr Piece kMaxLevelOffF8HotCowlWingClosed_0[] = {
-    {kBelow, 1, {6.212752384719604, -0.05674585046120541, 0, 0, 0}},
-    {-6.2717, 2, {4.697645753231621, -0.5799424409011228, -0.04490302298635524, 0, 0}},
-    {-5.0079, 1, {6.275921213463649, -0.039915448328483115, 0, 0, 0}},
-    {0.0474, 1, {6.277599753870535, -0.07532769319923197, 0, 0, 0}},
+    {kBelow, 1, {6.147977398780701, -0.0001817211738755074, 0, 0, 0}},
+    {-6.2717, 2, {5.654786135497995, -0.15745686612108345, -0.012538478000160107, 0, 0}},
+    {-5.0079, 1, {5.969239407790425, -0.03187397816707975, 0, 0, 0}},
+    {0.0474, 1, {5.969239407790427, -0.031873978167079944, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8HotCowlWingClosed F8 CowlWingClosed hot 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8HotCowlWingClosed F8 CowlWingClosed hot 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.935315 (slopes meet)
 constexpr Piece kMaxLevelOffF8HotCowlWingClosed_1[] = {
-    {kBelow, 1, {5.5894054410054945, -0.05462769113198194, 0, 0, 0}},
-    {-8.5624, 1, {5.604026842422652, -0.05292006226425574, 0, 0, 0}},
-    {0.8373, 1, {5.624076889564015, -0.07686613552517088, 0, 0, 0}},
+    {kBelow, 1, {5.679054865475215, -0.003059002376599991, 0, 0, 0}},
+    {-8.5624, 1, {5.679054865475213, -0.003059002376600041, 0, 0, 0}},
+    {0.8373, 1, {5.679054865475211, -0.003059002376600043, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8HotCowlWingClosed F8 CowlWingClosed hot 4000 ft: reference shape moved to this variant's break temperature, unscaled (slopes meet)
+// kMaxLevelOffF8HotCowlWingClosed F8 CowlWingClosed hot 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.936509 (slopes meet)
 constexpr Piece kMaxLevelOffF8HotCowlWingClosed_2[] = {
-    {kBelow, 0, {5.755213042810073, 0, 0, 0, 0}},
-    {-12.6698, 2, {14.025698867446788, 1.5258183345652392, 0.06890769532514947, 0, 0}},
-    {-11.327, 2, {4.967636355744495, -0.07355705374629638, -0.0016924365858391596, 0, 0}},
-    {-0.1106, 1, {4.967657058238069, -0.07318268677350857, 0, 0, 0}},
+    {kBelow, 0, {5.381133079767546, 0, 0, 0, 0}},
+    {-12.6698, 2, {3.6005326281954737, -0.26836141336952885, -0.010088751077993438, 0, 0}},
+    {-11.327, 2, {4.816624008415407, -0.05363705913276091, -0.0006103210331109436, 0, 0}},
+    {-0.1106, 1, {4.816631474082, -0.053502056120236716, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8HotCowlWingClosed F8 CowlWingClosed hot 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8HotCowlWingClosed F8 CowlWingClosed hot 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.939401 (slopes meet)
 constexpr Piece kMaxLevelOffF8HotCowlWingClosed_3[] = {
-    {kBelow, 1, {4.596793280763611, -0.043403878188476575, 0, 0, 0}},
-    {-15.5924, 1, {4.449632764842691, -0.05284184257631099, 0, 0, 0}},
-    {-2.9542, 1, {4.394559407492509, -0.07148423555924027, 0, 0, 0}},
-    {3.4439, 1, {4.391934847752148, -0.07072214614306369, 0, 0, 0}},
+    {kBelow, 1, {4.481366923769069, -0.020682861057066695, 0, 0, 0}},
+    {-15.5924, 1, {4.481366923769064, -0.02068286105706679, 0, 0, 0}},
+    {-2.9542, 1, {4.481366923769067, -0.020682861057066765, 0, 0, 0}},
+    {3.4439, 1, {4.481366923769068, -0.02068286105706679, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8HotCowlWingClosed F8 CowlWingClosed hot 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8HotCowlWingClosed F8 CowlWingClosed hot 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.941740
 constexpr Piece kMaxLevelOffF8HotCowlWingClosed_4[] = {
-    {kBelow, 1, {3.9443540466156723, -0.04917893865539769, 0, 0, 0}},
-    {-14.0916, 2, {3.8192260957349107, -0.07245115434904907, -0.0010213604526168399, 0, 0}},
-    {-0.2686, 2, {3.821907385126833, -0.0623360509617279, -0.0005275368495605406, 0, 0}},
-    {6.9984, 1, {3.8314096977262624, -0.06738574842871403, 0, 0, 0}},
+    {kBelow, 1, {4.403105668880022, -0.01080748264807388, 0, 0, 0}},
+    {-14.0916, 2, {3.6467251737355144, -0.03568821469679875, 0.0020434338102861393, 0, 0}},
+    {-0.2686, 2, {3.6353446149752044, -0.07817462816719707, 0.0016097033860366795, 0, 0}},
+    {6.9984, 1, {3.6136256740637362, -0.0638058647938178, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8HotCowlWingClosed F8 CowlWingClosed hot 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8HotCowlWingClosed F8 CowlWingClosed hot 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.942021
 constexpr Piece kMaxLevelOffF8HotCowlWingClosed_5[] = {
-    {kBelow, 1, {3.4397050018097413, -0.044354522250807785, 0, 0, 0}},
-    {-17.1722, 1, {3.2566377341914996, -0.05501519867073487, 0, 0, 0}},
-    {-5.0079, 1, {3.207284319688038, -0.06487031049474483, 0, 0, 0}},
-    {3.049, 1, {3.20345863819107, -0.06361557730453847, 0, 0, 0}},
+    {kBelow, 1, {3.889428596291683, -0.013892049276013372, 0, 0, 0}},
+    {-17.1722, 1, {2.9225767242740757, -0.0701953692942759, 0, 0, 0}},
+    {-5.0079, 1, {3.0075829630161164, -0.05322094114234808, 0, 0, 0}},
+    {3.049, 1, {3.030801310051985, -0.06083601068510475, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdOffOpen F8 OffOpen cold 0 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdOffOpen F8 OffOpen cold 0 ft: reference shape moved to this variant's break temperature, unscaled, x0.989779
 constexpr Piece kMaxLevelOffF8ColdOffOpen_0[] = {
-    {kBelow, 1, {6.416891790762662, 0.013426817936376373, 0, 0, 0}},
-    {-10.4478, 1, {6.396033407248032, 0.011430380072460174, 0, 0, 0}},
+    {kBelow, 1, {6.304403920246178, 0.012199908583454712, 0, 0, 0}},
+    {-10.4478, 1, {6.284114691690248, 0.01025794677753048, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdOffOpen F8 OffOpen cold 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdOffOpen F8 OffOpen cold 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.989431
 constexpr Piece kMaxLevelOffF8ColdOffOpen_1[] = {
-    {kBelow, 1, {6.050012609077279, 0.012643323202498231, 0, 0, 0}},
-    {-15.1097, 1, {6.023739756149564, 0.010904516149564595, 0, 0, 0}},
+    {kBelow, 1, {5.952813185773865, 0.011697519033743338, 0, 0, 0}},
+    {-15.1097, 1, {5.926008892660731, 0.009923539860554323, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdOffOpen F8 OffOpen cold 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdOffOpen F8 OffOpen cold 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.988556
 constexpr Piece kMaxLevelOffF8ColdOffOpen_2[] = {
-    {kBelow, 1, {5.671102617230125, 0.01166133351474445, 0, 0, 0}},
-    {-15.0307, 1, {5.649993391536061, 0.010256926155535275, 0, 0, 0}},
+    {kBelow, 1, {5.563401596796096, 0.010470971521412116, 0, 0, 0}},
+    {-15.0307, 1, {5.551114408407703, 0.009653498723179613, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdOffOpen F8 OffOpen cold 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdOffOpen F8 OffOpen cold 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.988483
 constexpr Piece kMaxLevelOffF8ColdOffOpen_3[] = {
-    {kBelow, 1, {5.286033615207551, 0.01075616702810663, 0, 0, 0}},
-    {-14.9517, 1, {5.269140224069663, 0.009626302789398706, 0, 0, 0}},
+    {kBelow, 1, {5.174391853665422, 0.009385829818862167, 0, 0, 0}},
+    {-14.9517, 1, {5.163769082881093, 0.008675357378649665, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdOffOpen F8 OffOpen cold 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdOffOpen F8 OffOpen cold 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.987457
 constexpr Piece kMaxLevelOffF8ColdOffOpen_4[] = {
-    {kBelow, 1, {4.901920447832432, 0.010018209318051306, 0, 0, 0}},
-    {-18.8235, 1, {4.884376289820312, 0.0090861744673529, 0, 0, 0}},
+    {kBelow, 1, {4.797182275136557, 0.008811569930979448, 0, 0, 0}},
+    {-18.8235, 1, {4.788779697791259, 0.00836518231202989, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8ColdOffOpen F8 OffOpen cold 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8ColdOffOpen F8 OffOpen cold 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.987660
 constexpr Piece kMaxLevelOffF8ColdOffOpen_5[] = {
-    {kBelow, 1, {4.497988237384916, 0.00894360552365886, 0, 0, 0}},
-    {-4.9166, 1, {4.560507320485211, 0.021659523658203138, 0, 0, 0}},
-    {-3.9684, 0, {4.4745536667999986, 0, 0, 0, 0}},
+    {kBelow, 1, {4.42567300152618, 0.008487172272467857, 0, 0, 0}},
+    {-4.9166, 1, {4.425351619142042, 0.008421805477500224, 0, 0, 0}},
+    {-3.9684, 0, {4.3919305262851305, 0, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8HotOffOpen F8 OffOpen hot 0 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8HotOffOpen F8 OffOpen hot 0 ft: reference shape moved to this variant's break temperature, unscaled, x0.989779
 constexpr Piece kMaxLevelOffF8HotOffOpen_0[] = {
-    {kBelow, 1, {7.66884265706021, -0.05688856368678007, 0, 0, 0}},
-    {22.8973, 2, {6.671948037314519, 0.019440846168890857, -0.00143212345777002, 0, 0}},
-    {34.7498, 1, {8.428031600434242, -0.08086022720805966, 0, 0, 0}},
-    {41.8613, 1, {8.486936670269042, -0.08226737581153813, 0, 0, 0}},
+    {kBelow, 1, {7.186885711982104, -0.03819893124397527, 0, 0, 0}},
+    {22.8973, 2, {6.811848306557154, 0.005494131945759706, -0.001192889674854397, 0, 0}},
+    {34.7498, 1, {8.35344793039753, -0.08032138010648163, 0, 0, 0}},
+    {41.8613, 1, {8.394655112322807, -0.08130575426412306, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8HotOffOpen F8 OffOpen hot 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8HotOffOpen F8 OffOpen hot 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.989431
 constexpr Piece kMaxLevelOffF8HotOffOpen_1[] = {
-    {kBelow, 1, {6.981335315154943, -0.055034692177254006, 0, 0, 0}},
-    {18.9464, 2, {6.312357301767734, 0.0057643462581113, -0.001345377529531602, 0, 0}},
-    {30.7989, 1, {7.597968281288932, -0.07741390874393557, 0, 0, 0}},
-    {40.2809, 1, {7.653949953612277, -0.07880369080747791, 0, 0, 0}},
+    {kBelow, 1, {6.630147837903335, -0.03856286357431897, 0, 0, 0}},
+    {18.9464, 2, {6.577560309181443, -0.019493697702877504, -0.0008599824295350241, 0, 0}},
+    {30.7989, 1, {7.532528120113596, -0.07698676633576405, 0, 0, 0}},
+    {40.2809, 1, {7.5648996005404525, -0.0777904097604854, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8HotOffOpen F8 OffOpen hot 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8HotOffOpen F8 OffOpen hot 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.988556
 constexpr Piece kMaxLevelOffF8HotOffOpen_2[] = {
-    {kBelow, 1, {6.302003327860395, -0.05330171226023466, 0, 0, 0}},
-    {10.6497, 2, {6.081388291455137, -0.01734809545076625, -0.0014308390263230294, 0, 0}},
-    {14.9166, 2, {5.852432108449968, -0.003399825839109874, -0.0013369290976055972, 0, 0}},
-    {25.4258, 2, {6.715312566166221, -0.06971119509233938, -6.364883371574192e-05, 0, 0}},
-    {36.1721, 1, {6.820270728966036, -0.0749151401743504, 0, 0, 0}},
+    {kBelow, 1, {6.012184090966378, -0.03529207588481704, 0, 0, 0}},
+    {10.6497, 2, {6.106362737168444, -0.04681467764982707, 0.00025158335788554503, 0, 0}},
+    {14.9166, 2, {6.063426947714442, -0.029448700529692402, -0.0007196558862575996, 0, 0}},
+    {25.4258, 2, {6.73475848245404, -0.0748837169300928, 2.885390997328242e-05, 0, 0}},
+    {36.1721, 1, {6.7446661473121505, -0.07411391391496638, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8HotOffOpen F8 OffOpen hot 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8HotOffOpen F8 OffOpen hot 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.988483
 constexpr Piece kMaxLevelOffF8HotOffOpen_3[] = {
-    {kBelow, 1, {5.616503226217878, -0.04687018445089756, 0, 0, 0}},
-    {11.0448, 1, {5.733444955519491, -0.057458128940761265, 0, 0, 0}},
-    {22.8973, 2, {6.355377509759252, -0.09306270660655806, 0.00036872244136532215, 0, 0}},
-    {34.1176, 1, {6.045319579939775, -0.07139486446643768, 0, 0, 0}},
+    {kBelow, 1, {5.443788318319462, -0.036868074317135645, 0, 0, 0}},
+    {11.0448, 1, {5.65938861629968, -0.05638859963042504, 0, 0, 0}},
+    {22.8973, 2, {6.308276820007934, -0.0937289327556958, 0.0003931145776088816, 0, 0}},
+    {34.1176, 1, {5.976342021370829, -0.07058767001483904, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8HotOffOpen F8 OffOpen hot 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8HotOffOpen F8 OffOpen hot 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.987457
 constexpr Piece kMaxLevelOffF8HotOffOpen_4[] = {
-    {kBelow, 1, {4.994550705594403, -0.049579648628540834, 0, 0, 0}},
-    {7.0149, 2, {4.883078621654745, -0.025469081893671836, -0.0011717640921593466, 0, 0}},
-    {18.1563, 2, {5.15471810363912, -0.05882721092566327, -0.00015850921526027454, 0, 0}},
-    {27.7173, 1, {5.272391251996566, -0.06746613499030221, 0, 0, 0}},
+    {kBelow, 1, {4.874097518193145, -0.037064966996746565, 0, 0, 0}},
+    {7.0149, 2, {4.938283314975046, -0.042373681363925456, -0.0005475785695926339, 0, 0}},
+    {18.1563, 2, {5.17113576777184, -0.06475910810881234, -2.100971385187559e-05, 0, 0}},
+    {27.7173, 1, {5.207247724037561, -0.06664430767821748, 0, 0, 0}},
 };
 
-// kMaxLevelOffF8HotOffOpen F8 OffOpen hot 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF8HotOffOpen F8 OffOpen hot 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.987660
 constexpr Piece kMaxLevelOffF8HotOffOpen_5[] = {
-    {kBelow, 1, {4.373333320648615, -0.04703547683614683, 0, 0, 0}},
-    {-1.0448, 2, {4.3730015352540885, -0.04724639214495155, 0.00010207068644704966, 0, 0}},
-    {3.1431, 2, {4.379937367490645, -0.0499440771157324, 0.0002582858166459162, 0, 0}},
-    {9.2274, 2, {4.458535413058277, -0.052964395968651136, -0.00033750264482999473, 0, 0}},
-    {15.0746, 1, {4.514276775461104, -0.06174981426598114, 0, 0, 0}},
-    {21.554, 1, {4.5657189209946285, -0.06413647778706871, 0, 0, 0}},
-    {26.295, 1, {4.555678262736274, -0.06375463111437965, 0, 0, 0}},
+    {kBelow, 1, {4.294700250740574, -0.04518135480695108, 0, 0, 0}},
+    {-1.0448, 2, {4.293911228851545, -0.04448024415353043, 0.0013938553380162858, 0, 0}},
+    {3.1431, 2, {4.30543144753003, -0.04319863134952158, -0.00018002195059075104, 0, 0}},
+    {9.2274, 2, {4.390627867323076, -0.050314908536908474, -0.00040941538702530346, 0, 0}},
+    {15.0746, 1, {4.458209092895671, -0.060969800723207755, 0, 0, 0}},
+    {21.554, 1, {4.509540462923454, -0.06335132480355396, 0, 0, 0}},
+    {26.295, 1, {4.4994524108513145, -0.06296767574205409, 0, 0, 0}},
 };
 
 constexpr Piece kMaxLevelOffF8ColdOffClosed_0[] = {
@@ -293,32 +293,32 @@ constexpr Piece kMaxLevelOffF8ColdOffClosed_0[] = {
 
 // kMaxLevelOffF8ColdOffClosed F8 OffClosed cold 2000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF8ColdOffClosed_1[] = {
-    {kBelow, 1, {6.014881104188137, 0.013241319179762776, 0, 0, 0}},
-    {-30.0526, 2, {5.977382745709351, 0.011113854457301807, -2.927224848217314e-05, 0, 0}},
-    {4.9211, 1, {5.97865048070976, 0.010712190675973328, 0, 0, 0}},
-    {12.6579, 1, {5.976495676104751, 0.010882424648828595, 0, 0, 0}},
+    {kBelow, 1, {6.014881104190371, 0.01324131917982342, 0, 0, 0}},
+    {-30.0526, 2, {5.977382745709543, 0.011113854457340434, -2.927224848064064e-05, 0, 0}},
+    {4.9211, 1, {5.978650480710176, 0.010712190675972262, 0, 0, 0}},
+    {12.6579, 1, {5.976495676105992, 0.010882424648762911, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8ColdOffClosed F8 OffClosed cold 4000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF8ColdOffClosed_2[] = {
-    {kBelow, 1, {5.638991675496094, 0.012354187777952035, 0, 0, 0}},
-    {-33.8421, 2, {5.602503470031881, 0.010393616008211292, -2.607350064050334e-05, 0, 0}},
-    {-6.4474, 1, {5.600743148500755, 0.010288694171551777, 0, 0, 0}},
-    {9.7368, 1, {5.600888044445483, 0.010273812902066333, 0, 0, 0}},
+    {kBelow, 1, {5.638991675500261, 0.01235418777806036, 0, 0, 0}},
+    {-33.8421, 2, {5.602503470032229, 0.0103936160082645, -2.6073500638779923e-05, 0, 0}},
+    {-6.4474, 1, {5.600743148501007, 0.010288694171577756, 0, 0, 0}},
+    {9.7368, 1, {5.600888044446913, 0.010273812901971126, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8ColdOffClosed F8 OffClosed cold 6000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF8ColdOffClosed_3[] = {
-    {kBelow, 1, {5.25299212190507, 0.011344489808740369, 0, 0, 0}},
-    {-25.2368, 1, {5.225511225717424, 0.010255568226462158, 0, 0, 0}},
-    {-5.4211, 1, {5.222207459116787, 0.009646140877651036, 0, 0, 0}},
+    {kBelow, 1, {5.252992121905527, 0.01134448980875361, 0, 0, 0}},
+    {-25.2368, 1, {5.225511225717537, 0.010255568226461374, 0, 0, 0}},
+    {-5.4211, 1, {5.22220745911686, 0.009646140877644123, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8ColdOffClosed F8 OffClosed cold 8000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF8ColdOffClosed_4[] = {
-    {kBelow, 1, {4.867679222830985, 0.010565648373920192, 0, 0, 0}},
-    {-27.1316, 1, {4.841019615769061, 0.009583044802368332, 0, 0, 0}},
-    {-10.0, 1, {4.836410361129988, 0.009122119338459852, 0, 0, 0}},
+    {kBelow, 1, {4.867679222831497, 0.01056564837393452, 0, 0, 0}},
+    {-27.1316, 1, {4.8410196157691034, 0.009583044802365132, 0, 0, 0}},
+    {-10.0, 1, {4.836410361130013, 0.009122119338456086, 0, 0, 0}},
 };
 
 constexpr Piece kMaxLevelOffF8ColdOffClosed_5[] = {
@@ -335,32 +335,32 @@ constexpr Piece kMaxLevelOffF8HotOffClosed_0[] = {
 
 // kMaxLevelOffF8HotOffClosed F8 OffClosed hot 2000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF8HotOffClosed_1[] = {
-    {kBelow, 1, {7.19895673993693, -0.05382133457841603, 0, 0, 0}},
-    {30.7368, 2, {7.810556019081814, -0.0721004034836313, -5.266911666961804e-05, 0, 0}},
-    {40.2895, 1, {7.980579568470366, -0.07844246201038971, 0, 0, 0}},
+    {kBelow, 1, {7.198956739936623, -0.0538213345783997, 0, 0, 0}},
+    {30.7368, 2, {7.8105560190940855, -0.0721004034843271, -5.26691166597517e-05, 0, 0}},
+    {40.2895, 1, {7.980579568472216, -0.07844246201042966, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8HotOffClosed F8 OffClosed hot 4000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF8HotOffClosed_2[] = {
-    {kBelow, 1, {6.538155922830831, -0.05212252549868178, 0, 0, 0}},
-    {26.8684, 1, {7.081316424040064, -0.07233811337176749, 0, 0, 0}},
-    {36.8158, 1, {7.173418917555418, -0.07483982441744264, 0, 0, 0}},
+    {kBelow, 1, {6.538155922830575, -0.052122525498666694, 0, 0, 0}},
+    {26.8684, 1, {7.08131642404031, -0.07233811337177169, 0, 0, 0}},
+    {36.8158, 1, {7.173418917556045, -0.07483982441745687, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8HotOffClosed F8 OffClosed hot 6000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF8HotOffClosed_3[] = {
-    {kBelow, 1, {5.882881974755229, -0.05040862729658796, 0, 0, 0}},
-    {22.6053, 2, {6.175633302259861, -0.059700577895485385, -0.00016184748199211954, 0, 0}},
-    {31.2105, 1, {6.32212055642041, -0.06944544348061987, 0, 0, 0}},
-    {34.1316, 1, {6.380893508402684, -0.07116739475106373, 0, 0, 0}},
+    {kBelow, 1, {5.882881974755156, -0.05040862729658183, 0, 0, 0}},
+    {22.6053, 2, {6.175633302261179, -0.059700577895620575, -0.00016184748198859266, 0, 0}},
+    {31.2105, 1, {6.322120556428193, -0.06944544348085231, 0, 0, 0}},
+    {34.1316, 1, {6.3808935084022345, -0.07116739475105471, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8HotOffClosed F8 OffClosed hot 8000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF8HotOffClosed_4[] = {
-    {kBelow, 1, {5.2490473146185765, -0.048760968065952544, 0, 0, 0}},
-    {17.7895, 2, {4.700988347501963, 0.016146309662196753, -0.0019168203071886964, 0, 0}},
-    {23.0789, 1, {5.535179432171478, -0.06423697842363846, 0, 0, 0}},
-    {28.1316, 1, {5.624958362798429, -0.06742836926621265, 0, 0, 0}},
+    {kBelow, 1, {5.24904731462073, -0.04876096806625625, 0, 0, 0}},
+    {17.7895, 2, {4.700988346703663, 0.016146309741764134, -0.001916820309149202, 0, 0}},
+    {23.0789, 1, {5.535179432133626, -0.06423697842226768, 0, 0, 0}},
+    {28.1316, 1, {5.624958362800443, -0.06742836926625867, 0, 0, 0}},
 };
 
 constexpr Piece kMaxLevelOffF8HotOffClosed_5[] = {
@@ -378,122 +378,122 @@ constexpr Piece kMaxLevelOffF8Guide_0[] = {
 
 // kMaxLevelOffF8Guide F8 guide 2.0: interpolated in the label between the 1.5 and 7.0 lines
 constexpr Piece kMaxLevelOffF8Guide_1[] = {
-    {kBelow, 1, {10.368626179170214, -0.0005249450092086212, 0, 0, 0}},
-    {15209.65, 2, {15.82971494597641, -0.0012608069302081975, 2.4774253021201194e-08, 0, 0}},
-    {16000.0, 2, {15.616393536990905, -0.0012289325760568232, 2.3615392640589927e-08, 0, 0}},
-    {17111.48, 2, {16.602537300759963, -0.0013308780923564703, 2.6205173321285014e-08, 0, 0}},
-    {18436.77, 1, {7.666529271100364, -0.0003630553065334881, 0, 0, 0}},
-    {19514.97, 1, {7.69225410193, -0.0003643735166475502, 0, 0, 0}},
+    {kBelow, 1, {10.368626179212354, -0.0005249450092116811, 0, 0, 0}},
+    {15209.65, 2, {15.82971492449364, -0.0012608069274589193, 2.4774252933288355e-08, 0, 0}},
+    {16000.0, 2, {15.616393533517071, -0.0012289325756345134, 2.3615392627765223e-08, 0, 0}},
+    {17111.48, 2, {16.6025372996975, -0.0013308780922388812, 2.6205173318032848e-08, 0, 0}},
+    {18436.77, 1, {7.666529271102234, -0.0003630553065335864, 0, 0, 0}},
+    {19514.97, 1, {7.692254101929632, -0.00036437351664753473, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8Guide F8 guide 2.5: interpolated in the label between the 1.5 and 7.0 lines
 constexpr Piece kMaxLevelOffF8Guide_2[] = {
-    {kBelow, 1, {10.880112740494317, -0.000525705250279507, 0, 0, 0}},
-    {15179.7, 2, {17.21222935331437, -0.0013734757996769385, 2.836859909680884e-08, 0, 0}},
-    {16000.0, 2, {15.38515731651633, -0.0011357999839274279, 2.0650860756206636e-08, 0, 0}},
-    {16991.68, 2, {15.606553618402232, -0.0011566096616298332, 2.1108731251872517e-08, 0, 0}},
-    {18114.81, 2, {9.377605683384196, -0.0004845507752734, 2.9909881865887967e-09, 0, 0}},
-    {19657.24, 2, {7.616034166931807, -0.00030444707480005895, -1.6123698272042902e-09, 0, 0}},
-    {20668.05, 2, {10.74245030278925, -0.0006028443601861752, 5.506309025700116e-09, 0, 0}},
-    {21341.93, 1, {8.600647512685887, -0.00038497253317486355, 0, 0, 0}},
-    {21723.79, 1, {8.28743429887001, -0.00037055455114613577, 0, 0, 0}},
+    {kBelow, 1, {10.880112740512317, -0.000525705250280811, 0, 0, 0}},
+    {15179.7, 2, {17.21222934571952, -0.0013734757987041255, 2.8368599065675228e-08, 0, 0}},
+    {16000.0, 2, {15.38515730761617, -0.0011357999828412232, 2.065086072308505e-08, 0, 0}},
+    {16991.68, 2, {15.606553612918836, -0.001156609661009921, 2.1108731234358986e-08, 0, 0}},
+    {18114.81, 2, {9.377605685791531, -0.000484550775534013, 2.9909881936369293e-09, 0, 0}},
+    {19657.24, 2, {7.616034216622735, -0.0003044470797600099, -1.6123697034595055e-09, 0, 0}},
+    {20668.05, 2, {10.742450576544218, -0.0006028443862490707, 5.5063096459533655e-09, 0, 0}},
+    {21341.93, 1, {8.600647514773868, -0.0003849725332710971, 0, 0, 0}},
+    {21723.79, 1, {8.287434298845895, -0.0003705545511451433, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8Guide F8 guide 3.0: interpolated in the label between the 1.5 and 7.0 lines
 constexpr Piece kMaxLevelOffF8Guide_3[] = {
-    {kBelow, 1, {11.374166819984879, -0.0005252019503730336, 0, 0, 0}},
-    {15494.18, 2, {10.857256017163692, -0.0005131532502306809, 1.3755429882312116e-09, 0, 0}},
-    {16534.94, 2, {14.859850835379106, -0.0010080568412863754, 1.6666477588906305e-08, 0, 0}},
-    {17822.79, 2, {11.854378287009203, -0.0006890956821132565, 8.231754902630588e-09, 0, 0}},
-    {19222.96, 2, {8.1939189890626, -0.00030793341212154726, -1.6908095855458068e-09, 0, 0}},
-    {20742.93, 2, {8.499971566416653, -0.0003352066682181552, -1.0872927687889844e-09, 0, 0}},
-    {22023.29, 2, {7.7568068664534096, -0.00027110364861314325, -2.465766607848637e-09, 0, 0}},
-    {23445.92, 1, {8.925205645481958, -0.0003787495935270228, 0, 0, 0}},
-    {24381.86, 1, {8.486972375313801, -0.00036077585115592534, 0, 0, 0}},
+    {kBelow, 1, {11.374166820021783, -0.0005252019503756973, 0, 0, 0}},
+    {15494.18, 2, {10.857256009204328, -0.0005131532492284527, 1.3755429566832334e-09, 0, 0}},
+    {16534.94, 2, {14.859850826533938, -0.001008056840263032, 1.666647755932107e-08, 0, 0}},
+    {17822.79, 2, {11.85437828553063, -0.0006890956819574844, 8.231754898532213e-09, 0, 0}},
+    {19222.96, 2, {8.193918993574728, -0.00030793341257783646, -1.6908095740160967e-09, 0, 0}},
+    {20742.93, 2, {8.499971585983468, -0.0003352066700532804, -1.0872927257757127e-09, 0, 0}},
+    {22023.29, 2, {7.756806884532406, -0.00027110365019939646, -2.465766573068263e-09, 0, 0}},
+    {23445.92, 1, {8.925205645705228, -0.00037874959353624733, 0, 0, 0}},
+    {24381.86, 1, {8.4869723752766, -0.0003607758511544673, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8Guide F8 guide 3.5: interpolated in the label between the 1.5 and 7.0 lines
 constexpr Piece kMaxLevelOffF8Guide_4[] = {
-    {kBelow, 1, {11.88288429782192, -0.0005257619684990527, 0, 0, 0}},
-    {15516.64, 2, {10.498233963327502, -0.0004065946642249846, -1.928950101852057e-09, 0, 0}},
-    {16684.69, 2, {16.804630625983016, -0.0011723612472125324, 2.1313407140352292e-08, 0, 0}},
-    {18436.77, 2, {11.373289429135305, -0.0005790718491180133, 5.11227664094753e-09, 0, 0}},
-    {19919.3, 2, {8.301760461222443, -0.00026435195280214785, -2.9463025464835204e-09, 0, 0}},
-    {21371.88, 2, {10.400383936057288, -0.00045937613719962525, 1.5843534414750014e-09, 0, 0}},
-    {22682.2, 2, {12.374943114993403, -0.0006228043746584353, 4.951530769266687e-09, 0, 0}},
-    {24396.84, 1, {8.971303178324007, -0.00036249116281431335, 0, 0, 0}},
+    {kBelow, 1, {11.882884297851113, -0.0005257619685011577, 0, 0, 0}},
+    {15516.64, 2, {10.498233960031564, -0.0004065946638140479, -1.9289501146608756e-09, 0, 0}},
+    {16684.69, 2, {16.80463062452195, -0.0011723612470490785, 2.1313407135785e-08, 0, 0}},
+    {18436.77, 2, {11.37328943112339, -0.0005790718493285014, 5.1122766465155184e-09, 0, 0}},
+    {19919.3, 2, {8.301760471026778, -0.0002643519537578204, -2.9463025232046206e-09, 0, 0}},
+    {21371.88, 2, {10.400383962439964, -0.0004593761395986003, 1.584353495990962e-09, 0, 0}},
+    {22682.2, 2, {12.374943129704087, -0.0006228043759041827, 4.951530795626666e-09, 0, 0}},
+    {24396.84, 1, {8.971303178615853, -0.000362491162825948, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8Guide F8 guide 4.0: interpolated in the label between the 1.5 and 7.0 lines
 constexpr Piece kMaxLevelOffF8Guide_5[] = {
-    {kBelow, 1, {12.395278368015152, -0.0005265872152063497, 0, 0, 0}},
-    {15501.66, 2, {10.805073873488755, -0.00038097837889056185, -2.775572696845826e-09, 0, 0}},
-    {16886.86, 2, {16.88845726544511, -0.001120792824514466, 1.970171654294619e-08, 0, 0}},
-    {18489.19, 2, {11.616816564981809, -0.0005469179789062809, 4.084229157590598e-09, 0, 0}},
-    {20293.68, 2, {9.521270869743432, -0.0003275026579973026, -1.6394405107249494e-09, 0, 0}},
-    {22015.81, 2, {9.695284480996772, -0.0003450295702492368, -1.2023508568575688e-09, 0, 0}},
-    {23648.09, 2, {24.12094571468765, -0.001558361467916854, 2.430998853665853e-08, 0, 0}},
-    {24591.51, 1, {9.480073701390488, -0.00036517927000724343, 0, 0, 0}},
+    {kBelow, 1, {12.395278368044618, -0.0005265872152084761, 0, 0, 0}},
+    {15501.66, 2, {10.80507387123686, -0.0003809783786118778, -2.775572705467107e-09, 0, 0}},
+    {16886.86, 2, {16.88845726417147, -0.001120792824373375, 1.970171653904239e-08, 0, 0}},
+    {18489.19, 2, {11.616816566709034, -0.0005469179790872603, 4.084229162327894e-09, 0, 0}},
+    {20293.68, 2, {9.521270879577134, -0.00032750265893510296, -1.6394404883781362e-09, 0, 0}},
+    {22015.81, 2, {9.695284524489514, -0.0003450295740890128, -1.2023507721409928e-09, 0, 0}},
+    {23648.09, 2, {24.120946034746396, -0.0015583614944466285, 2.4309989086314746e-08, 0, 0}},
+    {24591.51, 1, {9.480073703574416, -0.00036517927009393965, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8Guide F8 guide 4.5: interpolated in the label between the 1.5 and 7.0 lines
 constexpr Piece kMaxLevelOffF8Guide_6[] = {
-    {kBelow, 1, {12.907956237071087, -0.0005274333630735037, 0, 0, 0}},
-    {15509.15, 2, {9.654644593032268, -0.00017321398159711313, -9.313994513428091e-09, 0, 0}},
-    {16707.15, 2, {18.161827603194567, -0.001204317661393688, 2.192469860732471e-08, 0, 0}},
-    {18054.91, 2, {13.39134571344821, -0.0006764718291407255, 7.323402855532731e-09, 0, 0}},
-    {19784.53, 2, {8.725616569414012, -0.00019978080585192972, -4.850951672199511e-09, 0, 0}},
-    {21633.94, 2, {10.357276337226201, -0.0003545927013530567, -1.1812271265536592e-09, 0, 0}},
-    {23483.36, 2, {23.694505462076847, -0.0014804042390548853, 2.257464597917616e-08, 0, 0}},
-    {24509.15, 1, {9.943634114972337, -0.000366068334764628, 0, 0, 0}},
+    {kBelow, 1, {12.907956237109198, -0.0005274333630762563, 0, 0, 0}},
+    {15509.15, 2, {9.654644588509406, -0.00017321398103242047, -9.313994531054004e-09, 0, 0}},
+    {16707.15, 2, {18.161827598710634, -0.0012043176608828113, 2.1924698592780612e-08, 0, 0}},
+    {18054.91, 2, {13.39134571404081, -0.000676471829205956, 7.323402857324189e-09, 0, 0}},
+    {19784.53, 2, {8.725616574800817, -0.0001997808063777361, -4.850951659376436e-09, 0, 0}},
+    {21633.94, 2, {10.357276361005557, -0.00035459270348105155, -1.1812270789695845e-09, 0, 0}},
+    {23483.36, 2, {23.694505661869485, -0.0014804042557021678, 2.257464632586793e-08, 0, 0}},
+    {24509.15, 1, {9.943634116484493, -0.0003660683348247306, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8Guide F8 guide 5.0: interpolated in the label between the 1.5 and 7.0 lines
 constexpr Piece kMaxLevelOffF8Guide_7[] = {
-    {kBelow, 1, {13.38370159244497, -0.0005256091498899228, 0, 0, 0}},
-    {15509.15, 1, {12.598585384094957, -0.0004749863750537806, 0, 0, 0}},
-    {16826.96, 2, {21.46154140750182, -0.0015168578767220564, 3.0615146307996936e-08, 0, 0}},
-    {18212.15, 2, {15.180868431883997, -0.0008065057602978608, 1.0546652566559374e-08, 0, 0}},
-    {19559.9, 2, {8.43703165375898, -0.00011825871834484513, -7.013168694478279e-09, 0, 0}},
-    {21034.94, 2, {11.669367204279979, -0.00042398684666312297, 2.1590147287383106e-10, 0, 0}},
-    {22727.12, 2, {14.102943716582006, -0.0006285886582858393, 4.506974231617125e-09, 0, 0}},
-    {24239.6, 1, {10.463931583707094, -0.0003692146654548024, 0, 0, 0}},
+    {kBelow, 1, {13.383701592446798, -0.0005256091498900528, 0, 0, 0}},
+    {15509.15, 1, {12.598585384090503, -0.00047498637505350176, 0, 0, 0}},
+    {16826.96, 2, {21.46154140861949, -0.0015168578768507456, 3.06151463116989e-08, 0, 0}},
+    {18212.15, 2, {15.180868434616414, -0.0008065057605885442, 1.0546652574287822e-08, 0, 0}},
+    {19559.9, 2, {8.437031660081834, -0.00011825871897158132, -7.0131686789537265e-09, 0, 0}},
+    {21034.94, 2, {11.669367216553157, -0.00042398684779038786, 2.1590149874530767e-10, 0, 0}},
+    {22727.12, 2, {14.102943740332547, -0.0006285886603052032, 4.5069742745206885e-09, 0, 0}},
+    {24239.6, 1, {10.463931584029417, -0.00036921466546767617, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8Guide F8 guide 5.5: interpolated in the label between the 1.5 and 7.0 lines
 constexpr Piece kMaxLevelOffF8Guide_8[] = {
-    {kBelow, 1, {13.933367176504026, -0.0005291293107981454, 0, 0, 0}},
-    {15501.66, 2, {8.627052546075674, 8.363826495954977e-05, -1.7447251214845246e-08, 0, 0}},
-    {16669.72, 2, {19.034567702086076, -0.0011796331567715214, 2.0881820348618707e-08, 0, 0}},
-    {18496.67, 2, {16.353413568616823, -0.0008700775575732611, 1.198279922001056e-08, 0, 0}},
-    {20001.66, 2, {10.39958988972856, -0.00025466534045490185, -3.903169219188466e-09, 0, 0}},
-    {22128.12, 2, {11.083990024910278, -0.0003216900635646508, -2.271953138625992e-09, 0, 0}},
-    {23955.07, 1, {11.678204220296728, -0.0004009202225506634, 0, 0, 0}},
-    {24366.89, 1, {10.919997598575605, -0.0003698039569245977, 0, 0, 0}},
+    {kBelow, 1, {13.933367176545712, -0.0005291293108011555, 0, 0, 0}},
+    {15501.66, 2, {8.627052541273846, 8.363826555920985e-05, -1.744725123356683e-08, 0, 0}},
+    {16669.72, 2, {19.034567700001844, -0.0011796331565384825, 2.088182034211079e-08, 0, 0}},
+    {18496.67, 2, {16.353413570164822, -0.0008700775577366553, 1.1982799224318722e-08, 0, 0}},
+    {20001.66, 2, {10.399589892735815, -0.0002546653407427055, -3.903169212307856e-09, 0, 0}},
+    {22128.12, 2, {11.083990034379806, -0.0003216900643887196, -2.2719531207084757e-09, 0, 0}},
+    {23955.07, 1, {11.678204221110793, -0.0004009202225841964, 0, 0, 0}},
+    {24366.89, 1, {10.919997598501773, -0.000369803956921692, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8Guide F8 guide 6.0: interpolated in the label between the 1.5 and 7.0 lines
 constexpr Piece kMaxLevelOffF8Guide_9[] = {
-    {kBelow, 1, {14.447715951512116, -0.0005300961744457725, 0, 0, 0}},
-    {15501.66, 2, {5.363906268550412, 0.0005603364809896972, -3.254123593267109e-08, 0, 0}},
-    {16564.89, 1, {13.41363486191421, -0.00046465673805362904, 0, 0, 0}},
-    {17912.65, 2, {13.308196667647136, -0.0004940331697781316, 1.9685905663628893e-09, 0, 0}},
-    {19589.85, 2, {8.234209482148126, 7.105660121179216e-06, -1.0391269359521235e-08, 0, 0}},
-    {21319.47, 2, {12.781881157187257, -0.0004248042226170809, -1.3777082850076193e-10, 0, 0}},
-    {22869.38, 2, {20.34554528452637, -0.0010676021236885067, 1.350775265347864e-08, 0, 0}},
-    {24404.33, 1, {11.356692238982005, -0.0003696242172783899, 0, 0, 0}},
+    {kBelow, 1, {14.447715951569378, -0.0005300961744499094, 0, 0, 0}},
+    {15501.66, 2, {5.3639062611686725, 0.000560336481912817, -3.2541235961531346e-08, 0, 0}},
+    {16564.89, 1, {13.41363486174862, -0.00046465673804420136, 0, 0, 0}},
+    {17912.65, 2, {13.308196669394553, -0.0004940331699642253, 1.9685905713163438e-09, 0, 0}},
+    {19589.85, 2, {8.234209487021047, 7.105659640021839e-06, -1.0391269347650095e-08, 0, 0}},
+    {21319.47, 2, {12.781881177353755, -0.00042480422445119784, -1.3777078681617638e-10, 0, 0}},
+    {22869.38, 2, {20.345545315584133, -0.0010676021263121309, 1.3507752708861429e-08, 0, 0}},
+    {24404.33, 1, {11.356692239504081, -0.00036962421729919387, 0, 0, 0}},
 };
 
 // kMaxLevelOffF8Guide F8 guide 6.5: interpolated in the label between the 1.5 and 7.0 lines
 constexpr Piece kMaxLevelOffF8Guide_10[] = {
-    {kBelow, 1, {14.876162524486197, -0.0005248500049058295, 0, 0, 0}},
-    {15494.18, 1, {14.259354025417057, -0.00048504096053760557, 0, 0, 0}},
-    {16976.71, 2, {23.58077687719036, -0.0015675448847303512, 3.142144180716636e-08, 0, 0}},
-    {18429.29, 2, {19.484362339741303, -0.0010828482080682512, 1.7182190941522777e-08, 0, 0}},
-    {19926.79, 2, {10.602632618123035, -0.0001685418820790508, -6.333301971987786e-09, 0, 0}},
-    {21566.56, 2, {13.459704508907569, -0.00043505451926753136, -1.183239475627868e-10, 0, 0}},
-    {23041.6, 2, {24.553667337345182, -0.001376492444602999, 1.9843942466543647e-08, 0, 0}},
-    {24441.76, 1, {11.830994708962251, -0.00037094143054782223, 0, 0, 0}},
+    {kBelow, 1, {14.876162524489061, -0.0005248500049060356, 0, 0, 0}},
+    {15494.18, 1, {14.259354025404203, -0.00048504096053680434, 0, 0, 0}},
+    {16976.71, 2, {23.58077687916085, -0.0015675448849552084, 3.142144181357689e-08, 0, 0}},
+    {18429.29, 2, {19.484362344691817, -0.001082848208586773, 1.7182190955093955e-08, 0, 0}},
+    {19926.79, 2, {10.602632628108982, -0.00016854188304782824, -6.333301948502333e-09, 0, 0}},
+    {21566.56, 2, {13.459704542420464, -0.0004350545222855969, -1.1832387963870586e-10, 0, 0}},
+    {23041.6, 2, {24.553667393747737, -0.001376492449347011, 1.9843942566259816e-08, 0, 0}},
+    {24441.76, 1, {11.830994709740889, -0.00037094143057882163, 0, 0, 0}},
 };
 
 constexpr Piece kMaxLevelOffF8Guide_11[] = {
@@ -547,260 +547,260 @@ constexpr Piece kMaxLevelOffF20Break_3[] = {
     {8000, 1, {22.1861, -0.001896, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdCowlClosed F20 CowlClosed cold 0 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdCowlClosed F20 CowlClosed cold 0 ft: reference shape moved to this variant's break temperature, unscaled, x0.977526
 constexpr Piece kMaxLevelOffF20ColdCowlClosed_0[] = {
-    {kBelow, 1, {5.537368287621585, 0.011294638558954441, 0, 0, 0}},
-    {-30.3633, 2, {5.492953842632967, 0.009451706801672314, -1.2520522166978256e-05, 0, 0}},
-    {-0.0316, 1, {5.492954519279916, 0.009473515328074184, 0, 0, 0}},
+    {kBelow, 1, {5.383578779497679, 0.010264756864419527, 0, 0, 0}},
+    {-30.3633, 2, {5.3436677419584155, 0.008223157437391422, -2.394830264486106e-05, 0, 0}},
+    {-0.0316, 1, {5.343691734917682, 0.008983185066693747, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdCowlClosed F20 CowlClosed cold 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdCowlClosed F20 CowlClosed cold 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.985582
 constexpr Piece kMaxLevelOffF20ColdCowlClosed_1[] = {
-    {kBelow, 1, {5.116599173969171, 0.010496615430510867, 0, 0, 0}},
-    {-30.6793, 2, {5.077756871152428, 0.008681552677550101, -1.7894394263945922e-05, 0, 0}},
-    {-2.3223, 1, {5.078144452669011, 0.0088900043710936, 0, 0, 0}},
+    {kBelow, 1, {5.0229440195680075, 0.00983800234490008, 0, 0, 0}},
+    {-30.6793, 2, {4.98769389714484, 0.008702593793507766, 4.425990698638249e-07, 0, 0}},
+    {-2.3223, 1, {4.986008520983499, 0.007975830183151776, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdCowlClosed F20 CowlClosed cold 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdCowlClosed F20 CowlClosed cold 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.991444
 constexpr Piece kMaxLevelOffF20ColdCowlClosed_2[] = {
-    {kBelow, 1, {4.6968767110356175, 0.00962652108566307, 0, 0, 0}},
-    {-27.7567, 2, {4.666563526043633, 0.008036763387847106, -1.79291612505851e-05, 0, 0}},
-    {0.6003, 1, {4.666373941466658, 0.00834181689911597, 0, 0, 0}},
+    {kBelow, 1, {4.644601947950485, 0.009192411905171668, 0, 0, 0}},
+    {-27.7567, 2, {4.614005623072614, 0.007216337654115749, -3.147961130405531e-05, 0, 0}},
+    {0.6003, 1, {4.613561276150974, 0.007937648542130308, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdCowlClosed F20 CowlClosed cold 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdCowlClosed F20 CowlClosed cold 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.989840
 constexpr Piece kMaxLevelOffF20ColdCowlClosed_3[] = {
-    {kBelow, 1, {4.311719151436499, 0.008864718999016112, 0, 0, 0}},
-    {-29.2575, 2, {4.280756604172438, 0.007345701878583513, -1.574775183002729e-05, 0, 0}},
-    {2.97, 2, {4.284523648043576, 0.004195519553882088, 0.0006178607952831334, 0, 0}},
-    {5.8926, 0, {4.330699983080003, 0, 0, 0, 0}},
+    {kBelow, 1, {4.258076042159095, 0.008507814256420622, 0, 0, 0}},
+    {-29.2575, 2, {4.227680858241079, 0.00672271742987033, -2.5504968655273622e-05, 0, 0}},
+    {2.97, 2, {4.287033593586628, -0.019812971041458252, 0.0021804217978084912, 0, 0}},
+    {5.8926, 0, {4.245993888177955, 0, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdCowlClosed F20 CowlClosed cold 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdCowlClosed F20 CowlClosed cold 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.988517
 constexpr Piece kMaxLevelOffF20ColdCowlClosed_4[] = {
-    {kBelow, 1, {3.919301214518751, 0.008178610716604699, 0, 0, 0}},
-    {-29.8104, 2, {3.8845795490420136, 0.006572982033548506, -1.4789422932642474e-05, 0, 0}},
-    {-0.9005, 1, {3.8854821889392603, 0.007588676252318099, 0, 0, 0}},
+    {kBelow, 1, {3.8462312942482546, 0.007372985378280521, 0, 0, 0}},
+    {-29.8104, 2, {3.823608348431101, 0.00592918768846974, -2.297531342270494e-05, 0, 0}},
+    {-0.9005, 1, {3.819419771062929, 0.0012984862106516057, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdCowlClosed F20 CowlClosed cold 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdCowlClosed F20 CowlClosed cold 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.987394
 constexpr Piece kMaxLevelOffF20ColdCowlClosed_5[] = {
-    {kBelow, 1, {3.520070101272207, 0.007536001702222307, 0, 0, 0}},
-    {-29.9684, 1, {3.483029021523764, 0.006299997119113181, 0, 0, 0}},
-    {-5.3239, 1, {3.4858345128169588, 0.0068269588000597, 0, 0, 0}},
+    {kBelow, 1, {3.436831632671152, 0.00646231418629971, 0, 0, 0}},
+    {-29.9684, 1, {3.4142990796994304, 0.00571043711005546, 0, 0, 0}},
+    {-5.3239, 1, {3.413724652557587, 0.005602541180032995, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20HotCowlClosed F20 CowlClosed hot 0 ft: the top piece of the cold line
 constexpr Piece kMaxLevelOffF20HotCowlClosed_0[] = {
-    {kBelow, 1, {5.492954519279916, 0.009473515328074184, 0, 0, 0}},
+    {kBelow, 1, {5.343691734917682, 0.008983185066693747, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20HotCowlClosed F20 CowlClosed hot 2000 ft: the top piece of the cold line
 constexpr Piece kMaxLevelOffF20HotCowlClosed_1[] = {
-    {kBelow, 1, {5.078144452669011, 0.0088900043710936, 0, 0, 0}},
+    {kBelow, 1, {4.986008520983499, 0.007975830183151776, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20HotCowlClosed F20 CowlClosed hot 4000 ft: the top piece of the cold line
 constexpr Piece kMaxLevelOffF20HotCowlClosed_2[] = {
-    {kBelow, 1, {4.666373941466658, 0.00834181689911597, 0, 0, 0}},
+    {kBelow, 1, {4.613561276150974, 0.007937648542130308, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20HotCowlClosed F20 CowlClosed hot 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20HotCowlClosed F20 CowlClosed hot 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.989840
 constexpr Piece kMaxLevelOffF20HotCowlClosed_3[] = {
-    {kBelow, 1, {4.664351974913701, -0.05051735761407707, 0, 0, 0}},
+    {kBelow, 1, {4.2644360024779004, -0.00279227130678844, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20HotCowlClosed F20 CowlClosed hot 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20HotCowlClosed F20 CowlClosed hot 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.988517
 constexpr Piece kMaxLevelOffF20HotCowlClosed_4[] = {
-    {kBelow, 1, {3.992979413991847, -0.04363218668787584, 0, 0, 0}},
-    {7.0774, 1, {4.073648951970419, -0.055030375002592224, 0, 0, 0}},
+    {kBelow, 1, {3.8344586453906193, -0.005867318491158664, 0, 0, 0}},
+    {7.0774, 1, {4.30178058688835, -0.0718974907998779, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20HotCowlClosed F20 CowlClosed hot 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20HotCowlClosed F20 CowlClosed hot 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.987394
 constexpr Piece kMaxLevelOffF20HotCowlClosed_5[] = {
-    {kBelow, 1, {3.3909161671988595, -0.04041255029171122, 0, 0, 0}},
-    {3.049, 1, {3.432507662537754, -0.05405357860883159, 0, 0, 0}},
+    {kBelow, 1, {3.392234722192976, -0.005092691171835861, 0, 0, 0}},
+    {3.049, 1, {3.579889528909714, -0.06663903643806622, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdCowlWingClosed F20 CowlWingClosed cold 0 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdCowlWingClosed F20 CowlWingClosed cold 0 ft: reference shape moved to this variant's break temperature, unscaled, x0.936537
 constexpr Piece kMaxLevelOffF20ColdCowlWingClosed_0[] = {
-    {kBelow, 1, {5.693973083193219, 0.009713762241401018, 0, 0, 0}},
-    {-26.4929, 1, {5.691484158517789, 0.009619815384868318, 0, 0, 0}},
-    {-15.1185, 1, {5.68214204192878, 0.009001889228901414, 0, 0, 0}},
+    {kBelow, 1, {5.330496262122331, 0.0089420838735631, 0, 0, 0}},
+    {-26.4929, 1, {5.31198936161539, 0.008243523107963967, 0, 0, 0}},
+    {-15.1185, 1, {5.318740965154676, 0.008690102037043406, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdCowlWingClosed F20 CowlWingClosed cold 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdCowlWingClosed F20 CowlWingClosed cold 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.937357
 constexpr Piece kMaxLevelOffF20ColdCowlWingClosed_1[] = {
-    {kBelow, 1, {5.294732712225603, 0.009058496014507556, 0, 0, 0}},
-    {-29.6524, 2, {5.280052889350397, 0.008051800826421674, -1.7254307320710666e-05, 0, 0}},
-    {-14.3286, 1, {5.282994915296432, 0.008504356323580401, 0, 0, 0}},
+    {kBelow, 1, {4.9628117954768864, 0.008405504973169909, 0, 0, 0}},
+    {-29.6524, 2, {4.953051896494714, 0.008479812167796707, 1.3606009577132293e-05, 0, 0}},
+    {-14.3286, 1, {4.953032454930592, 0.00828350026270371, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdCowlWingClosed F20 CowlWingClosed cold 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdCowlWingClosed F20 CowlWingClosed cold 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.941996
 constexpr Piece kMaxLevelOffF20ColdCowlWingClosed_2[] = {
-    {kBelow, 1, {4.841833101946617, 0.007704715533258119, 0, 0, 0}},
-    {-32.2591, 1, {4.911429367410432, 0.00986213050961635, 0, 0, 0}},
-    {-15.3555, 0, {4.759991422370001, 0, 0, 0, 0}},
+    {kBelow, 1, {4.589082976819129, 0.007836154170643407, 0, 0, 0}},
+    {-32.2591, 1, {4.572657402717263, 0.00732697771804969, 0, 0, 0}},
+    {-15.3555, 0, {4.460147996367751, 0, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdCowlWingClosed F20 CowlWingClosed cold 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdCowlWingClosed F20 CowlWingClosed cold 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.943937
 constexpr Piece kMaxLevelOffF20ColdCowlWingClosed_3[] = {
-    {kBelow, 1, {4.456190790325049, 0.007780513510945406, 0, 0, 0}},
-    {-30.9953, 2, {4.443009655943316, 0.007222097869367163, -4.295918511365491e-06, 0, 0}},
-    {-17.4882, 1, {4.456473017691078, 0.008067079810086666, 0, 0, 0}},
+    {kBelow, 1, {4.197773326920084, 0.0070544663672111665, 0, 0, 0}},
+    {-30.9953, 2, {4.189244798023557, 0.006775150947317051, -1.3420961855805747e-07, 0, 0}},
+    {-17.4882, 1, {4.155015880815603, 0.004820240154773742, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdCowlWingClosed F20 CowlWingClosed cold 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdCowlWingClosed F20 CowlWingClosed cold 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.943808
 constexpr Piece kMaxLevelOffF20ColdCowlWingClosed_4[] = {
-    {kBelow, 1, {4.038174680505033, 0.006970999817273515, 0, 0, 0}},
+    {kBelow, 1, {3.79982282729829, 0.006227493992827316, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdCowlWingClosed F20 CowlWingClosed cold 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdCowlWingClosed F20 CowlWingClosed cold 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.943170
 constexpr Piece kMaxLevelOffF20ColdCowlWingClosed_5[] = {
-    {kBelow, 1, {3.6220029762228463, 0.006381027605030526, 0, 0, 0}},
+    {kBelow, 1, {3.398882954047938, 0.005519454121846833, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20HotCowlWingClosed F20 CowlWingClosed hot 0 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20HotCowlWingClosed F20 CowlWingClosed hot 0 ft: reference shape moved to this variant's break temperature, unscaled, x0.936537 (slopes meet)
 constexpr Piece kMaxLevelOffF20HotCowlWingClosed_0[] = {
-    {kBelow, 1, {5.225929314863865, -0.05560283591340655, 0, 0, 0}},
-    {-6.1927, 2, {4.435422776156351, -0.32820528276875727, -0.023406768138367437, 0, 0}},
-    {-5.0079, 1, {5.265260742825862, -0.04528075040429078, 0, 0, 0}},
-    {0.2054, 1, {5.271649438368977, -0.07638442880299093, 0, 0, 0}},
+    {kBelow, 1, {4.847598042236113, -0.05802890256794135, 0, 0, 0}},
+    {-6.1927, 2, {4.782626263711602, -0.0790122469975144, -0.001694199979780455, 0, 0}},
+    {-5.0079, 1, {4.82511521073954, -0.062043478840029254, 0, 0, 0}},
+    {0.2054, 1, {4.825115210739538, -0.06204347884002933, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20HotCowlWingClosed F20 CowlWingClosed hot 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20HotCowlWingClosed F20 CowlWingClosed hot 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.937357
 constexpr Piece kMaxLevelOffF20HotCowlWingClosed_1[] = {
-    {kBelow, 1, {4.6129572191249215, -0.05230147491538577, 0, 0, 0}},
-    {-9.1943, 2, {4.642195608640662, -0.04355489758050865, 0.000605431763789768, 0, 0}},
-    {-3.2701, 1, {4.568565785881986, -0.06805079679586247, 0, 0, 0}},
-    {4.3918, 1, {4.603243191502339, -0.07594674051377927, 0, 0, 0}},
+    {kBelow, 1, {4.204461824355914, -0.05964918426123844, 0, 0, 0}},
+    {-9.1943, 2, {4.4153774941839465, -0.0180434185126427, 0.00203016398668687, 0, 0}},
+    {-3.2701, 1, {4.284881964993777, -0.06458792706925034, 0, 0, 0}},
+    {4.3918, 1, {4.313448197001623, -0.07109237445024362, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20HotCowlWingClosed F20 CowlWingClosed hot 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20HotCowlWingClosed F20 CowlWingClosed hot 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.941996
 constexpr Piece kMaxLevelOffF20HotCowlWingClosed_2[] = {
-    {kBelow, 1, {4.124542451098205, -0.05033139579034121, 0, 0, 0}},
-    {-2.7962, 1, {4.067282325853773, -0.07080923186945946, 0, 0, 0}},
+    {kBelow, 1, {3.844005205709395, -0.048802229702134145, 0, 0, 0}},
+    {-2.7962, 1, {3.8008232041738355, -0.06424533160312862, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20HotCowlWingClosed F20 CowlWingClosed hot 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20HotCowlWingClosed F20 CowlWingClosed hot 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.943937
 constexpr Piece kMaxLevelOffF20HotCowlWingClosed_3[] = {
-    {kBelow, 1, {3.6000522272229527, -0.04686373178309269, 0, 0, 0}},
-    {-8.7994, 1, {3.4796160895903143, -0.060550589708927335, 0, 0, 0}},
-    {1.3112, 1, {3.4902730778483755, -0.06867825006437803, 0, 0, 0}},
+    {kBelow, 1, {3.4611656280638194, -0.039683300548571415, 0, 0, 0}},
+    {-8.7994, 1, {3.2833397073877917, -0.05989216941190621, 0, 0, 0}},
+    {1.3112, 1, {3.28930906278642, -0.06444475894716253, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20HotCowlWingClosed F20 CowlWingClosed hot 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20HotCowlWingClosed F20 CowlWingClosed hot 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.943808
 constexpr Piece kMaxLevelOffF20HotCowlWingClosed_4[] = {
-    {kBelow, 1, {2.933598335429381, -0.049329497401060254, 0, 0, 0}},
-    {-5.0079, 2, {2.8379175246049897, -0.06654341876074898, 0.0003778137273357649, 0, 0}},
-    {7.1564, 1, {2.8470075708056237, -0.06510983077479723, 0, 0, 0}},
+    {kBelow, 1, {2.846268267174083, -0.0423753899084437, 0, 0, 0}},
+    {-5.0079, 2, {2.6763078517805687, -0.06923065218088438, 0.0014144048481339797, 0, 0}},
+    {7.1564, 1, {2.698101997864028, -0.06215401168692187, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20HotCowlWingClosed F20 CowlWingClosed hot 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20HotCowlWingClosed F20 CowlWingClosed hot 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.943170
 constexpr Piece kMaxLevelOffF20HotCowlWingClosed_5[] = {
-    {kBelow, 1, {2.324875060459105, -0.04884104864942356, 0, 0, 0}},
-    {-4.7709, 1, {2.2450320130304497, -0.06557647538833412, 0, 0, 0}},
-    {3.2859, 1, {2.2291972789294814, -0.06075748086599181, 0, 0, 0}},
+    {kBelow, 1, {2.2213971924982068, -0.044609147477593404, 0, 0, 0}},
+    {-4.7709, 1, {2.1237876762329737, -0.06506849817981589, 0, 0, 0}},
+    {3.2859, 1, {2.097031591989767, -0.056925802345126356, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdOffOpen F20 OffOpen cold 0 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdOffOpen F20 OffOpen cold 0 ft: reference shape moved to this variant's break temperature, unscaled, x0.989318
 constexpr Piece kMaxLevelOffF20ColdOffOpen_0[] = {
-    {kBelow, 1, {5.488343501959554, 0.011537883000214107, 0, 0, 0}},
-    {-26.1721, 2, {5.444951246172669, 0.009499945638740856, -1.4518470300188129e-05, 0, 0}},
-    {-2.4671, 1, {5.4449651000704105, 0.009541379615351871, 0, 0, 0}},
-    {14.6795, 1, {5.457843163998194, 0.008664097424011212, 0, 0, 0}},
+    {kBelow, 1, {5.377799370423802, 0.010108019225265014, 0, 0, 0}},
+    {-26.1721, 2, {5.3594025800368925, 0.009408726620959424, 1.3844868660417404e-07, 0, 0}},
+    {-2.4671, 1, {5.356986641405983, 0.0084291225067162, 0, 0, 0}},
+    {14.6795, 1, {5.349694856231485, 0.008925855036740779, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdOffOpen F20 OffOpen cold 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdOffOpen F20 OffOpen cold 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.989601
 constexpr Piece kMaxLevelOffF20ColdOffOpen_1[] = {
-    {kBelow, 1, {5.10031418733, 0.010559545806612121, 0, 0, 0}},
-    {-28.7796, 2, {5.062575413268376, 0.008739764047376012, -1.7668029447679542e-05, 0, 0}},
-    {-5.7068, 1, {5.062624451127723, 0.008849184839889243, 0, 0, 0}},
-    {11.2818, 1, {5.068980248738052, 0.008285817503972781, 0, 0, 0}},
+    {kBelow, 1, {5.010551017929897, 0.009520461256964822, 0, 0, 0}},
+    {-28.7796, 2, {4.986640342765247, 0.007896520733352824, -2.7558418093627555e-05, 0, 0}},
+    {-5.7068, 1, {4.987266051224931, 0.008163433725996205, 0, 0, 0}},
+    {11.2818, 1, {4.979951902491603, 0.008811747712534596, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdOffOpen F20 OffOpen cold 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdOffOpen F20 OffOpen cold 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.989043
 constexpr Piece kMaxLevelOffF20ColdOffOpen_2[] = {
-    {kBelow, 1, {4.707199753970992, 0.009636156354781796, 0, 0, 0}},
-    {-31.0711, 2, {4.673835616050112, 0.007862434277103656, -2.2526475589102565e-05, 0, 0}},
-    {-8.9464, 1, {4.674865516472599, 0.008179084116057538, 0, 0, 0}},
-    {7.252, 1, {4.676248652494059, 0.007988359347514582, 0, 0, 0}},
+    {kBelow, 1, {4.6380949387334285, 0.009039899295282807, 0, 0, 0}},
+    {-31.0711, 2, {4.615005454855652, 0.007701302274278337, -1.9165054883701733e-05, 0, 0}},
+    {-8.9464, 1, {4.612812235646695, 0.00762760948747136, 0, 0, 0}},
+    {7.252, 1, {4.607715054762561, 0.008330475025823661, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdOffOpen F20 OffOpen cold 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdOffOpen F20 OffOpen cold 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.988802
 constexpr Piece kMaxLevelOffF20ColdOffOpen_3[] = {
-    {kBelow, 1, {4.31513862935602, 0.008848575143770845, 0, 0, 0}},
-    {-30.0439, 2, {4.2829659640780955, 0.0071763558180770685, -2.0016181914152107e-05, 0, 0}},
-    {-5.0746, 1, {4.283854734393775, 0.007453070894833579, 0, 0, 0}},
-    {3.9333, 1, {4.282037929986092, 0.007914974234952491, 0, 0, 0}},
+    {kBelow, 1, {4.256758377161719, 0.008476567091373958, 0, 0, 0}},
+    {-30.0439, 2, {4.225426179653742, 0.006624266316168506, -2.6941251748515736e-05, 0, 0}},
+    {-5.0746, 1, {4.225902910993689, 0.0068549270066347425, 0, 0, 0}},
+    {3.9333, 1, {4.221634326696975, 0.007940169499379639, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdOffOpen F20 OffOpen cold 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdOffOpen F20 OffOpen cold 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.988383
 constexpr Piece kMaxLevelOffF20ColdOffOpen_4[] = {
-    {kBelow, 1, {3.917706528536761, 0.008126323035218966, 0, 0, 0}},
-    {-28.7796, 2, {3.8837412899866326, 0.006447310144848461, -1.7332706693740483e-05, 0, 0}},
-    {-4.0474, 1, {3.886645501086488, 0.007235012351637191, 0, 0, 0}},
+    {kBelow, 1, {3.8510931756232853, 0.007496404190277075, 0, 0, 0}},
+    {-28.7796, 2, {3.8232815742099024, 0.0058430233744115635, -2.3871620961107064e-05, 0, 0}},
+    {-4.0474, 1, {3.8212804902592805, 0.005445229170040581, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20ColdOffOpen F20 OffOpen cold 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20ColdOffOpen F20 OffOpen cold 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.987256
 constexpr Piece kMaxLevelOffF20ColdOffOpen_5[] = {
-    {kBelow, 1, {3.5243324921388646, 0.007630139697113929, 0, 0, 0}},
-    {-31.2291, 1, {3.4838207593686894, 0.006332896652319714, 0, 0, 0}},
-    {-5.3907, 1, {3.486074901466836, 0.006751050528094581, 0, 0, 0}},
+    {kBelow, 1, {3.4519374014921067, 0.006835867657598717, 0, 0, 0}},
+    {-31.2291, 1, {3.4081160503528656, 0.005432645946462581, 0, 0, 0}},
+    {-5.3907, 1, {3.4164946524111723, 0.0069869157181628935, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20HotOffOpen F20 OffOpen hot 0 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20HotOffOpen F20 OffOpen hot 0 ft: reference shape moved to this variant's break temperature, unscaled, x0.989318
 constexpr Piece kMaxLevelOffF20HotOffOpen_0[] = {
-    {kBelow, 1, {6.591768160455492, -0.05245932164179063, 0, 0, 0}},
-    {22.8973, 1, {6.794281734147756, -0.06130375193236015, 0, 0, 0}},
-    {31.194, 2, {7.910604404986494, -0.10989037369353284, 0.00041034067344177254, 0, 0}},
-    {40.0439, 1, {7.343030205841447, -0.07928493356633087, 0, 0, 0}},
-    {44.3898, 1, {7.3138374467948655, -0.07862728791245131, 0, 0, 0}},
+    {kBelow, 1, {6.307253049925473, -0.04269063717915632, 0, 0, 0}},
+    {22.8973, 1, {6.706204283698146, -0.06011414273538666, 0, 0, 0}},
+    {31.194, 2, {7.885331966289414, -0.11193959208239491, 0.00044962576845053486, 0, 0}},
+    {40.0439, 1, {7.267061080837323, -0.07849499584688785, 0, 0, 0}},
+    {44.3898, 1, {7.234407216013652, -0.07775937944799284, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20HotOffOpen F20 OffOpen hot 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20HotOffOpen F20 OffOpen hot 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.989601
 constexpr Piece kMaxLevelOffF20HotOffOpen_1[] = {
-    {kBelow, 1, {5.952397526250451, -0.05255936418858382, 0, 0, 0}},
-    {18.9464, 2, {5.530330837970797, -0.010155508645753777, -0.0010623113132463696, 0, 0}},
-    {27.7963, 2, {6.608613386107656, -0.0805835813699901, 7.581741972527064e-05, 0, 0}},
-    {34.5917, 1, {6.5149162703550125, -0.07525226904128639, 0, 0, 0}},
-    {39.5698, 1, {6.51842182530093, -0.07534086071842198, 0, 0, 0}},
+    {kBelow, 1, {5.729953427097034, -0.042844451680363875, 0, 0, 0}},
+    {18.9464, 2, {5.77240983028017, -0.03465306633926943, -0.0005506193517950485, 0, 0}},
+    {27.7963, 2, {6.698995889387224, -0.08964284935909177, 0.0002284380257543106, 0, 0}},
+    {34.5917, 1, {6.4500993090540835, -0.07454552088671858, 0, 0, 0}},
+    {39.5698, 1, {6.450064693763899, -0.07454464609609071, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20HotOffOpen F20 OffOpen hot 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20HotOffOpen F20 OffOpen hot 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.989043
 constexpr Piece kMaxLevelOffF20HotOffOpen_2[] = {
-    {kBelow, 1, {5.292832578183757, -0.05082858656445121, 0, 0, 0}},
-    {14.8376, 2, {5.002703184613347, -0.015077438255508072, -0.001091651464714381, 0, 0}},
-    {25.1888, 2, {5.800443597895998, -0.07614632625900526, 7.547228255933795e-05, 0, 0}},
-    {33.8806, 1, {5.743909549687695, -0.07192065409704891, 0, 0, 0}},
-    {37.5944, 1, {5.739807162617143, -0.07181153180568256, 0, 0, 0}},
+    {kBelow, 1, {5.128962927131054, -0.04139220932980496, 0, 0, 0}},
+    {14.8376, 2, {5.2715565436628795, -0.04560620201141705, -0.00036369061105468776, 0, 0}},
+    {25.1888, 2, {5.911363604270195, -0.08671131337035436, 0.0002597870137111228, 0, 0}},
+    {33.8806, 1, {5.690101064884903, -0.07137891760018444, 0, 0, 0}},
+    {37.5944, 1, {5.6760434857576145, -0.07100499012355792, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20HotOffOpen F20 OffOpen hot 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20HotOffOpen F20 OffOpen hot 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.988802
 constexpr Piece kMaxLevelOffF20HotOffOpen_3[] = {
-    {kBelow, 1, {4.630571552773618, -0.04877467342652443, 0, 0, 0}},
-    {10.8077, 2, {4.493484845939014, -0.02580436712919352, -0.0009517414477771345, 0, 0}},
-    {20.2107, 2, {4.953333939731233, -0.06796853749048734, 8.71098284212125e-06, 0, 0}},
-    {28.1914, 1, {4.9648901786209425, -0.06813288340538336, 0, 0, 0}},
-    {30.878, 1, {4.970388167981642, -0.06831093863437149, 0, 0, 0}},
+    {kBelow, 1, {4.519511919926973, -0.04051017991425998, 0, 0, 0}},
+    {10.8077, 2, {4.667329083455616, -0.05278813923206049, -0.000129450657588761, 0, 0}},
+    {20.2107, 2, {5.030164760107138, -0.07773360005026037, 0.0002165446904771184, 0, 0}},
+    {28.1914, 1, {4.91930976484429, -0.06769667467242003, 0, 0, 0}},
+    {30.878, 1, {4.914451866582495, -0.06753934912472284, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20HotOffOpen F20 OffOpen hot 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20HotOffOpen F20 OffOpen hot 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.988383
 constexpr Piece kMaxLevelOffF20HotOffOpen_4[] = {
-    {kBelow, 1, {3.996827052176803, -0.04676231726870488, 0, 0, 0}},
-    {7.0939, 2, {3.9435746779648047, -0.03336488507669129, -0.0008303822023956631, 0, 0}},
-    {15.7068, 2, {4.179970507875872, -0.060247451828688486, -7.70762312593939e-05, 0, 0}},
-    {24.5566, 1, {4.242987465398272, -0.06470637429653774, 0, 0, 0}},
-    {28.7445, 1, {4.245632081267191, -0.06479837853626691, 0, 0, 0}},
+    {kBelow, 1, {3.919642549867546, -0.04275965179455828, 0, 0, 0}},
+    {7.0939, 2, {3.8600290328349574, -0.02679795959142596, -0.001065450922449636, 0, 0}},
+    {15.7068, 2, {4.113906330482412, -0.05789380172221896, -0.00011475985986353843, 0, 0}},
+    {24.5566, 1, {4.192491995379033, -0.06391209877535953, 0, 0, 0}},
+    {28.7445, 1, {4.196374212299503, -0.06404715824483964, 0, 0, 0}},
 };
 
-// kMaxLevelOffF20HotOffOpen F20 OffOpen hot 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kMaxLevelOffF20HotOffOpen F20 OffOpen hot 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.987256
 constexpr Piece kMaxLevelOffF20HotOffOpen_5[] = {
-    {kBelow, 1, {3.379427902232423, -0.04483153676787788, 0, 0, 0}},
-    {3.1431, 2, {3.366940543675732, -0.03850169550670443, -0.0007498640868856943, 0, 0}},
-    {12.23, 2, {3.480048922201805, -0.05552278550836175, -0.00011432414486285767, 0, 0}},
-    {18.2353, 1, {3.5395892524579002, -0.06087263441892875, 0, 0, 0}},
-    {25.1888, 1, {3.55050981239655, -0.061306182660156854, 0, 0, 0}},
+    {kBelow, 1, {3.317026787515381, -0.041123297048846104, 0, 0, 0}},
+    {3.1431, 2, {3.2986809544060427, -0.031874855096693196, -0.0010854196326607459, 0, 0}},
+    {12.23, 2, {3.3978576981553728, -0.05010522586105348, -0.0002578586861336976, 0, 0}},
+    {18.2353, 1, {3.493810833237703, -0.060069300780324, 0, 0, 0}},
+    {25.1888, 1, {3.5053302626462126, -0.06052662424982273, 0, 0, 0}},
 };
 
 constexpr Piece kMaxLevelOffF20ColdOffClosed_0[] = {
@@ -813,34 +813,34 @@ constexpr Piece kMaxLevelOffF20ColdOffClosed_0[] = {
 
 // kMaxLevelOffF20ColdOffClosed F20 OffClosed cold 2000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF20ColdOffClosed_1[] = {
-    {kBelow, 1, {5.06604750739834, 0.010899619473676028, 0, 0, 0}},
-    {-29.0167, 2, {5.02331021571307, 0.008741852919141476, -2.36041658972927e-05, 0, 0}},
-    {-2.9412, 2, {5.024048949095089, 0.009025316991519077, -1.2623364920902814e-05, 0, 0}},
-    {14.7586, 1, {5.029557573608168, 0.008465765352136615, 0, 0, 0}},
+    {kBelow, 1, {5.066047507400367, 0.010899619473730507, 0, 0, 0}},
+    {-29.0167, 2, {5.02331021571414, 0.008741852919276951, -2.360416589338193e-05, 0, 0}},
+    {-2.9412, 2, {5.024048949095058, 0.009025316991329793, -1.2623364900507369e-05, 0, 0}},
+    {14.7586, 1, {5.029557573615591, 0.008465765351743234, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20ColdOffClosed F20 OffClosed cold 4000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF20ColdOffClosed_2[] = {
-    {kBelow, 1, {4.692959245441297, 0.01039504738842003, 0, 0, 0}},
-    {-33.9157, 1, {4.645038201922125, 0.008982101657704349, 0, 0, 0}},
-    {-6.2599, 1, {4.638827897296316, 0.007990024368000047, 0, 0, 0}},
-    {5.0395, 1, {4.638135544249718, 0.008127409633718797, 0, 0, 0}},
+    {kBelow, 1, {4.69295924544418, 0.010395047388496217, 0, 0, 0}},
+    {-33.9157, 1, {4.645038201922079, 0.008982101657696065, 0, 0, 0}},
+    {-6.2599, 1, {4.638827897296448, 0.00799002436802199, 0, 0, 0}},
+    {5.0395, 1, {4.638135544250091, 0.008127409633694597, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20ColdOffClosed F20 OffClosed cold 6000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF20ColdOffClosed_3[] = {
-    {kBelow, 1, {4.277654581568724, 0.008997124372099133, 0, 0, 0}},
-    {-31.3082, 2, {4.246945754248413, 0.007199896496563099, -2.6075345979478675e-05, 0, 0}},
-    {-6.4969, 1, {4.247783513694669, 0.007498252978579298, 0, 0, 0}},
-    {6.2248, 1, {4.246901854120891, 0.007639889589197152, 0, 0, 0}},
+    {kBelow, 1, {4.277654581570258, 0.008997124372139698, 0, 0, 0}},
+    {-31.3082, 2, {4.246945754248604, 0.007199896496588544, -2.6075345978598608e-05, 0, 0}},
+    {-6.4969, 1, {4.247783513694916, 0.0074982529786105714, 0, 0, 0}},
+    {6.2248, 1, {4.246901854121919, 0.0076398895891036135, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20ColdOffClosed F20 OffClosed cold 8000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF20ColdOffClosed_4[] = {
-    {kBelow, 1, {3.882720301878438, 0.008278809574197543, 0, 0, 0}},
-    {-34.3108, 2, {3.849207430739667, 0.006276548800985257, -2.988903443690275e-05, 0, 0}},
-    {-7.8402, 1, {3.851360656755286, 0.006785523978138114, 0, 0, 0}},
-    {1.7208, 1, {3.8505724531059884, 0.007243568869638478, 0, 0, 0}},
+    {kBelow, 1, {3.8827203018811662, 0.008278809574267555, 0, 0, 0}},
+    {-34.3108, 2, {3.849207430740151, 0.006276548801041024, -2.9889034435410986e-05, 0, 0}},
+    {-7.8402, 1, {3.851360656755563, 0.0067855239781557065, 0, 0, 0}},
+    {1.7208, 1, {3.8505724531064023, 0.007243568869579743, 0, 0, 0}},
 };
 
 constexpr Piece kMaxLevelOffF20ColdOffClosed_5[] = {
@@ -860,38 +860,38 @@ constexpr Piece kMaxLevelOffF20HotOffClosed_0[] = {
 
 // kMaxLevelOffF20HotOffClosed F20 OffClosed hot 2000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF20HotOffClosed_1[] = {
-    {kBelow, 1, {6.177053548257925, -0.05235385677779086, 0, 0, 0}},
-    {24.4776, 2, {5.748523979730408, -0.01555284006010861, -0.0007882311792097995, 0, 0}},
-    {31.115, 2, {6.75624562930451, -0.07015373661855587, -7.430246598455014e-05, 0, 0}},
-    {39.7278, 1, {6.8294389646595395, -0.07494798084329926, 0, 0, 0}},
-    {42.2564, 1, {6.846262434265521, -0.07534610916483205, 0, 0, 0}},
+    {kBelow, 1, {6.177053548258464, -0.05235385677781884, 0, 0, 0}},
+    {24.4776, 2, {5.748523979681807, -0.015552840056566125, -0.0007882311792735939, 0, 0}},
+    {31.115, 2, {6.756245629329572, -0.07015373662010213, -7.430246596089295e-05, 0, 0}},
+    {39.7278, 1, {6.829438964680338, -0.07494798084379821, 0, 0, 0}},
+    {42.2564, 1, {6.846262434264087, -0.07534610916480404, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20HotOffClosed F20 OffClosed hot 4000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF20HotOffClosed_2[] = {
-    {kBelow, 1, {5.5167989346979835, -0.05047671693354237, 0, 0, 0}},
-    {19.3415, 2, {5.249169610079143, -0.02336560383156675, -0.0006862995094620448, 0, 0}},
-    {26.6111, 2, {5.778959284052885, -0.0546269854124588, -0.0002596811334000139, 0, 0}},
-    {35.5399, 1, {6.0366643053649405, -0.07110717342022484, 0, 0, 0}},
-    {38.7796, 1, {6.065231585602647, -0.071843830844172, 0, 0, 0}},
+    {kBelow, 1, {5.516798934699292, -0.05047671693362909, 0, 0, 0}},
+    {19.3415, 2, {5.249169610024618, -0.023365603826687315, -0.0006862995095694697, 0, 0}},
+    {26.6111, 2, {5.778959284031465, -0.05462698541119777, -0.00025968113341821495, 0, 0}},
+    {35.5399, 1, {6.0366643053712945, -0.0711071734203918, 0, 0, 0}},
+    {38.7796, 1, {6.065231585602231, -0.07184383084416453, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20HotOffClosed F20 OffClosed hot 6000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF20HotOffClosed_3[] = {
-    {kBelow, 1, {4.869760662615635, -0.049146253319558596, 0, 0, 0}},
-    {13.8104, 2, {4.7306463085165555, -0.031722521016420216, -0.0005322491290800972, 0, 0}},
-    {20.3687, 2, {4.696480334656847, -0.0249650391738487, -0.0007816565817387806, 0, 0}},
-    {29.7717, 1, {5.242819351274172, -0.06658723572165381, 0, 0, 0}},
-    {33.0114, 1, {5.299851607172659, -0.06831488907469184, 0, 0, 0}},
+    {kBelow, 1, {4.869760662618641, -0.049146253319837456, 0, 0, 0}},
+    {13.8104, 2, {4.7306463084356745, -0.0317225210065953, -0.0005322491293723575, 0, 0}},
+    {20.3687, 2, {4.696480334597619, -0.024965039169237965, -0.0007816565818272353, 0, 0}},
+    {29.7717, 1, {5.24281935127073, -0.0665872357215501, 0, 0, 0}},
+    {33.0114, 1, {5.299851607172645, -0.0683148890746922, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20HotOffClosed F20 OffClosed hot 8000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kMaxLevelOffF20HotOffClosed_4[] = {
-    {kBelow, 1, {4.231013037091779, -0.04696491832572108, 0, 0, 0}},
-    {10.9658, 2, {4.115473673073263, -0.02852578640753884, -0.0007206765526941774, 0, 0}},
-    {20.2107, 1, {4.521244346730114, -0.06316818626447844, 0, 0, 0}},
-    {28.6655, 1, {4.566395503955679, -0.06474329073590071, 0, 0, 0}},
-    {31.5891, 1, {4.568055700875517, -0.06479584674160624, 0, 0, 0}},
+    {kBelow, 1, {4.231013037093093, -0.04696491832591371, 0, 0, 0}},
+    {10.9658, 2, {4.115473673051164, -0.028525786404537117, -0.0007206765527909123, 0, 0}},
+    {20.2107, 1, {4.521244346724899, -0.0631681862642667, 0, 0, 0}},
+    {28.6655, 1, {4.566395503966792, -0.06474329073625895, 0, 0, 0}},
+    {31.5891, 1, {4.568055700874894, -0.06479584674159312, 0, 0, 0}},
 };
 
 constexpr Piece kMaxLevelOffF20HotOffClosed_5[] = {
@@ -912,104 +912,104 @@ constexpr Piece kMaxLevelOffF20Guide_0[] = {
 
 // kMaxLevelOffF20Guide F20 guide 2.0: interpolated in the label between the 1.5 and 6.0 lines
 constexpr Piece kMaxLevelOffF20Guide_1[] = {
-    {kBelow, 1, {10.452762252404, -0.0005313141193134069, 0, 0, 0}},
-    {15182.08, 2, {19.083592743183893, -0.0016946198540580622, 3.917893476070674e-08, 0, 0}},
-    {16000.0, 2, {17.01859876220347, -0.001407567762072578, 2.930456174981876e-08, 0, 0}},
-    {17301.53, 2, {12.825404026848089, -0.00091486427291888, 1.4835105886221774e-08, 0, 0}},
-    {18794.61, 2, {1.8681274156717018, 0.00025073810352475504, -1.616321578776056e-08, 0, 0}},
-    {19603.06, 1, {7.591122047756141, -0.00035805432839743437, 0, 0, 0}},
+    {kBelow, 1, {10.452762252401978, -0.0005313141193132504, 0, 0, 0}},
+    {15182.08, 2, {19.083592745271705, -0.0016946198543256147, 3.917893476927328e-08, 0, 0}},
+    {16000.0, 2, {17.01859876144217, -0.0014075677619798345, 2.930456174699611e-08, 0, 0}},
+    {17301.53, 2, {12.825404023930414, -0.0009148642725925011, 1.483510587709909e-08, 0, 0}},
+    {18794.61, 2, {1.8681273922189945, 0.00025073810596273866, -1.6163215851101048e-08, 0, 0}},
+    {19603.06, 1, {7.591122047748738, -0.00035805432839712054, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20Guide F20 guide 2.5: interpolated in the label between the 1.5 and 6.0 lines
 constexpr Piece kMaxLevelOffF20Guide_2[] = {
-    {kBelow, 1, {11.05342057575789, -0.0005376051640684138, 0, 0, 0}},
-    {15247.63, 2, {18.282227736731613, -0.001524008345487547, 3.359927810899217e-08, 0, 0}},
-    {16000.0, 2, {17.065953968074023, -0.0013436091530983983, 2.7075397993489116e-08, 0, 0}},
-    {16973.78, 2, {13.432370546531466, -0.0009204351294272528, 1.4756182690003317e-08, 0, 0}},
-    {18423.16, 2, {8.706190166791107, -0.00041120787372505283, 1.0401575608724424e-09, 0, 0}},
-    {19690.46, 2, {9.471329136340508, -0.0004874044854543487, 2.9364186144421244e-09, 0, 0}},
-    {20768.39, 1, {8.251719345935882, -0.00036769546834713876, 0, 0, 0}},
-    {21183.54, 1, {8.034015406034172, -0.00035741843533463507, 0, 0, 0}},
+    {kBelow, 1, {11.053420575755448, -0.000537605164068229, 0, 0, 0}},
+    {15247.63, 2, {18.28222773909572, -0.0015240083457899497, 3.3599278118657614e-08, 0, 0}},
+    {16000.0, 2, {17.06595396376393, -0.0013436091525718364, 2.707539797741532e-08, 0, 0}},
+    {16973.78, 2, {13.432370544314239, -0.0009204351291780189, 1.4756182683004021e-08, 0, 0}},
+    {18423.16, 2, {8.706190168374098, -0.00041120787389576816, 1.0401575654712974e-09, 0, 0}},
+    {19690.46, 2, {9.471329150608598, -0.00048740448686733305, 2.9364186494132048e-09, 0, 0}},
+    {20768.39, 1, {8.251719346312527, -0.00036769546836495595, 0, 0, 0}},
+    {21183.54, 1, {8.034015406028047, -0.00035741843533438223, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20Guide F20 guide 3.0: interpolated in the label between the 1.5 and 6.0 lines
 constexpr Piece kMaxLevelOffF20Guide_3[] = {
-    {kBelow, 1, {11.655675219368232, -0.0005440127442750088, 0, 0, 0}},
-    {15262.2, 2, {19.040797714728782, -0.0015516085972019998, 3.4314360442082484e-08, 0, 0}},
-    {16000.0, 2, {17.33046369682274, -0.001306224771671469, 2.565886360386982e-08, 0, 0}},
-    {17476.33, 2, {13.27369043290392, -0.0008399454117718293, 1.2260754677592927e-08, 0, 0}},
-    {19180.63, 2, {9.938221936124725, -0.0004808193535118645, 2.6037046617873443e-09, 0, 0}},
-    {20797.52, 2, {9.157481552841489, -0.00041631676221181343, 1.3072750866111048e-09, 0, 0}},
-    {22268.75, 2, {7.3355488130866435, -0.0002463307646951186, -2.652099633137573e-09, 0, 0}},
-    {23135.47, 1, {8.383998389436034, -0.00035300617829372375, 0, 0, 0}},
+    {kBelow, 1, {11.655675219355622, -0.0005440127442740854, 0, 0, 0}},
+    {15262.2, 2, {19.040797724373125, -0.0015516085984345132, 3.431436048144142e-08, 0, 0}},
+    {16000.0, 2, {17.33046369613856, -0.001306224771589074, 2.565886360139275e-08, 0, 0}},
+    {17476.33, 2, {13.2736904332532, -0.0008399454118117282, 1.2260754678729897e-08, 0, 0}},
+    {19180.63, 2, {9.938221940944144, -0.00048081935399868047, 2.603704674074244e-09, 0, 0}},
+    {20797.52, 2, {9.157481574680675, -0.0004163167642532317, 1.3072751342986948e-09, 0, 0}},
+    {22268.75, 2, {7.335548929819211, -0.00024633077496003647, -2.6520994075226557e-09, 0, 0}},
+    {23135.47, 1, {8.383998389582365, -0.0003530061782996493, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20Guide F20 guide 3.5: interpolated in the label between the 1.5 and 6.0 lines
 constexpr Piece kMaxLevelOffF20Guide_4[] = {
-    {kBelow, 1, {12.261826961003697, -0.0005507044704596353, 0, 0, 0}},
-    {15145.67, 2, {23.31913410796558, -0.002026151363008115, 4.9214262346372045e-08, 0, 0}},
-    {16000.0, 2, {18.189437354132412, -0.0013412503225877954, 2.6445825264762747e-08, 0, 0}},
-    {17192.28, 2, {15.454955709831172, -0.001020765190542333, 1.705601470752329e-08, 0, 0}},
-    {18481.43, 2, {10.494034499953115, -0.00048412023570167415, 2.5431978645238847e-09, 0, 0}},
-    {20258.56, 2, {14.213407906506617, -0.0008476670298384405, 1.1425943821627088e-08, 0, 0}},
-    {21824.47, 2, {10.184070128919643, -0.0004591127810853362, 2.0818691349138842e-09, 0, 0}},
-    {23390.39, 2, {11.217574069794493, -0.0005506703567687803, 4.107170745921836e-09, 0, 0}},
-    {24679.53, 1, {8.686973681840817, -0.00034676887791824457, 0, 0, 0}},
+    {kBelow, 1, {12.261826960957979, -0.000550704470456292, 0, 0, 0}},
+    {15145.67, 2, {23.31913412764559, -0.002026151365531429, 4.921426242720401e-08, 0, 0}},
+    {16000.0, 2, {18.189437352373186, -0.0013412503223740038, 2.6445825258272804e-08, 0, 0}},
+    {17192.28, 2, {15.454955708633454, -0.0010207651904097343, 1.7056014703856333e-08, 0, 0}},
+    {18481.43, 2, {10.494034501742231, -0.00048412023588940436, 2.5431978694448608e-09, 0, 0}},
+    {20258.56, 2, {14.213407916659033, -0.0008476670308087386, 1.1425943844799139e-08, 0, 0}},
+    {21824.47, 2, {10.184070150887987, -0.0004591127830359425, 2.0818691781964373e-09, 0, 0}},
+    {23390.39, 2, {11.217574119089518, -0.0005506703608669618, 4.107170831071522e-09, 0, 0}},
+    {24679.53, 1, {8.686973682656475, -0.0003467688779506165, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20Guide F20 guide 4.0: interpolated in the label between the 1.5 and 6.0 lines
 constexpr Piece kMaxLevelOffF20Guide_5[] = {
-    {kBelow, 1, {12.864552552445744, -0.0005571462215099121, 0, 0, 0}},
-    {15152.95, 2, {24.366009307057723, -0.0020902189080000003, 5.108235823939955e-08, 0, 0}},
-    {16000.0, 2, {18.554138407663647, -0.0013159847931877324, 2.5395346764390882e-08, 0, 0}},
-    {17221.41, 2, {16.38633448218557, -0.0010620607603037374, 1.7960089703577547e-08, 0, 0}},
-    {18408.59, 2, {11.8382682420481, -0.0005681462251013575, 4.550460688556681e-09, 0, 0}},
-    {19639.48, 2, {12.093681518484647, -0.0005903920540508126, 5.020979017436907e-09, 0, 0}},
-    {20870.36, 2, {12.714718818165462, -0.0006624019553333408, 7.045524700800823e-09, 0, 0}},
-    {21999.27, 2, {12.049983833844989, -0.0005804923671086998, 4.695748592993766e-09, 0, 0}},
-    {23353.97, 2, {12.277291665298426, -0.0006012546807175338, 5.1680090988039555e-09, 0, 0}},
-    {24475.6, 1, {9.093618228654808, -0.00034468915818292544, 0, 0, 0}},
+    {kBelow, 1, {12.864552552380767, -0.0005571462215051671, 0, 0, 0}},
+    {15152.95, 2, {24.36600933520662, -0.002090218911608369, 5.108235835496598e-08, 0, 0}},
+    {16000.0, 2, {18.55413840594467, -0.0013159847929789604, 2.539534675805744e-08, 0, 0}},
+    {17221.41, 2, {16.38633448064823, -0.0010620607601329111, 1.7960089698835082e-08, 0, 0}},
+    {18408.59, 2, {11.838268245979556, -0.000568146225520002, 4.550460699697687e-09, 0, 0}},
+    {19639.48, 2, {12.093681538392218, -0.0005903920560270337, 5.0209790664662765e-09, 0, 0}},
+    {20870.36, 2, {12.714718871588925, -0.0006624019603280869, 7.045524817515482e-09, 0, 0}},
+    {21999.27, 2, {12.049983889372593, -0.0005804923720155807, 4.695748701366743e-09, 0, 0}},
+    {23353.97, 2, {12.277291767593738, -0.0006012546892584091, 5.168009277033797e-09, 0, 0}},
+    {24475.6, 1, {9.093618229477757, -0.00034468915821566043, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20Guide F20 guide 4.5: interpolated in the label between the 1.5 and 6.0 lines
 constexpr Piece kMaxLevelOffF20Guide_6[] = {
-    {kBelow, 1, {13.467076614250873, -0.0005635732261550906, 0, 0, 0}},
-    {15174.8, 2, {25.20570226888143, -0.0021279337786316707, 5.211271759924374e-08, 0, 0}},
-    {16000.0, 2, {17.005382016009328, -0.0010563261174905384, 1.7169739765704474e-08, 0, 0}},
-    {16922.8, 2, {14.617155644293163, -0.0007936437883016088, 9.986675943239566e-09, 0, 0}},
-    {17898.76, 2, {13.733633529005845, -0.0007110273913913255, 8.128770701994507e-09, 0, 0}},
-    {19282.59, 2, {12.518240965658363, -0.0005807127092010788, 4.639399403740246e-09, 0, 0}},
-    {20986.89, 2, {7.409776229385374, -0.0001250754862504122, -5.472867762310801e-09, 0, 0}},
-    {22807.72, 2, {13.2443811608959, -0.0006439108123333195, 6.0591143819474895e-09, 0, 0}},
-    {24118.72, 2, {12.446359651921002, -0.0005803389773938827, 4.795174579012647e-09, 0, 0}},
-    {24723.23, 1, {9.481018470901798, -0.0003418452778371009, 0, 0, 0}},
+    {kBelow, 1, {13.467076614174205, -0.0005635732261494976, 0, 0, 0}},
+    {15174.8, 2, {25.20570230494779, -0.0021279337832519826, 5.2112717747128816e-08, 0, 0}},
+    {16000.0, 2, {17.005381995866582, -0.0010563261150265929, 1.7169739690390457e-08, 0, 0}},
+    {16922.8, 2, {14.61715562378519, -0.0007936437859541075, 9.986675876081745e-09, 0, 0}},
+    {17898.76, 2, {13.733633527081954, -0.0007110273911898772, 8.128770696727205e-09, 0, 0}},
+    {19282.59, 2, {12.518240970333709, -0.0005807127096705231, 4.6393994155170705e-09, 0, 0}},
+    {20986.89, 2, {7.409776247288326, -0.00012507548790126186, -5.472867724273473e-09, 0, 0}},
+    {22807.72, 2, {13.244381323278944, -0.0006439108262646318, 6.059114680675553e-09, 0, 0}},
+    {24118.72, 2, {12.446361585318524, -0.0005803391356810926, 4.795177818479517e-09, 0, 0}},
+    {24723.23, 1, {9.481018476381605, -0.0003418452780542158, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20Guide F20 guide 5.0: interpolated in the label between the 1.5 and 6.0 lines
 constexpr Piece kMaxLevelOffF20Guide_7[] = {
-    {kBelow, 1, {14.069674700023432, -0.0005700056897545964, 0, 0, 0}},
-    {15189.37, 2, {26.16027451884748, -0.002180285765529354, 5.3609149506407414e-08, 0, 0}},
-    {16000.0, 2, {19.242566995815082, -0.0012604154015235266, 2.31395467678884e-08, 0, 0}},
-    {17454.48, 2, {17.050543003385414, -0.0010100151299605419, 1.5988655265022204e-08, 0, 0}},
-    {18809.18, 2, {11.607201857190367, -0.00043186127645001904, 6.36803492534628e-10, 0, 0}},
-    {20498.91, 2, {11.559493971089355, -0.00045939440294744333, 2.093488955313849e-09, 0, 0}},
-    {22749.45, 2, {16.936391922681842, -0.0009179803046561806, 1.1862209736510051e-08, 0, 0}},
-    {24053.17, 1, {10.105727777831508, -0.0003486746894159341, 0, 0, 0}},
-    {24482.88, 1, {9.885533698745137, -0.0003396808913379968, 0, 0, 0}},
+    {kBelow, 1, {14.06967469994666, -0.000570005689748999, 0, 0, 0}},
+    {15189.37, 2, {26.160274557000616, -0.002180285770415015, 5.3609149662725465e-08, 0, 0}},
+    {16000.0, 2, {19.242566995374133, -0.0012604154014702602, 2.3139546766281728e-08, 0, 0}},
+    {17454.48, 2, {17.050543003113347, -0.001010015129931663, 1.598865526425844e-08, 0, 0}},
+    {18809.18, 2, {11.60720185941075, -0.00043186127667874824, 6.368034984216308e-10, 0, 0}},
+    {20498.91, 2, {11.559493976771334, -0.00045939440347900836, 2.0934889677362603e-09, 0, 0}},
+    {22749.45, 2, {16.936391972437733, -0.0009179803089146909, 1.1862209827597375e-08, 0, 0}},
+    {24053.17, 1, {10.105727779502228, -0.00034867468948438543, 0, 0, 0}},
+    {24482.88, 1, {9.885533698588196, -0.0003396808913317975, 0, 0, 0}},
 };
 
 // kMaxLevelOffF20Guide F20 guide 5.5: interpolated in the label between the 1.5 and 6.0 lines
 constexpr Piece kMaxLevelOffF20Guide_8[] = {
-    {kBelow, 1, {14.672251083621603, -0.0005764365968785284, 0, 0, 0}},
-    {15203.93, 2, {27.12321819230618, -0.002233721100483655, 5.5140589794096136e-08, 0, 0}},
-    {16000.0, 2, {18.98366065000128, -0.0011591118458159294, 1.9772658026992268e-08, 0, 0}},
-    {17068.46, 2, {18.628168461053914, -0.001124086477302543, 1.894083508721362e-08, 0, 0}},
-    {18503.28, 2, {15.328319876886807, -0.0007629190593047941, 9.059946768693278e-09, 0, 0}},
-    {19763.29, 2, {18.578129077986198, -0.0010747334675557652, 1.6517093742937543e-08, 0, 0}},
-    {21336.49, 2, {4.916461071155539, 0.00018607261072565778, -1.2565015556750503e-08, 0, 0}},
-    {22815.0, 2, {14.288485516561064, -0.0006547195147747481, 6.282614249308749e-09, 0, 0}},
-    {24140.57, 2, {11.523592564972747, -0.00043353102456119446, 1.8645144774161375e-09, 0, 0}},
-    {24657.68, 1, {10.27471060156955, -0.0003369076207632704, 0, 0, 0}},
+    {kBelow, 1, {14.672251083513176, -0.0005764365968706256, 0, 0, 0}},
+    {15203.93, 2, {27.12321824801037, -0.0022337211076123766, 5.514059002204217e-08, 0, 0}},
+    {16000.0, 2, {18.983660646243152, -0.0011591118453603399, 1.9772658013193075e-08, 0, 0}},
+    {17068.46, 2, {18.62816845990965, -0.0011240864771764575, 1.8940835083743995e-08, 0, 0}},
+    {18503.28, 2, {15.328319881996581, -0.0007629190598440725, 9.059946782916625e-09, 0, 0}},
+    {19763.29, 2, {18.578129089667442, -0.001074733468699084, 1.6517093770900218e-08, 0, 0}},
+    {21336.49, 2, {4.916461112312986, 0.00018607260697074945, -1.2565015471135718e-08, 0, 0}},
+    {22815.0, 2, {14.288485733326766, -0.0006547195333608758, 6.282614647620519e-09, 0, 0}},
+    {24140.57, 2, {11.523596460161755, -0.00043353134375431155, 1.8645210160901e-09, 0, 0}},
+    {24657.68, 1, {10.274710608256601, -0.0003369076210284314, 0, 0, 0}},
 };
 
 constexpr Piece kMaxLevelOffF20Guide_9[] = {

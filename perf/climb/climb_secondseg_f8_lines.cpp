@@ -49,39 +49,39 @@ constexpr Piece kSecondSegF8ColdCowlClosed_0[] = {
 
 // kSecondSegF8ColdCowlClosed F8 CowlClosed cold 2000 ft: reference shape moved to this variant's break temperature, scaled to the stated plateaus
 constexpr Piece kSecondSegF8ColdCowlClosed_1[] = {
-    {kBelow, 1, {5.811159723124768, -0.0005107718412769365, 0, 0, 0}},
-    {-29.1447, 2, {5.6987794647008325, -0.009361727943089744, -0.0001713867219539604, 0, 0}},
+    {kBelow, 1, {5.817871713397355, -0.00034198481618666224, 0, 0, 0}},
+    {-29.1447, 2, {5.708383084830537, -0.008162258929228207, -0.0001394266856657939, 0, 0}},
     {-11.5789, 0, {5.7842, 0, 0, 0, 0}},
 };
 
 // kSecondSegF8ColdCowlClosed F8 CowlClosed cold 4000 ft: reference shape moved to this variant's break temperature, scaled to the stated plateaus
 constexpr Piece kSecondSegF8ColdCowlClosed_2[] = {
-    {kBelow, 1, {5.068297171530952, 5.270807018139167e-05, 0, 0, 0}},
-    {-37.1053, 2, {4.706020141170032, -0.019891677963037587, -0.00027437862764080525, 0, 0}},
-    {-30.3289, 2, {4.922700389993394, -0.010629072447862271, -0.00020453579012237133, 0, 0}},
+    {kBelow, 1, {5.06535393498249, -1.8328800132420333e-05, 0, 0, 0}},
+    {-37.1053, 2, {5.01912741559294, -0.002232735324764657, -2.6103728353776028e-05, 0, 0}},
+    {-30.3289, 2, {4.954979685457717, -0.007065472320140805, -0.00011571025993624335, 0, 0}},
     {-13.8158, 1, {5.0287, -0.0001309, 0, 0, 0}},
 };
 
 // kSecondSegF8ColdCowlClosed F8 CowlClosed cold 6000 ft: reference shape moved to this variant's break temperature, scaled to the stated plateaus
 constexpr Piece kSecondSegF8ColdCowlClosed_3[] = {
-    {kBelow, 0, {4.377044471749305, 0, 0, 0, 0}},
-    {-33.6184, 2, {4.13430479056821, -0.01686099302804823, -0.00028676414719163253, 0, 0}},
-    {-16.9079, 0, {4.337409476848215, 0, 0, 0, 0}},
+    {kBelow, 0, {4.380486135836582, 0, 0, 0, 0}},
+    {-33.6184, 2, {4.245926975650935, -0.0077524812705097946, -0.00011154416123687281, 0, 0}},
+    {-16.9079, 0, {4.34511723435032, 0, 0, 0, 0}},
 };
 
 // kSecondSegF8ColdCowlClosed F8 CowlClosed cold 8000 ft: reference shape moved to this variant's break temperature, scaled to the stated plateaus
 constexpr Piece kSecondSegF8ColdCowlClosed_4[] = {
-    {kBelow, 0, {3.693122675902044, 0, 0, 0, 0}},
-    {-35.9211, 2, {3.6436527104953074, -0.003219363226182231, -5.128404174980057e-05, 0, 0}},
-    {-18.8816, 1, {3.665855763496146, -0.0010751289536464065, 0, 0, 0}},
-    {-1.7763, 1, {3.665343027791743, -0.001363782730828918, 0, 0, 0}},
+    {kBelow, 0, {3.69324688663219, 0, 0, 0, 0}},
+    {-35.9211, 2, {3.6280868622965037, -0.0041946279103342796, -6.627446272346719e-05, 0, 0}},
+    {-18.8816, 1, {3.6742212347702927, -0.0004999092145240774, 0, 0, 0}},
+    {-1.7763, 1, {3.655525446261501, -0.011025039265073438, 0, 0, 0}},
 };
 
 // kSecondSegF8ColdCowlClosed F8 CowlClosed cold 10000 ft: reference shape moved to this variant's break temperature, scaled to the stated plateaus
 constexpr Piece kSecondSegF8ColdCowlClosed_5[] = {
-    {kBelow, 0, {3.0111973743868337, 0, 0, 0, 0}},
-    {-22.7632, 2, {2.9738759546708526, -0.002325370359868792, -3.0128439501403302e-05, 0, 0}},
-    {-5.8553, 0, {2.986458756107315, 0, 0, 0, 0}},
+    {kBelow, 0, {3.0111867005655393, 0, 0, 0, 0}},
+    {-22.7632, 2, {2.9729383381096337, -0.0024418278620619727, -3.345558127254461e-05, 0, 0}},
+    {-5.8553, 0, {2.986088963639903, 0, 0, 0, 0}},
 };
 
 constexpr Piece kSecondSegF8HotCowlClosed_0[] = {
@@ -98,203 +98,203 @@ constexpr Piece kSecondSegF8HotCowlClosed_2[] = {
 
 // kSecondSegF8HotCowlClosed F8 CowlClosed hot 6000 ft: reference shape moved to this variant's break temperature, scaled to the stated plateaus
 constexpr Piece kSecondSegF8HotCowlClosed_3[] = {
-    {kBelow, 1, {4.841206684898605, -0.0765812191120286, 0, 0, 0}},
+    {kBelow, 1, {4.3797322156810905, -0.005261754982940175, 0, 0, 0}},
 };
 
 // kSecondSegF8HotCowlClosed F8 CowlClosed hot 8000 ft: reference shape moved to this variant's break temperature, scaled to the stated plateaus
 constexpr Piece kSecondSegF8HotCowlClosed_4[] = {
-    {kBelow, 1, {3.8314822558626114, -0.06783010857131103, 0, 0, 0}},
-    {7.2368, 1, {3.8759064888574435, -0.07396876557369221, 0, 0, 0}},
+    {kBelow, 1, {3.6903502874845455, -0.024957204900792746, 0, 0, 0}},
+    {7.2368, 1, {4.188595688763268, -0.0938060609253785, 0, 0, 0}},
 };
 
 // kSecondSegF8HotCowlClosed F8 CowlClosed hot 10000 ft: reference shape moved to this variant's break temperature, scaled to the stated plateaus
 constexpr Piece kSecondSegF8HotCowlClosed_5[] = {
-    {kBelow, 1, {2.870397270357027, -0.06081612122735793, 0, 0, 0}},
-    {3.0921, 1, {2.893879403518674, -0.0684103559421624, 0, 0, 0}},
+    {kBelow, 1, {2.9512606824257723, -0.018249990156220013, 0, 0, 0}},
+    {3.0921, 1, {3.164542034399464, -0.08722620437105578, 0, 0, 0}},
 };
 
-// kSecondSegF8ColdCowlWingClosed F8 CowlWingClosed cold 0 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8ColdCowlWingClosed F8 CowlWingClosed cold 0 ft: reference shape moved to this variant's break temperature, unscaled, x0.916215
 constexpr Piece kSecondSegF8ColdCowlWingClosed_0[] = {
-    {kBelow, 0, {7.1956741461265, 0, 0, 0, 0}},
-    {-24.297, 2, {7.204960859122017, 0.0076740811627835, 0.00030011378838926996, 0, 0}},
-    {-10.8936, 1, {7.136254352642113, -0.0019022908442077493, 0, 0, 0}},
+    {kBelow, 0, {6.5921770287487185, 0, 0, 0, 0}},
+    {-24.297, 2, {6.574484688095964, 0.0032259111484609585, 0.00016273947023152311, 0, 0}},
+    {-10.8936, 1, {6.4460505096676295, -0.010336782189045976, 0, 0, 0}},
 };
 
-// kSecondSegF8ColdCowlWingClosed F8 CowlWingClosed cold 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8ColdCowlWingClosed F8 CowlWingClosed cold 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.902495
 constexpr Piece kSecondSegF8ColdCowlWingClosed_1[] = {
-    {kBelow, 1, {6.368618168334748, -0.0017042450096594899, 0, 0, 0}},
-    {-28.502, 2, {6.359473658915507, -0.002664776750813375, -2.2443838202262663e-05, 0, 0}},
-    {-13.1932, 0, {6.3907240052560015, 0, 0, 0, 0}},
+    {kBelow, 1, {5.744244856176422, -0.0016241165141967515, 0, 0, 0}},
+    {-28.502, 2, {5.680779793119215, -0.007672698889057604, -0.00013409214496790068, 0, 0}},
+    {-13.1932, 0, {5.758667094784565, 0, 0, 0, 0}},
 };
 
-// kSecondSegF8ColdCowlWingClosed F8 CowlWingClosed cold 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8ColdCowlWingClosed F8 CowlWingClosed cold 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.890096
 constexpr Piece kSecondSegF8ColdCowlWingClosed_2[] = {
-    {kBelow, 1, {5.6084263336065, -0.0015052140037911034, 0, 0, 0}},
-    {-37.1748, 2, {5.624262501449149, -0.0006064775620052791, 1.2716798205294843e-05, 0, 0}},
-    {-30.0788, 2, {5.611667285248935, -0.0012820586661013633, 4.177878561240527e-06, 0, 0}},
-    {-17.7267, 1, {5.611966471831586, -0.001339240928870943, 0, 0, 0}},
+    {kBelow, 1, {4.991702859540643, -0.001347730619630703, 0, 0, 0}},
+    {-37.1748, 2, {4.979566407566496, -0.0020725657504248518, -1.0716002905347843e-05, 0, 0}},
+    {-30.0788, 2, {4.971041118223977, -0.0030441218820241585, -3.3593388343712116e-05, 0, 0}},
+    {-17.7267, 1, {5.0137617063130175, -3.866477661677206e-05, 0, 0, 0}},
 };
 
-// kSecondSegF8ColdCowlWingClosed F8 CowlWingClosed cold 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8ColdCowlWingClosed F8 CowlWingClosed cold 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.890096
 constexpr Piece kSecondSegF8ColdCowlWingClosed_3[] = {
-    {kBelow, 0, {4.901619793113115, 0, 0, 0, 0}},
-    {-32.1813, 2, {4.808923796556413, -0.0030315093570618054, -4.69461778898025e-06, 0, 0}},
-    {-21.866, 0, {4.872966180318001, 0, 0, 0, 0}},
+    {kBelow, 0, {4.363076685379479, 0, 0, 0, 0}},
+    {-32.1813, 2, {4.388041716303043, 0.004815177502820763, 0.00012552058068706734, 0, 0}},
+    {-21.866, 0, {4.3427671905827205, 0, 0, 0, 0}},
 };
 
-// kSecondSegF8ColdCowlWingClosed F8 CowlWingClosed cold 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8ColdCowlWingClosed F8 CowlWingClosed cold 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.890096
 constexpr Piece kSecondSegF8ColdCowlWingClosed_4[] = {
-    {kBelow, 1, {4.091246009313408, -0.0012185928506781502, 0, 0, 0}},
-    {-22.6544, 1, {4.036702391216747, -0.0036262319007818646, 0, 0, 0}},
-    {-21.3403, 0, {4.114087267849002, 0, 0, 0, 0}},
+    {kBelow, 1, {3.6423325330090632, -0.0010652602086998583, 0, 0, 0}},
+    {-22.6544, 1, {3.620155446193309, -0.0020441908718714465, 0, 0, 0}},
+    {-21.3403, 0, {3.6637790926563074, 0, 0, 0, 0}},
 };
 
-// kSecondSegF8ColdCowlWingClosed F8 CowlWingClosed cold 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8ColdCowlWingClosed F8 CowlWingClosed cold 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.890096
 constexpr Piece kSecondSegF8ColdCowlWingClosed_5[] = {
-    {kBelow, 1, {3.3317778947022454, -0.0010834799989302086, 0, 0, 0}},
-    {-35.2694, 2, {3.1660759581012083, -0.011577055232239989, -0.0001643179849560479, 0, 0}},
-    {-25.7424, 0, {3.3552083553799985, 0, 0, 0, 0}},
+    {kBelow, 1, {2.96742389970303, -0.0009208247037204665, 0, 0, 0}},
+    {-35.2694, 2, {2.8989131041543184, -0.005226277200235997, -6.699725235130477e-05, 0, 0}},
+    {-25.7424, 0, {2.9890528755712973, 0, 0, 0, 0}},
 };
 
-// kSecondSegF8HotCowlWingClosed F8 CowlWingClosed hot 0 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8HotCowlWingClosed F8 CowlWingClosed hot 0 ft: reference shape moved to this variant's break temperature, unscaled, x0.916215
 constexpr Piece kSecondSegF8HotCowlWingClosed_0[] = {
-    {kBelow, 1, {6.422221375413907, -0.10365842617478757, 0, 0, 0}},
-    {1.1301, 1, {6.447659834078489, -0.12616834446925776, 0, 0, 0}},
+    {kBelow, 1, {5.972800840227831, -0.0777791258124519, 0, 0, 0}},
+    {1.1301, 1, {6.025230651028728, -0.12417308280820474, 0, 0, 0}},
 };
 
-// kSecondSegF8HotCowlWingClosed F8 CowlWingClosed hot 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8HotCowlWingClosed F8 CowlWingClosed hot 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.902495
 constexpr Piece kSecondSegF8HotCowlWingClosed_1[] = {
-    {kBelow, 1, {5.285122381853609, -0.10041430133350068, 0, 0, 0}},
-    {-0.4468, 1, {5.277848737675655, -0.11669371981594526, 0, 0, 0}},
+    {kBelow, 1, {5.05693263933356, -0.06373378400884666, 0, 0, 0}},
+    {-0.4468, 1, {5.029354801639064, -0.12545678690611117, 0, 0, 0}},
 };
 
-// kSecondSegF8HotCowlWingClosed F8 CowlWingClosed hot 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8HotCowlWingClosed F8 CowlWingClosed hot 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.890096
 constexpr Piece kSecondSegF8HotCowlWingClosed_2[] = {
-    {kBelow, 1, {4.294621964734375, -0.09008994880165365, 0, 0, 0}},
-    {-12.7332, 2, {4.412409900045607, -0.060712981719459394, 0.0015806324260109687, 0, 0}},
-    {-5.9001, 1, {4.17474820468776, -0.11031983164900905, 0, 0, 0}},
-    {0.4074, 1, {4.172776960946831, -0.10548123631040589, 0, 0, 0}},
+    {kBelow, 1, {3.9520037118134503, -0.07157027484045517, 0, 0, 0}},
+    {-12.7332, 2, {4.156917051728652, 0.0009398450639454513, 0.00443072289126275, 0, 0}},
+    {-5.9001, 1, {3.7151475556211384, -0.10007677978134358, 0, 0, 0}},
+    {0.4074, 1, {3.7125782958251152, -0.09377030016420183, 0, 0, 0}},
 };
 
-// kSecondSegF8HotCowlWingClosed F8 CowlWingClosed hot 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8HotCowlWingClosed F8 CowlWingClosed hot 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.890096
 constexpr Piece kSecondSegF8HotCowlWingClosed_3[] = {
-    {kBelow, 1, {3.4173741052497064, -0.0866088760341708, 0, 0, 0}},
-    {-5.5059, 1, {3.354133082625717, -0.09809492238880671, 0, 0, 0}},
+    {kBelow, 1, {2.8940286533502517, -0.0862010851297099, 0, 0, 0}},
+    {-5.5059, 1, {2.9194429507165753, -0.08158525531690487, 0, 0, 0}},
 };
 
-// kSecondSegF8HotCowlWingClosed F8 CowlWingClosed hot 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8HotCowlWingClosed F8 CowlWingClosed hot 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.890096
 constexpr Piece kSecondSegF8HotCowlWingClosed_4[] = {
-    {kBelow, 1, {2.604289834074385, -0.07639322153336234, 0, 0, 0}},
-    {-11.4849, 1, {2.4577820557732704, -0.08914977825576381, 0, 0, 0}},
-    {7.1748, 1, {2.4573461559450336, -0.08908902397296335, 0, 0, 0}},
+    {kBelow, 1, {2.1141532077034513, -0.07840847445810996, 0, 0, 0}},
+    {-11.4849, 1, {2.1723354019784873, -0.07334250137388329, 0, 0, 0}},
+    {7.1748, 1, {2.2382856831147078, -0.0825344344084235, 0, 0, 0}},
 };
 
-// kSecondSegF8HotCowlWingClosed F8 CowlWingClosed hot 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8HotCowlWingClosed F8 CowlWingClosed hot 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.890096
 constexpr Piece kSecondSegF8HotCowlWingClosed_5[] = {
-    {kBelow, 1, {1.7270762894347576, -0.06964645169611455, 0, 0, 0}},
-    {-16.8068, 1, {1.6002255983670344, -0.07719403309576975, 0, 0, 0}},
-    {-2.8121, 2, {1.5698795081816326, -0.08510486270526584, 0.0010242971806413165, 0, 0}},
-    {3.2326, 1, {1.5715502408349293, -0.08231055829942836, 0, 0, 0}},
+    {kBelow, 1, {1.208488469395098, -0.07616703552520201, 0, 0, 0}},
+    {-16.8068, 1, {1.4894496962138284, -0.059449919428221566, 0, 0, 0}},
+    {-2.8121, 2, {1.3936263623417546, -0.08306509377054085, 0.0037197079200175626, 0, 0}},
+    {3.2326, 1, {1.4013857594679502, -0.07344112390355895, 0, 0, 0}},
 };
 
-// kSecondSegF8ColdOffOpen F8 OffOpen cold 0 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8ColdOffOpen F8 OffOpen cold 0 ft: reference shape moved to this variant's break temperature, unscaled, x0.999522
 constexpr Piece kSecondSegF8ColdOffOpen_0[] = {
-    {kBelow, 1, {7.227219943723296, -7.735990830501202e-05, 0, 0, 0}},
-    {-23.8158, 2, {7.177790090295486, -0.001873695020739834, 1.1722118423743062e-05, 0, 0}},
-    {-6.5789, 1, {7.179913803116545, -0.0016280069926287535, 0, 0, 0}},
+    {kBelow, 1, {7.2243634573291535, -6.157436822586919e-05, 0, 0, 0}},
+    {-23.8158, 2, {7.180841448139362, -0.0010996362514581852, 3.314525604222236e-05, 0, 0}},
+    {-6.5789, 1, {7.17809807774722, -0.0017346908784061624, 0, 0, 0}},
 };
 
-// kSecondSegF8ColdOffOpen F8 OffOpen cold 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8ColdOffOpen F8 OffOpen cold 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999632
 constexpr Piece kSecondSegF8ColdOffOpen_1[] = {
-    {kBelow, 0, {6.461622608537959, 0, 0, 0, 0}},
-    {-34.4737, 2, {6.335995696693778, -0.007186475371938892, -0.00010275478447246213, 0, 0}},
-    {-22.4342, 2, {6.299177095775236, -0.014989879049413388, -0.0003774345978559427, 0, 0}},
-    {-10.0, 0, {6.411332426483749, 0, 0, 0, 0}},
-    {11.6447, 1, {6.489005550082542, -0.006670255446579439, 0, 0, 0}},
+    {kBelow, 0, {6.459489549342015, 0, 0, 0, 0}},
+    {-34.4737, 2, {6.432994440218842, -0.0006215380630647876, 4.264758416889787e-06, 0, 0}},
+    {-22.4342, 2, {6.29280518706404, -0.013917371540491257, -0.000309850539629202, 0, 0}},
+    {-10.0, 0, {6.400993848506033, 0, 0, 0, 0}},
+    {11.6447, 1, {6.460690359752265, -0.005126496281246483, 0, 0, 0}},
 };
 
-// kSecondSegF8ColdOffOpen F8 OffOpen cold 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8ColdOffOpen F8 OffOpen cold 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999660
 constexpr Piece kSecondSegF8ColdOffOpen_2[] = {
-    {kBelow, 0, {5.69162695225936, 0, 0, 0, 0}},
-    {-35.1316, 2, {5.730810864007134, 0.004134764240236413, 8.594591786090396e-05, 0, 0}},
-    {-30.7895, 2, {5.564017486896626, -0.007873938194142116, -0.00012813635919572543, 0, 0}},
-    {-22.6316, 2, {5.365434207985419, -0.030704267565118716, -0.0007492028120755517, 0, 0}},
-    {-14.3421, 0, {5.651689987757312, 0, 0, 0, 0}},
-    {7.2368, 1, {5.693794281615557, -0.005818081729251673, 0, 0, 0}},
+    {kBelow, 0, {5.689701424973538, 0, 0, 0, 0}},
+    {-35.1316, 2, {5.79068348688273, 0.007796615359954169, 0.00014010808823787443, 0, 0}},
+    {-30.7895, 2, {5.704311493726632, 0.0021695135115537443, 4.845801194955609e-05, 0, 0}},
+    {-22.6316, 2, {5.403155908364491, -0.024531871282219713, -0.0005433924303612865, 0, 0}},
+    {-14.3421, 0, {5.643220901192755, 0, 0, 0, 0}},
+    {7.2368, 1, {5.6651603745712915, -0.003031653960111203, 0, 0, 0}},
 };
 
-// kSecondSegF8ColdOffOpen F8 OffOpen cold 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8ColdOffOpen F8 OffOpen cold 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999888
 constexpr Piece kSecondSegF8ColdOffOpen_3[] = {
-    {kBelow, 1, {4.901684282329521, -0.0004579739545373233, 0, 0, 0}},
-    {-36.8421, 2, {4.955301163359083, 0.0028024814667148724, 4.8996660644187356e-05, 0, 0}},
-    {-27.5, 2, {4.867624787781161, -0.0028944710600549146, -4.222954617664508e-05, 0, 0}},
-    {-15.1974, 2, {4.881670484694978, -0.0014065384595354715, -5.136655072578689e-06, 0, 0}},
-    {3.2895, 1, {4.881558544467972, -0.0013894059296215631, 0, 0, 0}},
+    {kBelow, 1, {4.897072005861403, -0.0005539059234142859, 0, 0, 0}},
+    {-36.8421, 2, {4.910812630942723, -0.00022112475756308903, -1.090565170404509e-06, 0, 0}},
+    {-27.5, 2, {4.877692350400377, -0.001799122976758181, -1.4676906308278996e-05, 0, 0}},
+    {-15.1974, 2, {4.882341126537922, -0.0011194048544086053, 9.921068556254429e-06, 0, 0}},
+    {3.2895, 1, {4.887193778700765, -0.002561963955341312, 0, 0, 0}},
 };
 
-// kSecondSegF8ColdOffOpen F8 OffOpen cold 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8ColdOffOpen F8 OffOpen cold 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999619
 constexpr Piece kSecondSegF8ColdOffOpen_4[] = {
-    {kBelow, 0, {4.147847051455693, 0, 0, 0, 0}},
-    {-34.8026, 2, {3.9653276353978573, -0.01293579042883268, -0.0002209999094027156, 0, 0}},
-    {-15.7237, 0, {4.114087267848997, 0, 0, 0, 0}},
+    {kBelow, 0, {4.147771430302303, 0, 0, 0, 0}},
+    {-34.8026, 2, {4.0492707152076175, -0.006007614719272556, -9.129622089524104e-05, 0, 0}},
+    {-15.7237, 0, {4.121161049178734, 0, 0, 0, 0}},
 };
 
-// kSecondSegF8ColdOffOpen F8 OffOpen cold 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8ColdOffOpen F8 OffOpen cold 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.998507
 constexpr Piece kSecondSegF8ColdOffOpen_5[] = {
-    {kBelow, 0, {3.381955767817195, 0, 0, 0, 0}},
-    {-36.9737, 2, {3.2743006094691265, -0.007318228547361075, -0.00011918093205788569, 0, 0}},
-    {-20.7237, 2, {3.1868274668517804, -0.02052379483541698, -0.0005527252922380477, 0, 0}},
-    {-12.2368, 0, {3.3552083553799976, 0, 0, 0, 0}},
+    {kBelow, 0, {3.378697294533177, 0, 0, 0, 0}},
+    {-36.9737, 2, {3.3150846677559938, -0.004046675205227332, -6.291477682942018e-05, 0, 0}},
+    {-20.7237, 2, {3.302241765979725, -0.006618426987285273, -0.00015710796046095328, 0, 0}},
+    {-12.2368, 0, {3.359704901360986, 0, 0, 0, 0}},
 };
 
-// kSecondSegF8HotOffOpen F8 OffOpen hot 0 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8HotOffOpen F8 OffOpen hot 0 ft: reference shape moved to this variant's break temperature, unscaled, x0.999522
 constexpr Piece kSecondSegF8HotOffOpen_0[] = {
-    {kBelow, 1, {9.005987602974805, -0.09970699336408169, 0, 0, 0}},
-    {22.9605, 1, {9.43092607588309, -0.11821436353930836, 0, 0, 0}},
-    {34.8684, 1, {9.859478296745964, -0.13050492521873366, 0, 0, 0}},
-    {44.8684, 1, {8.23904856276797, -0.09438975877691755, 0, 0, 0}},
+    {kBelow, 1, {8.859207549323948, -0.09202759851691063, 0, 0, 0}},
+    {22.9605, 1, {9.541274818852168, -0.12173371421683969, 0, 0, 0}},
+    {34.8684, 1, {9.796520360593332, -0.12905396813560754, 0, 0, 0}},
+    {44.8684, 1, {8.336398875226898, -0.09651165583192761, 0, 0, 0}},
 };
 
-// kSecondSegF8HotOffOpen F8 OffOpen hot 2000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8HotOffOpen F8 OffOpen hot 2000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999632
 constexpr Piece kSecondSegF8HotOffOpen_1[] = {
-    {kBelow, 1, {7.773234713930515, -0.09382941223366309, 0, 0, 0}},
-    {19.0789, 1, {8.06876048539967, -0.10931907733328103, 0, 0, 0}},
-    {30.9868, 1, {8.45354069960388, -0.12173662978155603, 0, 0, 0}},
-    {40.2632, 1, {7.571817991313964, -0.09983765731315015, 0, 0, 0}},
-    {44.4079, 1, {8.08848140769723, -0.11147215064391536, 0, 0, 0}},
+    {kBelow, 1, {7.782036202593247, -0.09480471939608609, 0, 0, 0}},
+    {19.0789, 1, {8.04228576449644, -0.10844541995550992, 0, 0, 0}},
+    {30.9868, 1, {8.463315259727576, -0.12203280217087689, 0, 0, 0}},
+    {40.2632, 1, {7.557495592695356, -0.09953534377134039, 0, 0, 0}},
+    {44.4079, 1, {8.090716883829977, -0.1115426958671301, 0, 0, 0}},
 };
 
-// kSecondSegF8HotOffOpen F8 OffOpen hot 4000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8HotOffOpen F8 OffOpen hot 4000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999660
 constexpr Piece kSecondSegF8HotOffOpen_2[] = {
-    {kBelow, 1, {6.5866037632339, -0.08966806638493588, 0, 0, 0}},
-    {14.8684, 1, {6.708629396693171, -0.09787511176031702, 0, 0, 0}},
-    {26.1184, 2, {8.675068537452523, -0.2184887065367188, 0.0017353351108560994, 0, 0}},
-    {34.9342, 1, {6.730190689814213, -0.10219355970946266, 0, 0, 0}},
-    {38.8158, 1, {6.704158136955858, -0.10152289073295412, 0, 0, 0}},
+    {kBelow, 1, {6.571249483016936, -0.08812882127752676, 0, 0, 0}},
+    {14.8684, 1, {6.732795275439277, -0.09899386340864652, 0, 0, 0}},
+    {26.1184, 2, {8.535206806502336, -0.20975617971328342, 0.0015986068612696826, 0, 0}},
+    {34.9342, 1, {6.721053436799755, -0.10197954498436033, 0, 0, 0}},
+    {38.8158, 1, {6.702698925316108, -0.10150668312182898, 0, 0, 0}},
 };
 
-// kSecondSegF8HotOffOpen F8 OffOpen hot 6000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8HotOffOpen F8 OffOpen hot 6000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999888
 constexpr Piece kSecondSegF8HotOffOpen_3[] = {
-    {kBelow, 1, {5.40776345877055, -0.08647800498893417, 0, 0, 0}},
-    {11.0526, 2, {5.2038654176042884, -0.056552430113908085, -0.001038452866860454, 0, 0}},
-    {24.4737, 2, {6.033000933709238, -0.12921223691952943, 0.0005461531864148072, 0, 0}},
-    {33.0263, 1, {5.504799424738011, -0.09518145782993638, 0, 0, 0}},
+    {kBelow, 1, {5.394785609588373, -0.08464078270111368, 0, 0, 0}},
+    {11.0526, 2, {5.251663253931455, -0.061663105327505095, -0.0009073407943896534, 0, 0}},
+    {24.4737, 2, {6.086123743361389, -0.1327816834029671, 0.0006054000262072703, 0, 0}},
+    {33.0263, 1, {5.5047439129492455, -0.09518401938772779, 0, 0, 0}},
 };
 
-// kSecondSegF8HotOffOpen F8 OffOpen hot 8000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8HotOffOpen F8 OffOpen hot 8000 ft: reference shape moved to this variant's break temperature, unscaled, x0.999619
 constexpr Piece kSecondSegF8HotOffOpen_4[] = {
-    {kBelow, 1, {4.302291013721395, -0.07947793322313776, 0, 0, 0}},
-    {7.1053, 2, {4.212957803343877, -0.06077344803988303, -0.0008629794905282535, 0, 0}},
-    {20.3947, 1, {4.447158256571391, -0.08985705366104056, 0, 0, 0}},
-    {29.5395, 1, {4.40969902753123, -0.08858894725977574, 0, 0, 0}},
+    {kBelow, 1, {4.313979949033281, -0.08142690027641301, 0, 0, 0}},
+    {7.1053, 2, {4.2085783554737, -0.06038012932624915, -0.0008743542870138071, 0, 0}},
+    {20.3947, 1, {4.4451224052054545, -0.08981063254546827, 0, 0, 0}},
+    {29.5395, 1, {4.4080838743136805, -0.0885567680287441, 0, 0, 0}},
 };
 
-// kSecondSegF8HotOffOpen F8 OffOpen hot 10000 ft: reference shape moved to this variant's break temperature, unscaled
+// kSecondSegF8HotOffOpen F8 OffOpen hot 10000 ft: reference shape moved to this variant's break temperature, unscaled, x0.998507
 constexpr Piece kSecondSegF8HotOffOpen_5[] = {
-    {kBelow, 1, {3.217443679357282, -0.06978253268294594, 0, 0, 0}},
-    {3.2237, 1, {3.235303631453238, -0.07532273558520243, 0, 0, 0}},
-    {14.9342, 1, {3.3519065333460274, -0.0831305124927562, 0, 0, 0}},
-    {25.1316, 1, {3.327558798666857, -0.08216170291918466, 0, 0, 0}},
+    {kBelow, 1, {3.199329021171973, -0.08123588298501387, 0, 0, 0}},
+    {3.2237, 1, {3.1620881980956987, -0.0696836842455923, 0, 0, 0}},
+    {14.9342, 1, {3.385757864157655, -0.08466069446789778, 0, 0, 0}},
+    {25.1316, 1, {3.315161839658863, -0.08185164034882886, 0, 0, 0}},
 };
 
 constexpr Piece kSecondSegF8ColdOffClosed_0[] = {
@@ -307,39 +307,39 @@ constexpr Piece kSecondSegF8ColdOffClosed_0[] = {
 
 // kSecondSegF8ColdOffClosed F8 OffClosed cold 2000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kSecondSegF8ColdOffClosed_1[] = {
-    {kBelow, 1, {6.479943086346243, 0.000509210298523649, 0, 0, 0}},
-    {-34.0833, 2, {6.3570331677919825, -0.006597790142528244, -0.00010271417188631881, 0, 0}},
-    {-26.6545, 2, {6.432933871391396, -0.0005756558232325092, 1.6386119920045633e-05, 0, 0}},
-    {-15.084, 2, {6.419706472335051, -0.0016600409417123134, 2.6318608625057577e-06, 0, 0}},
-    {0.0365, 2, {6.419704046034976, -0.0015934112026135337, -1.635647717148342e-06, 0, 0}},
-    {14.7626, 1, {6.414036697982007, -0.001233658569839999, 0, 0, 0}},
+    {kBelow, 1, {6.479943086379009, 0.000509210299324917, 0, 0, 0}},
+    {-34.0833, 2, {6.357033168800782, -0.00659779007607747, -0.00010271417080044081, 0, 0}},
+    {-26.6545, 2, {6.432933871477373, -0.0005756558142639651, 1.6386120148314334e-05, 0, 0}},
+    {-15.084, 2, {6.419706472337477, -0.0016600409409134747, 2.631860916442878e-06, 0, 0}},
+    {0.0365, 2, {6.419704046037459, -0.0015934112037489308, -1.6356476365941073e-06, 0, 0}},
+    {14.7626, 1, {6.414036697997026, -0.0012336585706360188, 0, 0, 0}},
 };
 
 // kSecondSegF8ColdOffClosed F8 OffClosed cold 4000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kSecondSegF8ColdOffClosed_2[] = {
-    {kBelow, 1, {5.70533189853182, 0.00035664975794518866, 0, 0, 0}},
-    {-34.8722, 2, {5.652375717669821, -0.0016151733312112064, -1.2997297804937372e-05, 0, 0}},
-    {-22.973, 2, {5.646638202887195, -0.0026454904518010414, -4.697487021320837e-05, 0, 0}},
-    {-9.1673, 2, {5.653547430954172, -0.0014590280533896506, 2.3428624946908175e-07, 0, 0}},
-    {7.4653, 1, {5.655392463924728, -0.0017044269031292391, 0, 0, 0}},
-    {10.095, 1, {5.651244539556029, -0.0012935379116782956, 0, 0, 0}},
+    {kBelow, 1, {5.705331898545379, 0.000356649758279767, 0, 0, 0}},
+    {-34.8722, 2, {5.652375717747432, -0.0016151733257611385, -1.2997297710925605e-05, 0, 0}},
+    {-22.973, 2, {5.646638202897518, -0.0026454904504409904, -4.697487016971868e-05, 0, 0}},
+    {-9.1673, 2, {5.653547430953451, -0.0014590280531857041, 2.3428629781638748e-07, 0, 0}},
+    {7.4653, 1, {5.655392463941842, -0.0017044269049470533, 0, 0, 0}},
+    {10.095, 1, {5.651244539552262, -0.0012935379114275673, 0, 0, 0}},
 };
 
 // kSecondSegF8ColdOffClosed F8 OffClosed cold 6000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kSecondSegF8ColdOffClosed_3[] = {
-    {kBelow, 1, {4.923571574770397, 5.550823204557395e-05, 0, 0, 0}},
-    {-36.45, 2, {4.936058774557506, 0.001727607613790004, 3.647503499164549e-05, 0, 0}},
-    {-26.1286, 2, {4.880997791384524, -0.002535261340408164, -4.602314313751483e-05, 0, 0}},
-    {-6.3404, 2, {4.88955426856399, -0.0016229677130226692, -0.00011498145939009042, 0, 0}},
-    {6.8736, 0, {4.872966180318001, 0, 0, 0, 0}},
+    {kBelow, 1, {4.923571574792193, 5.5508232571794835e-05, 0, 0, 0}},
+    {-36.45, 2, {4.936058774731776, 0.0017276076250823654, 3.647503517223971e-05, 0, 0}},
+    {-26.1286, 2, {4.88099779138924, -0.0025352613397178285, -4.602314311434687e-05, 0, 0}},
+    {-6.3404, 2, {4.889554268563404, -0.0016229677131329174, -0.00011498145936163153, 0, 0}},
+    {6.8736, 0, {4.872966180318003, 0, 0, 0, 0}},
 };
 
 // kSecondSegF8ColdOffClosed F8 OffClosed cold 8000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kSecondSegF8ColdOffClosed_4[] = {
-    {kBelow, 1, {4.138098110616997, -0.00030159029475055325, 0, 0, 0}},
-    {-33.3601, 2, {4.112990940679736, -0.0027468099825427605, -5.0737525849945204e-05, 0, 0}},
-    {-16.9905, 2, {4.1246215815392455, -0.001063763993633391, 8.031086513355424e-06, 0, 0}},
-    {0.1023, 1, {4.124664470544657, -0.0014821897782662217, 0, 0, 0}},
+    {kBelow, 1, {4.1380981106199615, -0.00030159029467522315, 0, 0, 0}},
+    {-33.3601, 2, {4.112990940685538, -0.0027468099820757547, -5.073752584079178e-05, 0, 0}},
+    {-16.9905, 2, {4.124621581539738, -0.001063763993481445, 8.03108652231043e-06, 0, 0}},
+    {0.1023, 1, {4.124664470545178, -0.0014821897783384801, 0, 0, 0}},
 };
 
 constexpr Piece kSecondSegF8ColdOffClosed_5[] = {
@@ -360,35 +360,35 @@ constexpr Piece kSecondSegF8HotOffClosed_0[] = {
 
 // kSecondSegF8HotOffClosed F8 OffClosed hot 2000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kSecondSegF8HotOffClosed_1[] = {
-    {kBelow, 1, {8.28005257410738, -0.09997928628851566, 0, 0, 0}},
-    {30.3433, 2, {1.9919694296270611, 0.3174511748450236, -0.0069273647596684645, 0, 0}},
-    {32.6443, 1, {9.002358843388237, -0.1234385946984426, 0, 0, 0}},
-    {38.4295, 1, {8.9336057445831, -0.12164952383347899, 0, 0, 0}},
-    {40.8619, 1, {8.37553152691809, -0.10799195485932436, 0, 0, 0}},
+    {kBelow, 1, {8.280052574123934, -0.09997928628939397, 0, 0, 0}},
+    {30.3433, 2, {1.9919693739946256, 0.31745117838730375, -0.006927364815996506, 0, 0}},
+    {32.6443, 1, {9.002358843183032, -0.12343859469286533, 0, 0, 0}},
+    {38.4295, 1, {8.93360574475724, -0.12164952383777244, 0, 0, 0}},
+    {40.8619, 1, {8.375531526910237, -0.10799195485916398, 0, 0, 0}},
 };
 
 // kSecondSegF8HotOffClosed F8 OffClosed hot 4000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kSecondSegF8HotOffClosed_2[] = {
-    {kBelow, 1, {7.021273327470542, -0.09264584286957185, 0, 0, 0}},
-    {25.9386, 2, {6.845105323050027, -0.06670559096533202, -0.000738224903872056, 0, 0}},
-    {34.2878, 2, {9.144318909095952, -0.2050374209607998, 0.0013405177683051945, 0, 0}},
-    {39.0869, 1, {7.148381833790872, -0.1015766445497306, 0, 0, 0}},
+    {kBelow, 1, {7.021273327470166, -0.0926458428695467, 0, 0, 0}},
+    {25.9386, 2, {6.845105323177417, -0.06670559097437397, -0.0007382249037124153, 0, 0}},
+    {34.2878, 2, {9.144318911338882, -0.20503742108282408, 0.0013405177699604926, 0, 0}},
+    {39.0869, 1, {7.148381833804079, -0.10157664455000986, 0, 0, 0}},
 };
 
 // kSecondSegF8HotOffClosed F8 OffClosed hot 6000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kSecondSegF8HotOffClosed_3[] = {
-    {kBelow, 1, {5.822373149218454, -0.08568036323193715, 0, 0, 0}},
-    {21.4025, 2, {4.982486680415386, -0.005738082965730404, -0.0019016392202650888, 0, 0}},
-    {26.9248, 2, {6.466087590772088, -0.12073659457506139, 0.00032295897339091885, 0, 0}},
-    {34.2221, 1, {5.966768289102209, -0.09509370910789963, 0, 0, 0}},
+    {kBelow, 1, {5.82237314922105, -0.08568036323217168, 0, 0, 0}},
+    {21.4025, 2, {4.982486679624093, -0.005738082899050395, -0.0019016392216584582, 0, 0}},
+    {26.9248, 2, {6.466087590486877, -0.12073659455716552, 0.00032295897311133574, 0, 0}},
+    {34.2221, 1, {5.966768289101525, -0.09509370910788566, 0, 0, 0}},
 };
 
 // kSecondSegF8HotOffClosed F8 OffClosed hot 8000 ft: aligned blend of the 0 and 10000 ft lines
 constexpr Piece kSecondSegF8HotOffClosed_4[] = {
-    {kBelow, 1, {4.674489456918879, -0.0785294959600184, 0, 0, 0}},
-    {16.9978, 2, {4.3942221474097485, -0.04384068704288697, -0.0010707481435335755, 0, 0}},
-    {24.6238, 2, {5.024616455877992, -0.09996533718721412, 0.0001688506880967368, 0, 0}},
-    {32.1183, 1, {4.836365259562995, -0.08868095830344483, 0, 0, 0}},
+    {kBelow, 1, {4.674489456919892, -0.07852949596015966, 0, 0, 0}},
+    {16.9978, 2, {4.394222147267344, -0.0438406870287212, -0.00107074814387889, 0, 0}},
+    {24.6238, 2, {5.024616455764511, -0.09996533717957981, 0.0001688506879689553, 0, 0}},
+    {32.1183, 1, {4.83636525956279, -0.08868095830344108, 0, 0, 0}},
 };
 
 constexpr Piece kSecondSegF8HotOffClosed_5[] = {

@@ -17,6 +17,8 @@ struct EntryState {
     double InStopway[2] = {};     // m (takeoff only)
     double SIDGradient = 0;       // % or ft per NM
     double SIDAltitude = 0;       // ft above mean sea level
+
+    bool operator==(const EntryState&) const = default;  // field by field
 };
 
 }  // namespace cv612

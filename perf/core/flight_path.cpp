@@ -45,10 +45,16 @@ namespace {
 
 PerfState& P = Perf;
 
-const FlightPathProcs kDefaultProcs = {CalcMaxLevelOffHt, CalcFirstSegGrad,  CalcSecondSegGrad,
-                                       CalcAccelSegDist,  FinalSegGradChart, DryReqFieldLength,
-                                       WetReqFieldLength, ContamReqFieldLength};
-const FlightPathProcs* gProcs = &kDefaultProcs;
+const FlightPathProcs kDefaultProcs = {
+    .CalcMaxLevelOffHt = CalcMaxLevelOffHt,
+    .CalcFirstSegGrad = CalcFirstSegGrad,
+    .CalcSecondSegGrad = CalcSecondSegGrad,
+    .CalcAccelSegDist = CalcAccelSegDist,
+    .FinalSegGradChart = FinalSegGradChart,
+    .DryReqFieldLength = DryReqFieldLength,
+    .WetReqFieldLength = WetReqFieldLength,
+    .ContamReqFieldLength = ContamReqFieldLength,
+};
 
 // The acceleration-segment test holds exactly when the level-off height comes
 // from the assessment; floating point may leave it one unit low.
@@ -65,9 +71,9 @@ std::int32_t ToMargin(double x) {
 
 // Segment geometry with LevelOffHeight and SecondSegEndHt set. False when a
 // segment gradient is 0 (its distance is then not computed and nothing clears).
-bool SegmentGeometry() {
-    gProcs->CalcFirstSegGrad();
-    gProcs->CalcSecondSegGrad();
+bool SegmentGeometry(const FlightPathProcs& procs) {
+    procs.CalcFirstSegGrad();
+    procs.CalcSecondSegGrad();
     bool ok = true;
     if (P.FirstSegGrad != 0) {
         P.FirstSegDist = P.FirstSegHeight * 100 / P.FirstSegGrad;
@@ -83,8 +89,8 @@ bool SegmentGeometry() {
     CalcPressHeight();
     P.SegPressAlt = P.PressAlt + P.PressHeight;
     P.ChartTemp = P.OAT - 2 * P.PressHeight / 1000;
-    gProcs->CalcAccelSegDist();
-    gProcs->FinalSegGradChart();
+    procs.CalcAccelSegDist();
+    procs.FinalSegGradChart();
     return ok;
 }
 
@@ -121,10 +127,10 @@ double LevelOffAtMaximum() {
 }
 
 // The weight search of both modes.
-void WeightSearch(void (*maxCheck)()) {
+void WeightSearch(FlightPathCheck maxCheck, const FlightPathProcs& procs) {
     P.PathClear = 0;
     const double w0 = P.CalcWeight;
-    AssessTrialWeight(maxCheck);
+    AssessTrialWeight(maxCheck, procs);
     if (P.PathClear != 0) {
         P.ObsLimWeight = w0;
         return;
@@ -138,7 +144,7 @@ void WeightSearch(void (*maxCheck)()) {
         while (P.PathClear == 0) {
             lastNotClear = P.CalcWeight;
             P.CalcWeight = lastNotClear - steps[level];
-            AssessTrialWeight(maxCheck);
+            AssessTrialWeight(maxCheck, procs);
             // Written so that a weight that is not a number ends the search too.
             if (P.PathClear == 0 && !(std::floor(P.CalcWeight) > minWhole)) {
                 P.OffChart = kTrue;
@@ -154,13 +160,12 @@ void WeightSearch(void (*maxCheck)()) {
 }  // namespace
 
 const FlightPathProcs& DefaultFlightPathProcs() { return kDefaultProcs; }
-void SetFlightPathProcs(const FlightPathProcs* procs) { gProcs = procs ? procs : &kDefaultProcs; }
 
 void CalcPressHeight() {
     P.PressHeight = P.TrueHeight * EvalLine(charts::kPressHeightFactor[0], P.ISADev);
 }
 
-void CheckFlightPath() {
+void CheckFlightPath(const FlightPathProcs& procs) {
     if (P.LevelOffHeight < 400) P.LevelOffHeight = 400;
     if (P.LevelOffHeight > P.MaxLevelOffHt) {
         P.PathClear = 0;
@@ -168,7 +173,7 @@ void CheckFlightPath() {
     }
     const double d = P.ObsDistFromEnd;
     P.SecondSegEndHt = P.LevelOffHeight - 0.008 * d;
-    if (!SegmentGeometry() || !(d > 0)) return;
+    if (!SegmentGeometry(procs) || !(d > 0)) return;
     double s1, s2, s3;
     SegmentEnds(s1, s2, s3);
     // Each distance condition on its own, as the path's segments lie.
@@ -186,19 +191,19 @@ void CheckFlightPath() {
     if (d > s3) FinalSegmentTest(d, s3);
 }
 
-void CheckFlightPathSIDMax() {
+void CheckFlightPathSIDMax(const FlightPathProcs& procs) {
     const double dScaled = LevelOffAtMaximum();
     const double d = P.ObsDistFromEnd;
-    if (!SegmentGeometry() || !(d > 0)) return;
+    if (!SegmentGeometry(procs) || !(d > 0)) return;
     double s1, s2, s3;
     SegmentEnds(s1, s2, s3);
     if (P.SecondSegEndHt > 0 && dScaled > s3) FinalSegmentTest(d, s3);
 }
 
-void CheckFlightPathObsMax() {
+void CheckFlightPathObsMax(const FlightPathProcs& procs) {
     LevelOffAtMaximum();
     const double d = P.ObsDistFromEnd;
-    if (!SegmentGeometry() || !(d > 0)) return;
+    if (!SegmentGeometry(procs) || !(d > 0)) return;
     double s1, s2, s3;
     SegmentEnds(s1, s2, s3);
     if (P.SecondSegEndHt > 0) {
@@ -208,9 +213,9 @@ void CheckFlightPathObsMax() {
     }
 }
 
-void CheckFlightPathShort() {
-    gProcs->CalcFirstSegGrad();
-    gProcs->CalcSecondSegGrad();
+void CheckFlightPathShort(const FlightPathProcs& procs) {
+    procs.CalcFirstSegGrad();
+    procs.CalcSecondSegGrad();
     const double d = P.ObsDistFromEnd;
     if (P.FirstSegGrad == 0 || !(d > 0)) return;
     P.FirstSegDist = P.FirstSegHeight * 100 / P.FirstSegGrad;
@@ -230,15 +235,15 @@ void CalcObsDistFromEnd() {
     P.ObsDistFromEnd = P.RwyMargin + P.ObsDistance;
 }
 
-void AssessTrialWeight(void (*maxCheck)()) {
-    gProcs->CalcMaxLevelOffHt();
+void AssessTrialWeight(FlightPathCheck maxCheck, const FlightPathProcs& procs) {
+    procs.CalcMaxLevelOffHt();
     if (P.RwyCond >= 2 && P.RwyCond <= 6) {
-        gProcs->ContamReqFieldLength();
+        procs.ContamReqFieldLength();
         P.TOFieldLength = P.ReqFieldLength;
     } else {
-        gProcs->DryReqFieldLength();
+        procs.DryReqFieldLength();
         if (P.RwyCond == 1) {
-            gProcs->WetReqFieldLength();
+            procs.WetReqFieldLength();
             const double longer =
                 P.ReqFieldLengthWet > P.ReqFieldLengthDry ? P.ReqFieldLengthWet : P.ReqFieldLengthDry;
             P.ReqFieldLength = longer;
@@ -249,15 +254,15 @@ void AssessTrialWeight(void (*maxCheck)()) {
     P.LevelOffHeight = P.ObsDistFromEnd * 0.008 + (P.ObsHeight + 35);
     if (P.LevelOffHeight < 400) P.LevelOffHeight = 400;
     if (P.LevelOffHeight > P.MaxLevelOffHt) {
-        maxCheck();
+        maxCheck(procs);
     } else if (P.MaxLevelOffHt < 1500) {
-        CheckFlightPath();
+        CheckFlightPath(procs);
     } else {
-        CheckFlightPathShort();
+        CheckFlightPathShort(procs);
     }
 }
 
-void CalcObsLimWeight() { WeightSearch(CheckFlightPathObsMax); }
-void CalcSIDLimWeight() { WeightSearch(CheckFlightPathSIDMax); }
+void CalcObsLimWeight(const FlightPathProcs& procs) { WeightSearch(CheckFlightPathObsMax, procs); }
+void CalcSIDLimWeight(const FlightPathProcs& procs) { WeightSearch(CheckFlightPathSIDMax, procs); }
 
 }  // namespace cv612

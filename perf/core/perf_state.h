@@ -129,9 +129,14 @@ struct CoreState {
 
     // Flag.
     std::int16_t OffChart = 0;  // kTrue / kFalse
+
+    // Field by field (padding bytes take no part; a NaN field never compares equal).
+    bool operator==(const CoreState&) const = default;
 };
 
-struct PerfState : CoreState, RunwayState, LandingState, EntryState {};
+struct PerfState : CoreState, RunwayState, LandingState, EntryState {
+    bool operator==(const PerfState&) const = default;
+};
 
 // The one instance, seen by every computation and by the windows.
 extern PerfState Perf;

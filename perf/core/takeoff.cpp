@@ -162,12 +162,31 @@ void CalcBrakeLimWeight() { BrakeLimitSearch(CalcVR, V1LimitChart); }
 
 const TakeoffProcs& DefaultTakeoffProcs() {
     static const TakeoffProcs procs{
-        TireLimWeightF8,   CalcClimbLimWeight, CalcFieldLimWeight, CalcWetFieldLimWeight,
-        CalcContamLimWeight, CalcSIDLimWeight, CalcObsLimWeight,   CalcVR,
-        CalcV2,            V1LimitChart,       CalcBrakeLimWeight, DryReqFieldLength,
-        WetReqFieldLength, ContamReqFieldLength, CalcFirstSegGrad, CalcSecondSegGrad,
-        CalcPressHeight,   CalcAccelSegDist,   FinalSegGradChart,  CalcTakeoffN1,
-        CalcAPRN1,         CalcMCTN1,          VrefChart,          FinalSegSpeedChart,
+        .TireLimWeightF8 = TireLimWeightF8,
+        .CalcClimbLimWeight = CalcClimbLimWeight,
+        .CalcFieldLimWeight = CalcFieldLimWeight,
+        .CalcWetFieldLimWeight = CalcWetFieldLimWeight,
+        .CalcContamLimWeight = CalcContamLimWeight,
+        .CalcSIDLimWeight = CalcSIDLimWeight,
+        .CalcObsLimWeight = CalcObsLimWeight,
+        .CalcVR = CalcVR,
+        .CalcV2 = CalcV2,
+        .V1LimitChart = V1LimitChart,
+        .CalcBrakeLimWeight = CalcBrakeLimWeight,
+        .DryReqFieldLength = DryReqFieldLength,
+        .WetReqFieldLength = WetReqFieldLength,
+        .ContamReqFieldLength = ContamReqFieldLength,
+        .CalcFirstSegGrad = CalcFirstSegGrad,
+        .CalcSecondSegGrad = CalcSecondSegGrad,
+        .CalcPressHeight = CalcPressHeight,
+        .CalcAccelSegDist = CalcAccelSegDist,
+        .FinalSegGradChart = FinalSegGradChart,
+        .CalcTakeoffN1 = CalcTakeoffN1,
+        .CalcAPRN1 = CalcAPRN1,
+        .CalcMCTN1 = CalcMCTN1,
+        .VrefChart = VrefChart,
+        .FinalSegSpeedChart = FinalSegSpeedChart,
+        .flightPath = DefaultFlightPathProcs(),
     };
     return procs;
 }
@@ -230,10 +249,10 @@ void TakeoffCalcWith(const TakeoffProcs& p) {
         P.ObsLimWeight = P.PerfMaxTOW;
     } else if (P.ObsSIDMode == 1) {
         P.CalcWeight = P.FieldLimWeight;
-        p.CalcSIDLimWeight();
+        p.CalcSIDLimWeight(p.flightPath);
     } else if (P.ObsSIDMode == 2) {
         P.CalcWeight = P.FieldLimWeight;
-        p.CalcObsLimWeight();
+        p.CalcObsLimWeight(p.flightPath);
     }
     Cap(P.ObsLimWeight);
     if (P.ObsSIDMode > 0 && P.ObsLimWeight < P.PerfMinTOW) P.OffChart = kTrue;

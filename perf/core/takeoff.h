@@ -3,6 +3,8 @@
 // length, brake-energy-limited weight). All work on the performance state.
 #pragma once
 
+#include "perf/core/flight_path.h"
+
 namespace cv612 {
 
 // The takeoff calculation: reads the takeoff inputs of the performance state,
@@ -45,33 +47,36 @@ bool RequiredLengthSearch(void (*readChart)(), double& length);
 // V1LimitChart.
 void BrakeLimitSearch(void (*vrChart)(), void (*v1Limits)());
 
-// Every procedure the driver calls, so that a test can follow the order of the
-// steps or stand in for a chart. TakeoffCalc runs with DefaultTakeoffProcs().
+// Every procedure the driver calls, by name, so that a test can follow the
+// order of the steps or stand in for a chart: copy DefaultTakeoffProcs(),
+// replace the fields wanted and run TakeoffCalcWith on the copy (the
+// flight-path searches read flightPath). TakeoffCalc runs the defaults.
 struct TakeoffProcs {
-    void (*TireLimWeightF8)();
-    void (*CalcClimbLimWeight)();
-    void (*CalcFieldLimWeight)();
-    void (*CalcWetFieldLimWeight)();
-    void (*CalcContamLimWeight)();
-    void (*CalcSIDLimWeight)();
-    void (*CalcObsLimWeight)();
-    void (*CalcVR)();
-    void (*CalcV2)();
-    void (*V1LimitChart)();
-    void (*CalcBrakeLimWeight)();
-    void (*DryReqFieldLength)();
-    void (*WetReqFieldLength)();
-    void (*ContamReqFieldLength)();
-    void (*CalcFirstSegGrad)();
-    void (*CalcSecondSegGrad)();
-    void (*CalcPressHeight)();
-    void (*CalcAccelSegDist)();
-    void (*FinalSegGradChart)();
-    void (*CalcTakeoffN1)();
-    void (*CalcAPRN1)();
-    void (*CalcMCTN1)();
-    void (*VrefChart)();
-    void (*FinalSegSpeedChart)();
+    void (*TireLimWeightF8)() = nullptr;
+    void (*CalcClimbLimWeight)() = nullptr;
+    void (*CalcFieldLimWeight)() = nullptr;
+    void (*CalcWetFieldLimWeight)() = nullptr;
+    void (*CalcContamLimWeight)() = nullptr;
+    void (*CalcSIDLimWeight)(const FlightPathProcs&) = nullptr;
+    void (*CalcObsLimWeight)(const FlightPathProcs&) = nullptr;
+    void (*CalcVR)() = nullptr;
+    void (*CalcV2)() = nullptr;
+    void (*V1LimitChart)() = nullptr;
+    void (*CalcBrakeLimWeight)() = nullptr;
+    void (*DryReqFieldLength)() = nullptr;
+    void (*WetReqFieldLength)() = nullptr;
+    void (*ContamReqFieldLength)() = nullptr;
+    void (*CalcFirstSegGrad)() = nullptr;
+    void (*CalcSecondSegGrad)() = nullptr;
+    void (*CalcPressHeight)() = nullptr;
+    void (*CalcAccelSegDist)() = nullptr;
+    void (*FinalSegGradChart)() = nullptr;
+    void (*CalcTakeoffN1)() = nullptr;
+    void (*CalcAPRN1)() = nullptr;
+    void (*CalcMCTN1)() = nullptr;
+    void (*VrefChart)() = nullptr;
+    void (*FinalSegSpeedChart)() = nullptr;
+    FlightPathProcs flightPath;
 };
 const TakeoffProcs& DefaultTakeoffProcs();
 void TakeoffCalcWith(const TakeoffProcs& p);

@@ -34,6 +34,8 @@ struct LandingState {
     double LandClimbSpd = 0;
     double ApprClimbSpdF8 = 0;
     double ApprClimbSpdF20 = 0;
+
+    bool operator==(const LandingState&) const = default;  // field by field
 };
 
 }  // namespace cv612

@@ -5,6 +5,7 @@
 namespace cv612 {
 
 struct RunwayState {
+    bool operator==(const RunwayState&) const = default;  // field by field
 };
 
 }  // namespace cv612

@@ -28,7 +28,9 @@ import math
 
 import numpy as np
 
+import assembled
 import fitlib
+import jointfit
 
 T_LOW = -45.0    # coldest temperature the cold lines are fitted over (deg C)
 T_HIGH = 52.0    # hottest temperature the reference hot lines cover
@@ -288,44 +290,326 @@ def emit(path, tables, comment, func, floors, data=None):
     return cpp
 
 
-def build_first_stage(fs: FirstStage, config: dict):
+# better variant of each variant (more bleed or anti-ice never helps)
+BETTER = {"OffOpen": "OffClosed", "CowlClosed": "OffClosed", "CowlWingClosed": "CowlClosed",
+          "Cowl": "Off", "CowlWing": "Cowl"}
+
+
+def build_first_stage(fs: FirstStage, config: dict, *, hold=True):
     """Every cold and hot line of every variant, by (set, variant) in altitude order.
 
     config[variant] = {"r": ratio or function of altitude, "copy": altitudes whose hot line
     is the cold line's top piece, "hot_first": altitudes whose hot line starts with the cold
     line's top piece, "lines": {key: Line} stated lines, "points": {key: [(x, y)]},
     "cold_fixed": {alt: {piece: coefs}}, "max_t": highest temperature read, "note": text}.
+
+    The reference variant's lines are fitted one altitude at a time. With hold
+    (the default) every other variant is fitted after the variant it must not
+    beat (BETTER), all its lines at once (fit_variant), so that the assembled
+    reading keeps the order of the variants and jumps at the cold/hot switch
+    no more than the reference variant's does.
     """
     out = {}
-    for v in fs.variants:
-        c = config.get(v, {})
-        cold, hot = [], []
-        for h in fs.alts:
-            r = c.get("r", 1.0)
-            r = r(h) if callable(r) else r
-            stated = c.get("lines", {})
-            kc, kh = fs.key("cold", v, h), fs.key("hot", v, h)
-            pts = c.get("points", {})
-            note = c.get("note", "")
-            if kc in stated and kh in stated:
-                cold.append(stated[kc]); hot.append(stated[kh]); continue
-            if kc in stated:
-                fs.d.given[kc] = stated[kc]
-            copy = h in c.get("copy", ()) or kh in stated
-            pair = fs.fit_pair(v, h, r, hot_copy_cold_top=copy,
-                               hot_first_is_cold_top=h in c.get("hot_first", ()),
-                               cold_fixed=c.get("cold_fixed", {}).get(h),
-                               points_hot=pts.get(kh, ()), points_cold=pts.get(kc, ()),
-                               note=note, max_t=c.get("max_t"))
-            if kc in stated:
-                del fs.d.given[kc]
-                pair["cold"] = stated[kc]
-            if kh in stated:
-                pair["hot"] = stated[kh]
-            cold.append(pair["cold"]); hot.append(pair["hot"])
-        out[("cold", v)] = cold
-        out[("hot", v)] = hot
+    # a variant with no known better neighbour is fitted one altitude at a time
+    todo = [v for v in fs.variants if v == fs.ref or not hold or v not in BETTER or BETTER[v] not in fs.variants]
+    for v in todo:
+        out[("cold", v)], out[("hot", v)] = _fit_by_altitude(fs, v, config.get(v, {}))
+    if not hold:
+        return out
+    bound = reference_jump(fs, out)
+    fs.jump_bound = bound
+    fs.ratios = {}
+    left = [v for v in fs.variants if v not in todo]
+    while left:
+        v = next(v for v in left if ("cold", BETTER[v]) in out)
+        left.remove(v)
+        out[("cold", v)], out[("hot", v)] = fit_variant(fs, v, config.get(v, {}), out, bound)
     return out
+
+
+def _fit_by_altitude(fs, v, c):
+    cold, hot = [], []
+    for h in fs.alts:
+        r = c.get("r", 1.0)
+        r = r(h) if callable(r) else r
+        stated = c.get("lines", {})
+        kc, kh = fs.key("cold", v, h), fs.key("hot", v, h)
+        pts = c.get("points", {})
+        note = c.get("note", "")
+        if kc in stated and kh in stated:
+            cold.append(stated[kc]); hot.append(stated[kh]); continue
+        if kc in stated:
+            fs.d.given[kc] = stated[kc]
+        copy = h in c.get("copy", ()) or kh in stated
+        pair = fs.fit_pair(v, h, r, hot_copy_cold_top=copy,
+                           hot_first_is_cold_top=h in c.get("hot_first", ()),
+                           cold_fixed=c.get("cold_fixed", {}).get(h),
+                           points_hot=pts.get(kh, ()), points_cold=pts.get(kc, ()),
+                           note=note, max_t=c.get("max_t"))
+        if kc in stated:
+            del fs.d.given[kc]
+            pair["cold"] = stated[kc]
+        if kh in stated:
+            pair["hot"] = stated[kh]
+        cold.append(pair["cold"]); hot.append(pair["hot"])
+    return cold, hot
+
+
+def _variant(fs, v, lines):
+    return assembled.Variant(v, fs.d.line(f"{fs.p}/break/{v}"), lines[("cold", v)], lines[("hot", v)], fs.alts)
+
+
+def top_temp(v, t_high=54.0):
+    """Highest temperature a variant is read at (anti-ice only up to 10 deg C)."""
+    return 10.0 if "Cowl" in v else t_high
+
+
+def reference_jump(fs, lines):
+    """The bound of the switch jumps: the reference variant's largest jump."""
+    j, _ = assembled.max_switch_jump(_variant(fs, fs.ref, lines), step=25.0, top_t=top_temp(fs.ref))
+    return j
+
+
+def order_grid(fs, v):
+    temps = np.arange(-40.0, top_temp(v) + 1e-9, 0.5)
+    alts = np.arange(fs.alts[0], fs.alts[-1] + 1e-9, 50.0)
+    return temps, alts
+
+
+DEBUG = bool(__import__("os").environ.get("CHARTFIT_DEBUG"))
+COLD_WEIGHT = 10.0     # a cold line keeps its shape below the break before a hot line does above it
+JUMP_WEIGHT = 30.0     # weight of a switch-jump row against one target sample
+ORDER_WEIGHT = 30.0    # weight of a row that holds the order at one grid point
+ROUNDS = 120          # rounds of the fit before it gives up
+MAX_WEIGHT = 1e4       # no row weighs more (the solve stays well conditioned)
+
+
+def fit_variant(fs, v, c, lines, bound):
+    """All lines of variant v fitted together (jointfit): the moved and scaled
+    reference shape as targets, the meeting points and ties of fit_pair, rows
+    that make the switch jump vanish between every two altitude lines, and rows
+    that hold the assembled reading at or below the better variant's wherever
+    it would rise above it."""
+    better = BETTER[v]
+    top = top_temp(v)
+    bv = _variant(fs, better, lines)
+    # a constant the procedure adds to a variant's reading counts in the order
+    offsets = getattr(fs, "offsets", {})
+    bv.offset = offsets.get(better, 0.0) - offsets.get(v, 0.0)
+    t_low = getattr(fs, "t_low", T_LOW)
+    stated = c.get("lines", {})
+    pts = c.get("points", {})
+    note = c.get("note", "")
+    max_t = c.get("max_t")
+    # scale: the pinned ratio where the chart data pins one, else the better
+    # variant's; then no larger than what keeps each altitude line at or below
+    # the better variant over the temperatures read
+    r_of = c.get("r")
+    ratios = []
+    for h in fs.alts:
+        if r_of is not None:
+            r = r_of(h) if callable(r_of) else r_of
+        else:
+            r = fs.ratios.get((better, h), 1.0)
+            rmax = 1.0
+            for t in np.arange(t_low, top + 1e-9, 0.5):
+                s = "cold" if t < fs.tb(v, h) else "hot"
+                m = fs.variant_line(s, v, h, 1.0)(t)
+                b = bv.read(t, h)
+                if m > 0 and b > 0:
+                    rmax = min(rmax, b / m)
+            r = min(r, rmax)
+        fs.ratios[(v, h)] = r
+        ratios.append(r)
+    jt = jointfit.Joint()
+    ids, models, ties = {}, {}, []
+    cont = {}
+    for k, h in enumerate(fs.alts):
+        r = ratios[k]
+        tb = fs.tb(v, h)
+        kc, kh = fs.key("cold", v, h), fs.key("hot", v, h)
+        fc = fs.variant_line("cold", v, h, r)
+        fh = fs.variant_line("hot", v, h, r)
+        meet = 0.5 * (fc(tb) + fh(tb))
+        lnote = note if r_of is not None or abs(r - 1.0) < 1e-12 else f"{note}, x{r:.6f}"
+        copy = h in c.get("copy", ()) or kh in stated
+        # cold
+        if kc in stated or fs.d.has(kc):
+            ic = jt.known(stated[kc] if kc in stated else fs.d.line(kc))
+            cold_known = True
+        else:
+            br, dg = fs.d.struct(kc)
+            fixed = c.get("cold_fixed", {}).get(h) or {}
+            a = min([t_low] + [b - 3.0 for b in br])
+            z = max([tb + 3.0] + [b + 3.0 for b in br])
+            ic = jt.fitted(f"{fs.p} {v} cold {h} ft", br, dg, a, z, note=lnote, fixed=fixed)
+            xs = np.linspace(a, z, 400)
+            jt.target(ic, xs, [fc(x) for x in xs], np.where(xs <= tb, COLD_WEIGHT, 0.2))
+            for x, y in pts.get(kc, ()):
+                jt.point(ic, x, y)
+            cold_known = False
+        # hot
+        if kh in stated or fs.d.has(kh):
+            ih = jt.known(stated[kh] if kh in stated else fs.d.line(kh))
+            if not cold_known:
+                jt.eq([(ic, 1.0, tb, 0), (ih, -1.0, tb, 0)], 0.0)
+        else:
+            br, dg = fs.d.struct(kh)
+            hot_hi = tb + (fs.t_high - fs.tb(fs.ref, h))
+            if max_t is not None:
+                hot_hi = min(hot_hi, max_t + 10.0)
+            a = min([tb - 3.0] + [b - 3.0 for b in br])
+            z = max([hot_hi] + [b + 3.0 for b in br])
+            if copy and cold_known:
+                cl = jt.items[ic]
+                assert len(dg) == 1 and cl.degs[-1] == dg[0]
+                ih = jt.known(fitlib.Line(f"{fs.p} {v} hot {h} ft", cl.source, [], dg, [list(cl.coefs[-1])],
+                                          "the top piece of the cold line" if cl.source == "fitted" else ""))
+            else:
+                ih = jt.fitted(f"{fs.p} {v} hot {h} ft", br, dg, a, z,
+                               note="the top piece of the cold line" if copy else lnote)
+                if copy:
+                    assert len(dg) == 1
+                    jt.tie_piece(ih, 0, ic, len(jt.items[ic].degs) - 1)
+                    ties.append((ih, ic))
+                else:
+                    cont[ih] = 0
+                    xs = np.linspace(a, z, 400)
+                    w = np.where((xs >= tb) & (xs <= hot_hi), 1.0, 0.2)
+                    jt.target(ih, xs, [fh(x) for x in xs], w)
+                    for x, y in pts.get(kh, ()):
+                        jt.point(ih, x, y)
+                    if h in c.get("hot_first", ()):
+                        jt.tie_piece(ih, 0, ic, len(jt.items[ic].degs) - 1)
+                        ties.append((ih, ic))
+                    else:
+                        jt.eq([(ih, 1.0, tb, 0), (ic, -1.0, tb, 0)], 0.0)
+        ids[("cold", k)], ids[("hot", k)] = ic, ih
+        near = [fs.tb(v, fs.alts[j]) for j in range(max(0, k - 1), min(len(fs.alts), k + 2))]
+        if jt.is_fitted(ic):
+            models[ic] = (fc, max(-40.0, t_low), min(top, max(near)))
+        if jt.is_fitted(ih) and not copy:
+            models[ih] = (fh, max(-40.0, min(near)), min(top, max_t if max_t is not None else top))
+    colds = [ids[("cold", k)] for k in range(len(fs.alts))]
+    hots = [ids[("hot", k)] for k in range(len(fs.alts))]
+    # switch rows: hot minus cold reading at T = Tb(H) between the altitude lines
+    jump_at = {}
+    for H in np.arange(fs.alts[0], fs.alts[-1] + 1e-9, 50.0):
+        if any(abs(H - h) < 1e-9 for h in fs.alts) or fs.tb(v, H) > top:
+            continue
+        t = fs.tb(v, H)
+        jump_at[float(H)] = (jointfit.value_terms(fs.alts, hots, H, t)
+                             + jointfit.value_terms(fs.alts, colds, H, t, -1.0), JUMP_WEIGHT)
+    temps, alts = order_grid(fs, v)
+    base_rows = list(jt.rows)
+    held, slope_rows = {}, {}
+    n = len(fs.alts)
+    # the model's values over each line's read range, for the slope rule below
+    mvals = {}
+    for i, (f, lo, hi) in models.items():
+        ts = np.arange(lo, hi + 1e-9, 0.1)
+        mvals[i] = (ts, np.array([f(t) for t in ts])) if len(ts) > 2 else None
+    viol, big = [], []
+    alt_rows, alt_temps = {}, np.arange(-40.0, top + 1e-9, 0.5)
+    for rnd in range(ROUNDS):
+        jt.rows = (base_rows + [(terms, 0.0, w) for terms, w in jump_at.values()]
+                   + [(jointfit.value_terms(fs.alts, colds if s == "cold" else hots, H, t), y, w)
+                      for (t, H, s), (y, w) in held.items()]
+                   + [([(i, 1.0, t, 1)], y, w) for (i, t), (y, w) in slope_rows.items()]
+                   + list(alt_rows.values()))
+        for i, cv in cont.items():
+            jt.items[i].continuity = cv
+        sol = jt.solve()
+        for ih, ic in ties:   # a tied piece is written as the very same coefficients
+            top_c = (sol[ic] if ic in sol else jt.items[ic]).coefs[-1]
+            sol[ih].coefs[0] = [float(x) for x in top_c] + [0.0] * (sol[ih].degs[0] + 1 - len(top_c))
+        res = [sol.get(ids[(s, k)], jt.items[ids[(s, k)]]) for s in ("cold", "hot") for k in range(n)]
+        cold, hot = res[:n], res[n:]
+        nslope = 0
+        # a hot line must fall over the temperatures it is read at; where it
+        # bends up, its slopes are made to meet at the breakpoints as well
+        for k, h in enumerate(fs.alts):
+            ih = hots[k]
+            if ih not in cont or cont[ih] == 1:
+                continue
+            tb = fs.tb(v, h)
+            line = sol[ih]
+            t0 = tb if h not in c.get("hot_first", ()) else max(tb, line.bx()[0] if line.bx() else tb)
+            top_t = min(tb + (fs.t_high - fs.tb(fs.ref, h)), max_t if max_t is not None else 1e9)
+            ts = np.arange(t0, top_t + 1e-9, 0.05)
+            if len(ts) >= 2 and float(np.max(np.diff(assembled.line_values(line, ts)))) > 1e-12:
+                cont[ih] = 1
+                jt.items[ih].note += " (slopes meet)"
+                nslope += 1
+        # hotter never helps: over the temperatures the procedure reads a line
+        # at (its own side of the break and across it, as far as the break
+        # temperatures of the altitudes beside it reach), a line rises no more
+        # than its model does, and not at all where the model does not rise;
+        # where it does, a row holds its slope there, pushed harder each round
+        for i, mv in mvals.items():
+            if mv is None or i not in sol:
+                continue
+            ts, m = mv
+            dv = np.diff(assembled.line_values(sol[i], ts)) / 0.1
+            allow = np.maximum(np.diff(m) / 0.1, 0.0)
+            bad = dv > allow + 1e-6 * max(1.0, float(np.max(np.abs(m))))
+            for t, a, e in zip(ts[:-1][bad], allow[bad], (dv - allow)[bad]):
+                key = (i, round(float(t) + 0.05, 4))
+                if key in slope_rows:
+                    y, w = slope_rows[key]
+                    slope_rows[key] = (y - e - 1e-6 * max(1.0, a), min(w * 1.5, MAX_WEIGHT))
+                else:
+                    slope_rows[key] = (a - 1e-6 * max(1.0, a), ORDER_WEIGHT)
+            nslope += int(np.sum(bad))
+            if DEBUG and np.any(bad):
+                print("  slope", jt.items[i].label, [(round(float(t), 2), float(e)) for t, e in
+                                                     zip(ts[:-1][bad], (dv - allow)[bad])][:4])
+        # the order of the variants on the assembled reading: where the worse
+        # variant reads more, a row pulls its reading down to the better one's;
+        # where that is not enough, the row's target is lowered by what is still
+        # missing (and a little more) each round
+        me = assembled.Variant(v, fs.d.line(f"{fs.p}/break/{v}"), cold, hot, fs.alts)
+        viol = assembled.order_violations(bv, me, temps, alts, tol=0.0)
+        for e, t, H in viol:
+            s = "cold" if t < fs.tb(v, H) else "hot"
+            margin = 1e-5 * max(1.0, abs(bv.read(t, H)))
+            if (t, H, s) in held:
+                y, w = held[(t, H, s)]
+                held[(t, H, s)] = (y - e - margin, min(w * 1.5, MAX_WEIGHT))
+            else:
+                held[(t, H, s)] = (bv.read(t, H) - margin, ORDER_WEIGHT)
+        # higher never helps: at one temperature the line of an altitude
+        # (cold or hot by its own break) reads no more than the line below
+        for t in alt_temps:
+            sets = ["cold" if t < fs.tb(v, h) else "hot" for h in fs.alts]
+            vals = [ev((cold if sets[k] == "cold" else hot)[k], t) for k in range(n)]
+            for k in range(n - 1):
+                e = vals[k + 1] - vals[k]
+                if e <= 1e-9:
+                    continue
+                key = (round(float(t), 4), k)
+                up = (colds if sets[k + 1] == "cold" else hots)[k + 1]
+                lo = (colds if sets[k] == "cold" else hots)[k]
+                margin = 1e-6 * max(1.0, abs(vals[k]))
+                if key in alt_rows:
+                    terms, y, w = alt_rows[key]
+                    alt_rows[key] = (terms, y - e - margin, min(w * 1.5, MAX_WEIGHT))
+                else:
+                    alt_rows[key] = ([(up, 1.0, float(t), 0), (lo, -1.0, float(t), 0)], -margin, ORDER_WEIGHT)
+                nslope += 1
+        # the switch jumps, held within 0.9 of the bound: rows weighted harder
+        big = [H for H in jump_at if abs(me.jump(H)) > 0.9 * bound]
+        for H in big:
+            jump_at[H] = (jump_at[H][0], min(jump_at[H][1] * 1.5, MAX_WEIGHT))
+        if DEBUG:
+            print(fs.p, v, rnd, "slope", nslope, "order", len(viol), max(viol)[:3] if viol else None,
+                  "jump", max((abs(me.jump(H)), H) for H in jump_at) if jump_at else None, bound)
+        if not viol and not big and not nslope:
+            break
+    else:
+        raise AssertionError((fs.p, v, "order, switch or slope not held", viol[:1],
+                              max((abs(me.jump(H)), H) for H in jump_at), bound, nslope))
+    return cold, hot
 
 
 def check_first_stage(fs: FirstStage, lines, *, meet_tol=0.01, anti_ice_max_t=10.0,

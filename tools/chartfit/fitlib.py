@@ -115,6 +115,37 @@ def fit_line(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
     """
     breaks = [float(b) for b in breaks]
     degs = list(degs)
+    # Solve in t = (x - x0) / sc, x0 and sc from the span of the inputs, so that
+    # no column of the system holds raw powers of a large input (weights of
+    # some 20000 kg to the fourth power); expanded back into powers of x below.
+    xs = np.asarray(xs, float)
+    span = list(xs) + breaks + [float(x) for x, _ in points] + [float(x) for x, _ in slopes]
+    if slope_targets is not None:
+        span += [float(x) for x in np.asarray(slope_targets[0], float)]
+    lo, hi = (min(span), max(span)) if span else (0.0, 1.0)
+    x0, sc = 0.5 * (lo + hi), max(0.5 * (hi - lo), 1e-9)
+    fixed_x = {p: [float(c) for c in cs] for p, cs in (fixed or {}).items()}
+    line = _fit_line_t(label, [(b - x0) / sc for b in breaks], degs, (xs - x0) / sc, ys, weights=weights,
+                       continuity=continuity, points=[((x - x0) / sc, y) for x, y in points],
+                       slopes=[((x - x0) / sc, s_ * sc) for x, s_ in slopes],
+                       fixed={p: _shift_poly(cs, x0, sc) for p, cs in fixed_x.items()} or None, note=note,
+                       slope_targets=None if slope_targets is None else (
+                           (np.asarray(slope_targets[0], float) - x0) / sc,
+                           np.asarray(slope_targets[1], float) * sc, slope_targets[2]),
+                       slope_free=slope_free)
+    coefs = []
+    for p, c in enumerate(line.coefs):
+        if p in fixed_x:
+            coefs.append(fixed_x[p] + [0.0] * (degs[p] + 1 - len(fixed_x[p])))
+        else:
+            coefs.append(_shift_poly(c, -x0 / sc, 1.0 / sc))
+    return Line(label, "fitted", breaks, degs, coefs, note)
+
+
+def _fit_line_t(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
+                points=(), slopes=(), fixed=None, note="", slope_targets=None,
+                slope_free=()) -> Line:
+    """fit_line in an input already centred and scaled."""
     offs = np.cumsum([0] + [d + 1 for d in degs])[:-1]
     n = int(sum(d + 1 for d in degs))
     xs = np.asarray(xs, float)
@@ -159,22 +190,42 @@ def fit_line(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
 
 
 def solve_constrained(A, b, C, d):
-    """min |A x - b|^2 subject to C x = d, through the KKT system.
+    """min |A x - b|^2 subject to C x = d (see lsq_eq)."""
+    return lsq_eq(A, b, C, d)
 
-    A tiny ridge keeps pieces that no target point touches determined; it is
-    far below the chart precision and is applied the same way every run.
+
+def lsq_eq(A, b, C, d):
+    """min |A x - b|^2 subject to C x = d, by the null-space method.
+
+    A pivoted QR factorisation of C^T splits x into the part the constraints
+    fix and the part they leave free; the free part is solved by an SVD-based
+    least-squares solve on A restricted to the null space of C. Nothing forms
+    A^T A, so the condition number is that of A, not its square. Constraints
+    that repeat others (a point on a breakpoint that continuity already ties)
+    are dropped by the rank test. Directions that neither the targets nor the
+    constraints fix (a piece no target touches) take the minimum norm.
+    Deterministic: no random starts, no iteration.
     """
+    A = np.asarray(A, float)
+    b = np.asarray(b, float)
     n = A.shape[1]
-    m = C.shape[0]
-    H = A.T @ A + 1e-12 * np.eye(n)
-    g = A.T @ b
-    K = np.zeros((n + m, n + m))
-    K[:n, :n] = H
-    K[:n, n:] = C.T
-    K[n:, :n] = C
-    rhs = np.concatenate([g, d])
-    sol, *_ = scipy.linalg.lstsq(K, rhs, lapack_driver="gelsd")
-    return sol[:n]
+    C = np.asarray(C, float).reshape(-1, n)
+    d = np.asarray(d, float)
+    if C.shape[0] == 0:
+        x, *_ = scipy.linalg.lstsq(A, b, lapack_driver="gelsd")
+        return x
+    Q, R, perm = scipy.linalg.qr(C.T, pivoting=True)
+    diag = np.abs(np.diag(R))
+    tol = max(C.shape) * np.finfo(float).eps * (diag[0] if len(diag) else 0.0) * 1e3
+    rank = int(np.sum(diag > tol))
+    Q1, Q2 = Q[:, :rank], Q[:, rank:]
+    # rows perm[:rank] of C: C_p = R1^T Q1^T  ->  Q1^T x = R1^-T d_p
+    z1 = scipy.linalg.solve_triangular(R[:rank, :rank], d[perm[:rank]], trans="T", lower=False)
+    x1 = Q1 @ z1
+    if Q2.shape[1] == 0 or A.shape[0] == 0:
+        return x1
+    z2, *_ = scipy.linalg.lstsq(A @ Q2, b - A @ x1, lapack_driver="gelsd")
+    return x1 + Q2 @ z2
 
 
 def load_given(name: str) -> dict:

@@ -49,9 +49,10 @@ TEST_F(FinalSeg, LowLevelOffHeightLeavesTheGradient) {
     Config(0, 15, 20000);
     Perf.LevelOffHeight = 200;
     FinalSegGradChart();
-    const double w0 = EvalLine(kFinalSegWeight[0], 20000), w1 = EvalLine(kFinalSegWeight[1], 20000);
-    const double r = 6.6294 + 0.004614 * 15 - 2.632e-5 * (15 * 15);
-    EXPECT_TRUE(Near(Perf.FinalSegGrad, w1 - ((7 - r) / 8) * (w1 - w0)));
+    // Worked by hand: the OFF 0 ft line at 15 C reads 6.6294 + 0.069210 - 0.005922
+    // = 6.692688; the printed guide lines -1 and 7 read -0.99998571 and
+    // 6.99999681 at 20000 kg; 6.99999681 - (7 - 6.692688) / 8 * 7.99998252.
+    EXPECT_TRUE(Near(Perf.FinalSegGrad, 6.692685481497179));
 }
 
 }  // namespace

@@ -52,8 +52,10 @@ TEST_F(FirstSeg, NoVariantActsOnThePreviousChartValue) {
     Config(0, 15, 20000);
     NoVariant(3.0);
     FirstSegGradF20();
-    const double c0 = EvalLine(kFirstSegF20Guide[0], 20000), c1 = EvalLine(kFirstSegF20Guide[1], 20000);
-    EXPECT_TRUE(Near(Perf.FirstSegGrad, c1 - (c1 - c0) * (6 - 3.0) / 7));
+    // Worked by hand: the printed guide lines -1 and 6 read -1.00004822 and
+    // 5.99997426 at 20000 kg; 3 lies 3/7 of the way down from 6:
+    // 5.99997426 - 3 / 7 * 7.00002248.
+    EXPECT_TRUE(Near(Perf.FirstSegGrad, 2.9999646239709437));
 }
 
 TEST_F(FirstSeg, HeightAndWindFactorsOnBreakpoints) {

@@ -34,20 +34,26 @@ void StubDry() {
 }
 void StubNone() {}
 
-const FlightPathProcs kStubs = {StubMaxLevelOff, StubFirst, StubSecond, StubAccel,
-                                StubFinal,       StubDry,   StubNone,   StubNone};
+const FlightPathProcs kStubs = {
+    .CalcMaxLevelOffHt = StubMaxLevelOff,
+    .CalcFirstSegGrad = StubFirst,
+    .CalcSecondSegGrad = StubSecond,
+    .CalcAccelSegDist = StubAccel,
+    .FinalSegGradChart = StubFinal,
+    .DryReqFieldLength = StubDry,
+    .WetReqFieldLength = StubNone,
+    .ContamReqFieldLength = StubNone,
+};
 
 class FlightPath : public PerfTest {
 protected:
     void SetUp() override {
         PerfTest::SetUp();
         gStub = Stub{};
-        SetFlightPathProcs(&kStubs);
         Perf.MaxLevelOffHt = 5000;
         Perf.ISADev = 0;
         Perf.CalcWeight = 20000;
     }
-    void TearDown() override { SetFlightPathProcs(nullptr); }
     void Obstacle(double height, double d) {
         Perf.ObsHeight = height;
         Perf.ObsDistFromEnd = d;
@@ -99,20 +105,20 @@ TEST_F(FlightPath, LevelOffHeightAndSecondSegmentEnd) {
     Obstacle(200, 10000);
     Perf.LevelOffHeight = 10000 * 0.008 + (200 + 35);
     EXPECT_TRUE(Near(Perf.LevelOffHeight, 315));
-    CheckFlightPath();
+    CheckFlightPath(kStubs);
     EXPECT_EQ(Perf.LevelOffHeight, 400);
     EXPECT_TRUE(Near(Perf.SecondSegEndHt, 320));
     // 1000 ft at 30000 ft: 240 + 1035 = 1275, the second segment ends at 1035.
     Obstacle(1000, 30000);
     Perf.LevelOffHeight = 30000 * 0.008 + (1000 + 35);
-    CheckFlightPath();
+    CheckFlightPath(kStubs);
     EXPECT_TRUE(Near(Perf.LevelOffHeight, 1275));
     EXPECT_TRUE(Near(Perf.SecondSegEndHt, 1035));
     // Above the maximum: does not clear, nothing computed.
     Perf.MaxLevelOffHt = 1000;
     Perf.PathClear = -1;
     Perf.LevelOffHeight = 1275;
-    CheckFlightPath();
+    CheckFlightPath(kStubs);
     EXPECT_EQ(Perf.PathClear, 0);
 }
 
@@ -121,7 +127,7 @@ TEST_F(FlightPath, MaximumCheckScalesTheDistance) {
     Perf.MaxLevelOffHt = 1000;
     Obstacle(100, 30000);
     Perf.LevelOffHeight = 2000;
-    CheckFlightPathObsMax();
+    CheckFlightPathObsMax(kStubs);
     EXPECT_EQ(Perf.LevelOffHeight, 1000);
     EXPECT_TRUE(Near(Perf.SecondSegEndHt, 880));
     // The final segment is measured from D, not D': 30000 - (2000 + 100 * 745 / 4 + 1000).
@@ -143,13 +149,13 @@ TEST_F(FlightPath, EachSegmentDecides) {
     for (const Case& c : cases) {
         Obstacle(c.height, c.d);
         Perf.LevelOffHeight = 1200;
-        CheckFlightPath();
+        CheckFlightPath(kStubs);
         EXPECT_EQ(Perf.PathClear, c.clear) << c.height << " ft at " << c.d;
     }
     // Final segment: level-off at 700 ft, D 100000 ft.
     Obstacle(1500, 100000);
     Perf.LevelOffHeight = 1500;
-    CheckFlightPath();
+    CheckFlightPath(kStubs);
     const double s3 = 2000 + 100 * (Perf.SecondSegEndHt - 135) / 4 + 1000;
     EXPECT_TRUE(Near(Perf.FinalSegDist, 100000 - s3));
     EXPECT_TRUE(Near(Perf.ReqSegGrad, 100 * (1535 - Perf.SecondSegEndHt) / (100000 - s3)));
@@ -163,19 +169,19 @@ TEST_F(FlightPath, NothingClearsBehindTheFieldOrWithoutGradient) {
     for (double d : {0.0, -1000.0}) {
         Obstacle(40, d);
         Perf.LevelOffHeight = 400;
-        CheckFlightPath();
+        CheckFlightPath(kStubs);
         EXPECT_EQ(Perf.PathClear, 0) << d;
         Obstacle(40, d);
-        CheckFlightPathShort();
+        CheckFlightPathShort(kStubs);
         EXPECT_EQ(Perf.PathClear, 0) << d;
         Obstacle(40, d);
         Perf.MaxLevelOffHt = 300;
         Perf.LevelOffHeight = 400;
-        CheckFlightPathObsMax();
+        CheckFlightPathObsMax(kStubs);
         EXPECT_EQ(Perf.PathClear, 0) << d;
         Obstacle(40, d);
         Perf.LevelOffHeight = 400;
-        CheckFlightPathSIDMax();
+        CheckFlightPathSIDMax(kStubs);
         EXPECT_EQ(Perf.PathClear, 0) << d;
         Perf.MaxLevelOffHt = 5000;
     }
@@ -185,20 +191,20 @@ TEST_F(FlightPath, NothingClearsBehindTheFieldOrWithoutGradient) {
         Perf.FirstSegDist = Perf.SecondSegDist = 123;
         Obstacle(10, 5000);
         Perf.LevelOffHeight = 400;
-        CheckFlightPath();
+        CheckFlightPath(kStubs);
         EXPECT_EQ(Perf.PathClear, 0) << which;
         EXPECT_TRUE(std::isfinite(Perf.FirstSegDist) && std::isfinite(Perf.SecondSegDist));
         Obstacle(10, 5000);
         Perf.MaxLevelOffHt = 300;
         Perf.LevelOffHeight = 400;
-        CheckFlightPathObsMax();
+        CheckFlightPathObsMax(kStubs);
         EXPECT_EQ(Perf.PathClear, 0) << which;
         Perf.MaxLevelOffHt = 5000;
     }
     gStub = Stub{};
     gStub.first = 0;
     Obstacle(0, 5000);
-    CheckFlightPathShort();
+    CheckFlightPathShort(kStubs);
     EXPECT_EQ(Perf.PathClear, 0);
 }
 
@@ -210,7 +216,7 @@ TEST_F(FlightPath, ASegmentThatDoesNotClimbNeverEnds) {
     gStub.second = -0.5;
     Obstacle(300, 20000);
     Perf.LevelOffHeight = 400;  // the second segment would end at 240 ft
-    CheckFlightPath();
+    CheckFlightPath(kStubs);
     EXPECT_LT(Perf.SecondSegDist, 0);
     EXPECT_EQ(Perf.PathClear, 0);
     // Judged on the second segment itself: (300 - 100) * 100 / (20000 - 2000).
@@ -219,17 +225,17 @@ TEST_F(FlightPath, ASegmentThatDoesNotClimbNeverEnds) {
     // 2000 ft, down 90 ft by 20000 ft, over an obstacle at the field's height.
     Obstacle(0, 20000);
     Perf.LevelOffHeight = 400;
-    CheckFlightPath();
+    CheckFlightPath(kStubs);
     EXPECT_EQ(Perf.PathClear, -1);
     // The maximum checks never reach the final segment either.
     Perf.MaxLevelOffHt = 300;
     Obstacle(300, 20000);
     Perf.LevelOffHeight = 400;
-    CheckFlightPathObsMax();
+    CheckFlightPathObsMax(kStubs);
     EXPECT_EQ(Perf.PathClear, 0);
     Obstacle(300, 20000);
     Perf.LevelOffHeight = 400;
-    CheckFlightPathSIDMax();
+    CheckFlightPathSIDMax(kStubs);
     EXPECT_EQ(Perf.PathClear, 0);
 }
 
@@ -243,7 +249,7 @@ TEST_F(FlightPath, AccelerationSegmentTestToleratesRounding) {
         for (double d = 20000; d < 60000; d += 977.3) {
             Obstacle(h, d);
             Perf.LevelOffHeight = d * 0.008 + (h + 35);
-            CheckFlightPath();
+            CheckFlightPath(kStubs);
             const double s2 = Perf.FirstSegDist + Perf.SecondSegDist;
             if (!(d > s2)) continue;
             ++inSegment;
@@ -260,24 +266,24 @@ TEST_F(FlightPath, MaximumChecksDifferInTheAccelerationSegment) {
     // D 3000 ft, D' 750 ft: the obstacle is before the end of the acceleration segment.
     Obstacle(100, 3000);
     Perf.LevelOffHeight = 2000;
-    CheckFlightPathObsMax();
+    CheckFlightPathObsMax(kStubs);
     EXPECT_LT(Perf.FinalSegDist, 0);
     EXPECT_EQ(Perf.PathClear, 0);
     Obstacle(100, 3000);
     Perf.LevelOffHeight = 2000;
-    CheckFlightPathSIDMax();
+    CheckFlightPathSIDMax(kStubs);
     EXPECT_EQ(Perf.PathClear, 0);
     // D 14000 ft, D' 3500 ft < S3 < D: the obstacle check tests the final
     // segment, the SID check makes no test.
     Obstacle(100, 14000);
     Perf.LevelOffHeight = 2000;
-    CheckFlightPathObsMax();
+    CheckFlightPathObsMax(kStubs);
     const double s3 = Perf.FirstSegDist + Perf.SecondSegDist + Perf.AccelSegDist;
     ASSERT_TRUE(3500 < s3 && s3 < 14000);
     EXPECT_EQ(Perf.PathClear, -1);
     Obstacle(100, 14000);
     Perf.LevelOffHeight = 2000;
-    CheckFlightPathSIDMax();
+    CheckFlightPathSIDMax(kStubs);
     EXPECT_EQ(Perf.PathClear, 0);
 }
 
@@ -292,7 +298,7 @@ TEST_F(FlightPath, ShortCheckDecidesAlone) {
     Perf.ObsHeight = 310;
     Perf.SecondSegEndHt = -7;
     Perf.PathClear = 0;
-    AssessTrialWeight(CheckFlightPathObsMax);
+    AssessTrialWeight(CheckFlightPathObsMax, kStubs);
     EXPECT_TRUE(Near(Perf.LevelOffHeight, 8000 * 0.008 + 345));
     // Second segment continued: (310 - 100) * 100 / (8000 - 2000) = 3.5 % <= 4 %.
     EXPECT_TRUE(Near(Perf.ReqSegGrad, 210.0 * 100 / 6000));
@@ -302,7 +308,7 @@ TEST_F(FlightPath, ShortCheckDecidesAlone) {
     gStub.maxLevelOff = 1499;
     Perf.ObsDistance = 30000;
     Perf.PathClear = 0;
-    AssessTrialWeight(CheckFlightPathObsMax);
+    AssessTrialWeight(CheckFlightPathObsMax, kStubs);
     EXPECT_EQ(Perf.PathClear, 0);
 }
 
@@ -315,7 +321,7 @@ TEST_F(FlightPath, SearchStepsDownInThreeLevels) {
     Perf.ObsDistance = 12000;
     Perf.ObsHeight = 100 + 10000 * (2 - 0.001 * (21432.1 - 20000)) / 100;
     Perf.CalcWeight = 23995;
-    CalcObsLimWeight();
+    CalcObsLimWeight(kStubs);
     const std::vector<double>& w = gStub.weights;
     ASSERT_GE(w.size(), 3u);
     EXPECT_EQ(w[0], 23995);
@@ -345,14 +351,14 @@ TEST_F(FlightPath, SearchEnds) {
     // Clear at the start weight: no stepping.
     Perf.ObsHeight = 10;
     Perf.CalcWeight = 23000;
-    CalcSIDLimWeight();
+    CalcSIDLimWeight(kStubs);
     EXPECT_EQ(Perf.ObsLimWeight, 23000);
     EXPECT_EQ(gStub.weights.size(), 1u);
     // Never clear: off the chart at the lowest weight.
     gStub.weights.clear();
     Perf.ObsHeight = 5000;
     Perf.CalcWeight = 23995;
-    CalcObsLimWeight();
+    CalcObsLimWeight(kStubs);
     EXPECT_EQ(Perf.OffChart, kTrue);
     EXPECT_EQ(Perf.ObsLimWeight, 0);
     EXPECT_LE(std::floor(gStub.weights.back()), 13608);
@@ -360,7 +366,7 @@ TEST_F(FlightPath, SearchEnds) {
     // A start weight that is not a number fails instead of stepping for ever.
     Perf.OffChart = kFalse;
     Perf.CalcWeight = std::numeric_limits<double>::quiet_NaN();
-    CalcObsLimWeight();
+    CalcObsLimWeight(kStubs);
     EXPECT_EQ(Perf.OffChart, kTrue);
     EXPECT_EQ(Perf.ObsLimWeight, 0);
 }
@@ -370,7 +376,6 @@ TEST_F(FlightPath, SearchEnds) {
 TEST(FlightPathCharts, ObstacleLimitFallsWithObstacleHeight) {
     ResetPerfState();
     SetPerfWeightLimits();
-    SetFlightPathProcs(nullptr);
     double last = 1e9;
     for (double height : {100.0, 400.0, 800.0, 1200.0}) {
         for (int flaps : {1, 2}) {

@@ -34,7 +34,9 @@ TEST_F(LevelOff, AprOffCorrection) {
     Perf.APRarmed = 0;
     NoVariant(4.2);
     MaxLevelOffHtF20();
-    EXPECT_TRUE(Near(Perf.MaxLevelOffHt, 1000 * EvalLine(kMaxLevelOffF20AprOff[0], armed / 1000)));
+    // The printed APR-off piece from 2 on, -0.3366 + 0.9513 x, x in thousands of feet.
+    ASSERT_GE(armed, 2000);
+    EXPECT_TRUE(Near(Perf.MaxLevelOffHt, -336.6 + 0.9513 * armed));
 }
 
 TEST_F(LevelOff, BreakTemperatureTakesTheHotSet) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 #include "perf/core/press_wind.h"
 #include "tests/perf/perf_fixture.h"
@@ -40,7 +39,10 @@ TEST(WindComp, AlongTheRunway) {
 TEST(PerfStateTest, ZeroAtStartExceptLimits) {
     ResetPerfState();
     const PerfState zero{};
-    EXPECT_EQ(0, std::memcmp(&zero, &Perf, sizeof(PerfState)));
+    EXPECT_TRUE(static_cast<const CoreState&>(Perf) == zero);
+    EXPECT_TRUE(static_cast<const LandingState&>(Perf) == zero);
+    EXPECT_TRUE(static_cast<const EntryState&>(Perf) == zero);
+    EXPECT_TRUE(Perf == zero);
     SetPerfWeightLimits();
     EXPECT_EQ(Perf.PerfMaxTOW, 23995);
     EXPECT_EQ(Perf.PerfMinTOW, 13608);

@@ -1,6 +1,7 @@
 // The takeoff driver: its fourteen steps in order, with every chart standing
 // in by a fake that logs its call and gives a chosen value; then the whole
-// calculation on the real charts across a grid of inputs.
+// calculation on the real charts in two cases (the grid of inputs is in
+// tests/perf/climb/test_takeoff_properties.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,8 +53,8 @@ TakeoffProcs FakeProcs() {
         Perf.ContamLimWeight = std::fmin(g.contam, Perf.PerfMaxTOW);
         Perf.V1VRratio += g.contamIncrement;
     };
-    p.CalcSIDLimWeight = [] { Log("SID"); Perf.ObsLimWeight = g.obs; Perf.LevelOffHeight = g.obsLevelOff; };
-    p.CalcObsLimWeight = [] { Log("Obs"); Perf.ObsLimWeight = g.obs; Perf.LevelOffHeight = g.obsLevelOff; };
+    p.CalcSIDLimWeight = [](const FlightPathProcs&) { Log("SID"); Perf.ObsLimWeight = g.obs; Perf.LevelOffHeight = g.obsLevelOff; };
+    p.CalcObsLimWeight = [](const FlightPathProcs&) { Log("Obs"); Perf.ObsLimWeight = g.obs; Perf.LevelOffHeight = g.obsLevelOff; };
     p.CalcVR = [] { Log("VR"); Perf.VR = g.vrPerKg * Perf.CalcWeight; };
     p.CalcV2 = [] { Log("V2"); g.v2Weight.push_back(Perf.CalcWeight); Perf.V2 = 150; };
     p.V1LimitChart = [] { Log("V1Limits"); Perf.V1min = g.v1min; Perf.V1mbe = g.v1mbe; };
@@ -303,97 +304,8 @@ TEST_F(DriverTest, SidAndObstacleModes) {
 
 // ---------------------------------------------------------------- the real charts
 
-// The limit weight the dry charts give for a trial length.
-double ChartWeightAt(double length) {
-    const double mode = Perf.TrialLengthMode, chartLength = Perf.ChartRwyLength, trial = Perf.TrialLimWeight;
-    Perf.TrialLengthMode = 1;
-    Perf.ChartRwyLength = length;
-    CalcFieldLimWeight();
-    const double w = Perf.TrialLimWeight;
-    Perf.TrialLengthMode = mode;
-    Perf.ChartRwyLength = chartLength;
-    Perf.TrialLimWeight = trial;
-    return w;
-}
-
-TEST(TakeoffGrid, PropertiesOfTheWholeCalculation) {
-    int runs = 0, searched = 0;
-    for (std::int16_t flap : {1, 2}) {
-        for (double alt : {0.0, 3000.0, 6000.0, 10000.0}) {
-            for (double oat : {-40.0, -10.0, 15.0, 35.0, 50.0}) {
-                for (double rwy : {1800.0, 2400.0, 4000.0}) {
-                    for (double wind : {-10.0, 0.0, 20.0}) {
-                        for (double input : {0.0, 17000.0}) {
-                            ResetPerfState();
-                            SetPerfWeightLimits();
-                            Perf.FlapSel = flap;
-                            Perf.APRarmed = 1;
-                            Perf.TRstate = 1;
-                            Perf.PressAlt = alt;
-                            Perf.OAT = oat;
-                            Perf.ISADev = oat - (15 - 0.00198 * alt);
-                            Perf.TOPressAltN1 = alt;
-                            Perf.TOOATN1 = oat;
-                            Perf.RwyLength = rwy;
-                            Perf.WindComp = wind;
-                            Perf.RwySlope = wind > 0 ? 1 : -1;
-                            Perf.Stopway = 100;
-                            Perf.Clearway = 200;
-                            Perf.InputWeight = input;
-                            Perf.OffChart = kTrue;
-                            TakeoffCalc();
-                            ++runs;
-                            SCOPED_TRACE(::testing::Message() << "F" << flap << " " << alt << " ft " << oat
-                                                              << " C " << rwy << " m " << wind << " kt " << input);
-                            if (Perf.ClimbLimWeight == 0) {
-                                EXPECT_EQ(Perf.OffChart, kTrue);
-                                continue;
-                            }
-                            for (double w : {Perf.TireLimWeight, Perf.ClimbLimWeight, Perf.FieldLimWeight,
-                                             Perf.ObsLimWeight, Perf.BrakeLimWeight}) {
-                                EXPECT_LE(w, 23995);
-                                EXPECT_TRUE(std::isfinite(w));
-                            }
-                            double least = 23995;
-                            for (double w : {Perf.FieldLimWeight, Perf.ClimbLimWeight, Perf.BrakeLimWeight,
-                                             Perf.ObsLimWeight, Perf.TireLimWeight}) least = std::fmin(least, w);
-                            if (input != 0 && input < least) least = input;
-                            EXPECT_EQ(Perf.CalcWeight, least);
-                            EXPECT_EQ(Perf.ObsLimWeight, 23995);
-                            EXPECT_EQ(Perf.V1, std::fmax(Perf.VR * Perf.V1VRratio, Perf.V1min));
-                            EXPECT_EQ(Perf.TOFieldLength, Perf.ReqFieldLength);
-                            EXPECT_EQ(Perf.ReqFieldLengthDry, Perf.ReqFieldLength);
-                            for (double n1 : {Perf.TakeoffN1, Perf.APRN1, Perf.MCTN1}) {
-                                EXPECT_GT(n1, 70);
-                                EXPECT_LT(n1, 105);
-                            }
-                            if (Perf.OffChart != kFalse) {
-                                // Only the required length can fail here.
-                                EXPECT_EQ(Perf.ReqFieldLength, 0);
-                                continue;
-                            }
-                            // The required length: the charts allow the weight there,
-                            // and 0.1 m less does not, unless it is the start length
-                            // (plus a tenth) or a cap.
-                            const double req = Perf.ReqFieldLength;
-                            const double start = flap == 1 ? 1000 : 800;
-                            const double w = RoundHalfUp(Perf.CalcWeight);
-                            const bool capped = req == rwy + 100;
-                            if (!capped) {
-                                EXPECT_GE(RoundHalfUp(ChartWeightAt(req)), w) << req;
-                            }
-                            if (!capped && req > start + 0.1 + 1e-9) {
-                                EXPECT_LT(RoundHalfUp(ChartWeightAt(req - 0.1)), w) << req;
-                                ++searched;
-                            }
-                        }
-                    }
-                }
-            }
-        }
-    }
-    EXPECT_GT(searched, runs / 4);
-}
+// The whole calculation on a grid of the real charts: the one grid in
+// tests/perf/climb/test_takeoff_properties.cpp (TakeoffProperties.GridOfInputs).
 
 // Without SID or obstacle the calculation builds no flight path to an
 // obstacle: what the last SID or obstacle calculation left stays.

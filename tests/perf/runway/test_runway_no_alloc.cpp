@@ -18,7 +18,6 @@ namespace {
 using WetNoAlloc = test::PerfTest;
 
 TEST_F(WetNoAlloc, ChartSearchAndWetTakeoffAllocateNothing) {
-    SetFlightPathProcs(nullptr);
     test::AllocProbe probe;
     for (int flaps : {1, 2}) {
         Perf.FlapSel = static_cast<std::int16_t>(flaps);

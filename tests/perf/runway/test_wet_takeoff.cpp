@@ -212,7 +212,6 @@ class WetDriver : public test::PerfTest {
 protected:
     void SetUp() override {
         test::PerfTest::SetUp();
-        SetFlightPathProcs(nullptr);
         test::TakeoffInputs in;
         in.rwyLength = 2000;
         test::SetTakeoffInputs(in);

@@ -232,14 +232,30 @@ class Chart:
 
 def build_chart(chart: Chart, *, a, cold_ref, hot_ref, tr, nr, spread_cold, spread_hot,
                 sibling_delta=None, anti_ice=None):
-    """Fits the missing lines of one chart. Returns (cold lines, hot lines, notes, delta).
+    """Fits the missing lines of one chart. Returns (cold lines, hot lines, delta, meeting values).
 
     cold_ref, hot_ref: callables (reference 0 ft lines); tr, nr: reference break and
     meeting value; spread_cold, spread_hot: Line whose breakpoints are spread;
     anti_ice: None, or dict(s1=..., s2=... or None) for the anti-ice hot model.
+    The steps: cold offsets, cold family (which fixes the meeting values), the hot
+    family's target shape, each hot line fitted (lines sharing pieces after their
+    partner) and held above the line beneath it, the -1000 ft lines copied.
     """
     tb = [chart.tb(h) for h in ALTS]
-    # ---- cold offsets
+    off, delta, anchors = cold_offsets(chart, tb, a, cold_ref, sibling_delta)
+    cold_lines, nb = fit_cold_family(chart, tb, off, delta, anchors, a, cold_ref, spread_cold)
+    shape = HotShape(chart, tb, nb, hot_ref, tr, nr)
+    hot_lines = [None] * 8
+    for k in hot_fit_order(chart):
+        hot_lines[k] = fit_hot_line(chart, k, tb, nb, shape, hot_lines, spread_hot, anti_ice)
+    copy_0ft_line(hot_lines)
+    return cold_lines, hot_lines, delta, nb
+
+
+def cold_offsets(chart, tb, a, cold_ref, sibling_delta):
+    """Offsets of the cold lines from the cold reference: the anchored ones (a
+    given hot constant or a stated point at the break), the others from the
+    chart offset (mean over the anchors, else the sibling's) plus a per 1000 ft."""
     anchors = {}
     for k, h in enumerate(ALTS):
         hs = chart.entry("hot", k)
@@ -259,174 +275,199 @@ def build_chart(chart: Chart, *, a, cold_ref, hot_ref, tr, nr, spread_cold, spre
     else:
         delta = 0.0
     off = [offs.get(k, delta + a * h / 1000) for k, h in enumerate(ALTS)]
+    return off, delta, anchors
 
-    cold_lines, hot_lines = [None] * 8, [None] * 8
-    nb = [None] * 8
-    # ---- cold family
+
+def fixed_pieces(entry):
+    """Pieces the chart data states for a line: {piece index: coefficients}."""
+    fixed = {}
+    for f in entry.get("fixed", []):
+        fixed[f["piece"] % entry["pieces"]] = list(f["c"])
+    return fixed
+
+
+def copy_0ft_line(lines):
+    """The 0 ft line serves as the -1000 ft line where the chart says so."""
+    for k in range(8):
+        if lines[k] is None:
+            src = lines[1]
+            lines[k] = fitlib.Line(label(ALTS[k]), src.source, list(src.breaks), list(src.degs),
+                                   [list(c) for c in src.coefs], "the 0 ft line")
+
+
+def fit_cold_family(chart, tb, off, delta, anchors, a, cold_ref, spread_cold):
+    """Every cold line (given ones kept) and the meeting values Nb(h) it fixes."""
+    cold_lines = [None] * 8
     for k, h in enumerate(ALTS):
         s = chart.entry("cold", k)
         g = chart.given_line("cold", k)
         if g is not None:
             cold_lines[k] = g
-            nb[k] = float(g(tb[k]))
             continue
         if "same_as_0ft" in s:
             continue
-        fixed = {}
-        npieces = s["pieces"]
-        for f in s.get("fixed", []):
-            p = f["piece"] % npieces
-            fixed[p] = list(f["c"])
+        fixed = fixed_pieces(s)
         brks = line_breaks(s, spread_cold, s.get("inner", ()))
         lo = T_LOW
         hi = max(tb[k], tb[k - 1] if k > 0 else tb[k], float(s["last"])) + 2.0
         xs = np.arange(lo, hi + 1e-9, STEP)
         ys = np.array([float(cold_ref(x)) + off[k] for x in xs])
-        lnfix = None
-        if fixed:
-            # the meeting value follows the given piece
-            lnfix = fixed
         pts = [(float(x), float(y)) for x, y in s.get("points", [])]
         if not fixed:
+            # without a given piece the line meets the reference moved at the break
             target_nb = float(cold_ref(tb[k])) + off[k]
             if not any(abs(x - tb[k]) < 1e-9 for x, _ in pts):
                 pts.append((tb[k], target_nb))
         note = (f"fitted: the cold reference moved by {off[k]:+.4f} % N1"
                 + (" (anchored at the break)" if k in anchors else f" (chart offset {delta:+.4f}, {a:.4f} per 1000 ft)"))
-        ln = fit_structured(label(h), brks, xs, ys, linear=s.get("linear", False), points=pts,
-                            fixed=lnfix, rising=True, lo=lo, hi=hi, note=note)
-        cold_lines[k] = ln
-        nb[k] = float(ln(tb[k]))
-    for k in range(8):
-        if cold_lines[k] is None:   # the 0 ft line serves as the -1000 ft line
-            src = cold_lines[1]
-            cold_lines[k] = fitlib.Line(label(ALTS[k]), src.source, list(src.breaks), list(src.degs),
-                                        [list(c) for c in src.coefs], "the 0 ft line")
-            nb[k] = float(cold_lines[k](tb[k]))
+        cold_lines[k] = fit_structured(label(h), brks, xs, ys, linear=s.get("linear", False), points=pts,
+                                       fixed=fixed or None, rising=True, lo=lo, hi=hi, note=note)
+    copy_0ft_line(cold_lines)
+    nb = [float(cold_lines[k](tb[k])) for k in range(8)]
+    return cold_lines, nb
 
-    # ---- hot family
-    def hc(x):
-        return float(hot_ref(x - (tb[1] - tr))) + (nb[1] - nr)
 
-    g0 = chart.given_line("hot", 1)
-    t_end = float(chart.entry("hot", 1)["last"]) if g0 is None else (g0.bx() or [T_HIGH])[-1]
+class HotShape:
+    """The hot family's target: the reference hot line shifted to the chart's
+    0 ft break and meeting value; each altitude's line starts at its own
+    meeting value Nb(h) and fades linearly into that shape at the last
+    breakpoint of the chart's 0 ft hot line (one end for all altitudes keeps
+    them in order)."""
 
-    def decay(k, x):
-        # the line's own meeting point, fading linearly into the chart's hot shape at the
-        # last breakpoint of its 0 ft line (one end for all altitudes keeps them in order)
-        d0 = nb[k] - hc(tb[k])
-        return d0 * (t_end - x) / (t_end - tb[k]) if x <= t_end else 0.0
+    def __init__(self, chart, tb, nb, hot_ref, tr, nr):
+        self.tb, self.nb, self.hot_ref, self.tr, self.nr = tb, nb, hot_ref, tr, nr
+        g0 = chart.given_line("hot", 1)
+        self.t_end = float(chart.entry("hot", 1)["last"]) if g0 is None else (g0.bx() or [T_HIGH])[-1]
 
-    shared_done = {}
+    def base(self, x):
+        return float(self.hot_ref(x - (self.tb[1] - self.tr))) + (self.nb[1] - self.nr)
+
+    def decay(self, k, x):
+        d0 = self.nb[k] - self.base(self.tb[k])
+        return d0 * (self.t_end - x) / (self.t_end - self.tb[k]) if x <= self.t_end else 0.0
+
+    def __call__(self, k, x):
+        return self.base(x) + self.decay(k, x)
+
+
+def hot_fit_order(chart):
+    """Altitude order, except that a line sharing pieces with a line above it
+    is fitted after that line."""
     order = list(range(8))
-    # a line that shares pieces with another is fitted after it
-    # (the lines shared with sit above their partner: ascending altitude keeps that order)
     order.sort(key=lambda k: 1 if "shared_with" in chart.entry("hot", k) and
                not any(chart.entry("hot", j)["label"] == chart.entry("hot", k)["shared_with"]["label"]
                        for j in range(k)) else 0)
-    for k in order:
-        h = ALTS[k]
-        s = chart.entry("hot", k)
-        g = chart.given_line("hot", k)
-        if g is not None:
-            hot_lines[k] = g
-            continue
-        if "same_as_0ft" in s:
-            continue
-        last = float(s["last"])
-        lo = min(tb[k], tb[k + 1] if k < 7 else tb[k], float(s["first"])) - 2.0
-        hi = max(last, T_HIGH) + 5.0
-        xs = np.arange(math.floor(lo / STEP) * STEP, hi + 1e-9, STEP)
-        if anti_ice is None:
-            def tgt(x, k=k):
-                return hc(x) + decay(k, x)
-        else:
-            s1 = min(0.0, anti_ice["s1"])
-            s2 = anti_ice.get("s2")
+    return order
 
-            def tgt(x, k=k, s1=s1, s2=s2, last=last):
-                v = nb[k] + s1 * (x - tb[k])
-                if s2 is not None and x > last:
-                    v += (s2 - s1) * (x - last)
-                return v
-        fixed = {}
-        npieces = s["pieces"]
-        for f in s.get("fixed", []):
-            p = f["piece"] % npieces
-            fixed[p] = list(f["c"])
-        keep = list(s.get("inner", ()))
-        for j in range(8):
-            sj = chart.entry("hot", j)
-            if sj.get("shared_with", {}).get("label") == s["label"]:
-                keep.append(sj["shared_with"]["from"])
-        sw = s.get("shared_with")
-        if sw:
-            other = [j for j in range(8) if chart.entry("hot", j)["label"] == sw["label"]][0]
-            oline = hot_lines[other]
-            ob = oline.bx()
-            start = ob.index(float(sw["from"]))
-            top = ob[start:]
-            nlow = npieces - 1 - len(top)
-            low = spread(spread_hot.bx(), float(s["first"]), float(sw["from"]), nlow + 1)[:-1]
-            brks = low + top
-            for j in range(start + 1, len(oline.degs)):
-                fixed[len(low) + (j - start)] = list(oline.coefs[j])
-        else:
-            brks = line_breaks(s, spread_hot, keep)
-        if fixed.get(0) is not None:
-            xs = xs[xs >= brks[0]]
+
+def hot_breaks_and_pieces(chart, k, hot_lines, spread_hot, fixed):
+    """Breakpoints of hot line k; pieces shared with its partner line join fixed."""
+    s = chart.entry("hot", k)
+    keep = list(s.get("inner", ()))
+    for j in range(8):
+        sj = chart.entry("hot", j)
+        if sj.get("shared_with", {}).get("label") == s["label"]:
+            keep.append(sj["shared_with"]["from"])
+    sw = s.get("shared_with")
+    if not sw:
+        return line_breaks(s, spread_hot, keep)
+    other = [j for j in range(8) if chart.entry("hot", j)["label"] == sw["label"]][0]
+    oline = hot_lines[other]
+    ob = oline.bx()
+    start = ob.index(float(sw["from"]))
+    top = ob[start:]
+    nlow = s["pieces"] - 1 - len(top)
+    low = spread(spread_hot.bx(), float(s["first"]), float(sw["from"]), nlow + 1)[:-1]
+    for j in range(start + 1, len(oline.degs)):
+        fixed[len(low) + (j - start)] = list(oline.coefs[j])
+    return low + top
+
+
+def hot_targets(chart, k, xs, tb, nb, shape, anti_ice, last):
+    """Target values of hot line k at xs."""
+    if anti_ice is None:
+        ys = np.array([shape(k, x) for x in xs])
+    else:
+        s1 = min(0.0, anti_ice["s1"])
+        s2 = anti_ice.get("s2")
+
+        def tgt(x):
+            v = nb[k] + s1 * (x - tb[k])
+            if s2 is not None and x > last:
+                v += (s2 - s1) * (x - last)
+            return v
         ys = np.array([tgt(x) for x in xs])
-        # a line that another one shares pieces with is fitted to the mean of both above the split
-        for j in range(8):
-            sj = chart.entry("hot", j)
-            if sj.get("shared_with", {}).get("label") == s["label"]:
-                split = float(sj["shared_with"]["from"])
-                for i, x in enumerate(xs):
-                    if x >= split:
-                        ys[i] = 0.5 * (ys[i] + hc(x) + decay(j, x))
-        pts = [(float(x), float(y)) for x, y in s.get("points", [])]
-        if not fixed.get(0):
-            if not any(abs(x - tb[k]) < 1e-9 for x, _ in pts):
-                pts.append((tb[k], nb[k]))
-        force_q, slopes = [], []
-        rising_from = s.get("rising_from")
-        if rising_from is not None:
-            p = brks.index(float(rising_from)) + 1
-            force_q.append(p)
-            slopes.append((float(rising_from), 0.005))
-        note = ("fitted: the reference hot shape at this chart's break, meeting the cold line"
-                if anti_ice is None else "fitted: level from the break (anti-ice)"
-                + (", bending down at the last breakpoint" if anti_ice.get("s2") is not None else ""))
-        ln = fit_structured(label(h), brks, xs, ys, linear=s.get("linear", False), points=pts,
-                            fixed=fixed, rising=False, lo=lo, hi=hi, force_q=force_q, slopes=slopes,
-                            note=note)
-        # at one temperature N1 does not fall with altitude: where the fit of this
-        # line (0 ft and up) runs below the line of the altitude beneath it, its
-        # targets there are raised by what it misses (plus a margin) and it is fitted again
-        below = hot_lines[k - 1] if k >= 2 and anti_ice is None else None
-        if below is not None:
-            t0 = max(tb[k - 1], tb[k])
-            ts = np.arange(t0, T_ORDER_TOP + 1e-9, STEP / 5)
-            held = (xs >= t0 - STEP) & (xs <= T_ORDER_TOP + STEP)
-            ys = ys.copy()
-            for _round in range(60):
-                gap = ln(ts) - below(ts)
-                if float(np.min(gap)) >= -1e-9:
-                    break
-                short = np.maximum(0.0, below(xs) + ORDER_MARGIN - ln(xs))
-                ys[held] += short[held] * (1 + _round)   # pushed harder each round
-                ln = fit_structured(label(h), brks, xs, ys, linear=s.get("linear", False), points=pts,
-                                    fixed=fixed, rising=False, lo=lo, hi=hi, force_q=force_q, slopes=slopes,
-                                    note=note + "; held above the line beneath it")
-            else:
-                raise AssertionError(f"{chart.name} {label(h)}: hot line below the line beneath it")
-        hot_lines[k] = ln
-    for k in range(8):
-        if hot_lines[k] is None:
-            src = hot_lines[1]
-            hot_lines[k] = fitlib.Line(label(ALTS[k]), src.source, list(src.breaks), list(src.degs),
-                                       [list(c) for c in src.coefs], "the 0 ft line")
-    return cold_lines, hot_lines, delta, nb
+    # a line that another one shares pieces with is fitted to the mean of both above the split
+    s = chart.entry("hot", k)
+    for j in range(8):
+        sj = chart.entry("hot", j)
+        if sj.get("shared_with", {}).get("label") == s["label"]:
+            split = float(sj["shared_with"]["from"])
+            for i, x in enumerate(xs):
+                if x >= split:
+                    ys[i] = 0.5 * (ys[i] + shape(j, x))
+    return ys
+
+
+def fit_hot_line(chart, k, tb, nb, shape, hot_lines, spread_hot, anti_ice):
+    """Hot line k (a given one kept; None where the 0 ft line serves)."""
+    h = ALTS[k]
+    s = chart.entry("hot", k)
+    g = chart.given_line("hot", k)
+    if g is not None:
+        return g
+    if "same_as_0ft" in s:
+        return None
+    last = float(s["last"])
+    lo = min(tb[k], tb[k + 1] if k < 7 else tb[k], float(s["first"])) - 2.0
+    hi = max(last, T_HIGH) + 5.0
+    xs = np.arange(math.floor(lo / STEP) * STEP, hi + 1e-9, STEP)
+    fixed = fixed_pieces(s)
+    brks = hot_breaks_and_pieces(chart, k, hot_lines, spread_hot, fixed)
+    if fixed.get(0) is not None:
+        xs = xs[xs >= brks[0]]
+    ys = hot_targets(chart, k, xs, tb, nb, shape, anti_ice, last)
+    pts = [(float(x), float(y)) for x, y in s.get("points", [])]
+    if not fixed.get(0):
+        if not any(abs(x - tb[k]) < 1e-9 for x, _ in pts):
+            pts.append((tb[k], nb[k]))
+    force_q, slopes = [], []
+    rising_from = s.get("rising_from")
+    if rising_from is not None:
+        p = brks.index(float(rising_from)) + 1
+        force_q.append(p)
+        slopes.append((float(rising_from), 0.005))
+    note = ("fitted: the reference hot shape at this chart's break, meeting the cold line"
+            if anti_ice is None else "fitted: level from the break (anti-ice)"
+            + (", bending down at the last breakpoint" if anti_ice.get("s2") is not None else ""))
+
+    def fit(ys, note):
+        return fit_structured(label(h), brks, xs, ys, linear=s.get("linear", False), points=pts,
+                              fixed=fixed, rising=False, lo=lo, hi=hi, force_q=force_q, slopes=slopes,
+                              note=note)
+    ln = fit(ys, note)
+    below = hot_lines[k - 1] if k >= 2 and anti_ice is None else None
+    if below is not None:
+        ln = hold_above(chart, k, ln, below, tb, xs, ys, lambda y: fit(y, note + "; held above the line beneath it"))
+    return ln
+
+
+def hold_above(chart, k, ln, below, tb, xs, ys, refit):
+    """At one temperature N1 does not fall with altitude: where the fit of line k
+    (0 ft and up) runs below the line of the altitude beneath it, its targets
+    there are raised by what it misses (plus a margin) and it is fitted again."""
+    t0 = max(tb[k - 1], tb[k])
+    ts = np.arange(t0, T_ORDER_TOP + 1e-9, STEP / 5)
+    held = (xs >= t0 - STEP) & (xs <= T_ORDER_TOP + STEP)
+    ys = ys.copy()
+    for _round in range(60):
+        gap = ln(ts) - below(ts)
+        if float(np.min(gap)) >= -1e-9:
+            return ln
+        short = np.maximum(0.0, below(xs) + ORDER_MARGIN - ln(xs))
+        ys[held] += short[held] * (1 + _round)   # pushed harder each round
+        ln = refit(ys)
+    raise AssertionError(f"{chart.name} {label(ALTS[k])}: hot line below the line beneath it")
 
 
 def check_structure(chart: Chart, cold, hot):

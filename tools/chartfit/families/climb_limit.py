@@ -28,6 +28,7 @@ Model (see MODELS.md, "climb_limit"):
 """
 import numpy as np
 
+import climbfit as cf
 import fitlib
 
 OUT = "perf/core/climb_limit_lines.cpp"
@@ -86,7 +87,7 @@ def lines_for(flaps, data):
             else:
                 factor[(v, k)] = 1.0
     out = []
-    for v in VARIANTS:
+    for v in VARIANTS[3:] if HOLD else VARIANTS:
         cold_fitted = {}
         for s in SETS:
             for k, a in enumerate(ALTS):
@@ -135,7 +136,67 @@ def lines_for(flaps, data):
                 if fixed:
                     line.coefs[pi] = [pins[(v, s, a)][1]] + [0.0] * (line.degs[pi])
                 out.append(line)
+    if HOLD:
+        out = hold_variants(flaps, data, tb, giv, consts, pins, factor, out)
     return out
+
+
+HOLD = True
+SHORT = {"(Cowl, Closed)": "CowlClosed", "(Cowl+Wing, Closed)": "CowlWingClosed",
+         "(OFF, Open)": "OffOpen", "(OFF, Closed)": "OffClosed"}
+
+
+def hold_variants(flaps, data, tb, giv, consts, pins, factor, ref_lines):
+    """The variants other than (OFF, Closed), fitted by the flight-path charts'
+    joint fit (climbfit.fit_variant): same shape, scale and pins as above, and
+    in addition the order of the variants and the switch continuity held on
+    the assembled reading."""
+    fl = f"F{flaps}"
+    d = cf.Data.__new__(cf.Data)
+    d.raw, d.given, d.structure = {}, {}, {}
+    for v in VARIANTS:
+        sv = SHORT[v]
+        d.given[f"{fl}/break/{sv}"] = tb[v]
+        for s in SETS:
+            for k, a in enumerate(ALTS):
+                d.structure[f"{fl}/{s}/{sv}/{2000 * k}"] = data["structures"][flaps][f"{v}|{s}"][k]
+    for s in SETS:
+        d.given[f"{fl}/{s}/OffClosed/0"], d.given[f"{fl}/{s}/OffClosed/10000"] = giv[s]
+    fs = cf.FirstStage(d, fl, [2000 * k for k in range(6)], "OffClosed", [SHORT[v] for v in VARIANTS], t_high=55.0)
+    fs.t_low = -50.0
+    if flaps == "8":
+        fs.offsets = {"CowlWingClosed": -500.0}
+    lines = {("cold", "OffClosed"): ref_lines[:6], ("hot", "OffClosed"): ref_lines[6:]}
+    bound = cf.reference_jump(fs, lines)
+    fs.jump_bound, fs.ratios = bound, {}
+    out = {}
+    for v in ("(OFF, Open)", "(Cowl, Closed)", "(Cowl+Wing, Closed)"):
+        sv = SHORT[v]
+        pinned = any(p[0] == v for p in pins)
+        c = {"note": "(OFF, Closed) lines blended on the break temperature", "lines": {}, "cold_fixed": {}}
+        if v.startswith("(Cowl"):
+            c["max_t"] = 10.0
+        if pinned:
+            c["r"] = lambda h, v=v: factor[(v, int(round(h / 2000)))]
+        for k, a in enumerate(ALTS):
+            if (v, "cold", a) in pins:
+                pi, val = pins[(v, "cold", a)]
+                c["cold_fixed"][2000 * k] = {pi: [float(val)]}
+            if v == "(Cowl, Closed)" and a in consts:
+                c["lines"][f"{fl}/hot/{sv}/{2000 * k}"] = fitlib.Line(f"{v} hot {a}", "given", [], [0], [[consts[a]]])
+        cold, hot = cf.fit_variant(fs, sv, c, lines, bound)
+        lines[("cold", sv)], lines[("hot", sv)] = cold, hot
+        for s, ls in (("cold", cold), ("hot", hot)):
+            for k, (a, line) in enumerate(zip(ALTS, ls)):
+                line.label = f"{v} {s} {a}"
+                if s == "cold" and (v, s, a) in pins:
+                    pi, val = pins[(v, s, a)]
+                    line.coefs[pi] = [val] + [0.0] * line.degs[pi]
+                bks = data["structures"][flaps][f"{v}|{s}"][k].split()[1::2]
+                if line.source == "fitted":
+                    line.breaks = bks
+        out[v] = cold + hot
+    return out["(Cowl, Closed)"] + out["(Cowl+Wing, Closed)"] + out["(OFF, Open)"] + ref_lines
 
 
 def generate():
