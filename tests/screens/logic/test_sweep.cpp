@@ -42,10 +42,8 @@ namespace {
 
 // ---------------------------------------------------------------- what is swept
 
-// Runway conditions of the takeoff window swept. The contaminated conditions
-// (2 to 6) join once their takeoff charts replace the stand-ins: widen this
-// list to {0, 1, 2, 3, 4, 5, 6}.
-constexpr int kTakeoffConditions[] = {0, 1};
+// Runway conditions of the takeoff window swept (all of them).
+constexpr int kTakeoffConditions[] = {0, 1, 2, 3, 4, 5, 6};
 // Runway conditions of the landing window swept (all of them).
 constexpr int kLandingConditions[] = {0, 1, 2, 3, 4, 5};
 
@@ -506,6 +504,10 @@ bool ColdBelowSeaLevel(const TakeoffCase& worse, const TakeoffCase& better) {
     const double pa = better.PressAlt();
     return pa < 0 && worse.PressAlt() > pa && better.temp / 10.0 < 15 - 0.00198 * pa - 15;
 }
+// On ice the printed chart's own worked readings give more weight uphill
+// (+0.01 % adds 9.3 kg to 15334.8 kg at 22000 kg, sea level): stopping on ice
+// is shorter uphill, and the stop decides there.
+bool UphillOnIce(const TakeoffCase& worse, const TakeoffCase&) { return worse.cond == 6; }
 // V1 is raised to V1min (96 kt), which lies above the flaps-20 VR on cold days
 // near the lowest weight (by up to 3.1 kt at sea level and -45 deg C).
 bool Flaps20(const TakeoffCase& c, const TakeoffCase&) { return c.flaps == 2; }
@@ -518,8 +520,10 @@ const std::vector<Known<TakeoffCase>>& TakeoffKnown() {
         {"weight not rising: hotter", WithObstacleOrSid, 275, kSearch},
         {"weight not rising: higher", WithObstacleOrSid, 1, kSearch},
         {"weight not rising: more tailwind", WithObstacleOrSid, 28, kSearch},
-        {"weight not rising: more uphill", WithObstacleOrSid, 49, kSearch},
+        {"weight not rising: more uphill", WithObstacleOrSid, 60, kSearch},
         {"weight not rising: shorter runway", WithObstacleOrSid, 95, kSearch},
+        {"weight not rising: more uphill", UphillOnIce, 600,
+         "the ice chart adds weight uphill (its printed worked readings), more through an obstacle/SID search"},
         {"V1 <= VR as shown", Flaps20, 3, "V1 raised to V1min, above the flaps-20 VR at the lowest weights"},
     };
     return known;
