@@ -30,6 +30,12 @@ if(NOT TARGET cv612screenslogic)
   endif()
 endif()
 
+# Rich text to and from QTextDocument (Qt Gui, no widgets).
+file(GLOB CV612_RTF_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/rtf/*.cpp)
+add_library(cv612rtf STATIC ${CV612_RTF_SOURCES})
+target_include_directories(cv612rtf PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(cv612rtf PUBLIC Qt6::Gui)
+
 file(GLOB CV612_GUI_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/app/*.cpp
      ${CMAKE_SOURCE_DIR}/screens/*.cpp)
@@ -38,7 +44,7 @@ add_library(cv612gui STATIC ${CV612_GUI_SOURCES})
 set_target_properties(cv612gui PROPERTIES AUTOMOC ON)
 target_include_directories(cv612gui PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(cv612gui PRIVATE CV612_BUILD_DEFAULTS="${CV612_DEFAULTS_DIR}")
-target_link_libraries(cv612gui PUBLIC cv612perf Qt6::Widgets Qt6::PrintSupport Qt6::Network)
+target_link_libraries(cv612gui PUBLIC cv612perf cv612rtf Qt6::Widgets Qt6::PrintSupport Qt6::Network)
 if(TARGET cv612applogic)
   target_link_libraries(cv612gui PUBLIC cv612applogic)
 endif()
@@ -53,6 +59,11 @@ target_link_libraries(cv612 PRIVATE cv612gui)
 find_package(Qt6 REQUIRED COMPONENTS Test)
 cv612_test_folder(test_app app cv612gui Qt6::Test)
 cv612_test_folder(test_screens screens cv612gui Qt6::Test)
+cv612_test_folder(test_app_rtf app/rtf cv612rtf)
+if(CV612_BENCH)
+  add_executable(cv612_bench_rtf ${CMAKE_SOURCE_DIR}/bench/rtf/bench_rtf.cpp)
+  target_link_libraries(cv612_bench_rtf PRIVATE cv612rtf cv612applogic benchmark::benchmark)
+endif()
 
 install(TARGETS cv612 RUNTIME DESTINATION bin)
 install(FILES ${CV612_PICTURES} ${CV612_SHIPPED_FILES} DESTINATION share/cv612)
