@@ -15,6 +15,9 @@ add_custom_target(cv612_pictures DEPENDS ${CV612_PICTURES})
 
 # Data files the program ships as they are (the settings file of a first start).
 set(CV612_SHIPPED_FILES ${CMAKE_SOURCE_DIR}/app/defaults/All82p.ini)
+# The help documents (rich text), one per topic of the help window.
+file(GLOB CV612_HELP_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/defaults/*.hlp)
+list(APPEND CV612_SHIPPED_FILES ${CV612_HELP_FILES})
 foreach(f ${CV612_SHIPPED_FILES})
   get_filename_component(_name ${f} NAME)
   configure_file(${f} ${CV612_DEFAULTS_DIR}/${_name} COPYONLY)
@@ -60,6 +63,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 cv612_test_folder(test_app app cv612gui Qt6::Test)
 cv612_test_folder(test_screens screens cv612gui Qt6::Test)
 cv612_test_folder(test_app_rtf app/rtf cv612rtf)
+target_compile_definitions(test_app_rtf PRIVATE CV612_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 if(CV612_BENCH)
   add_executable(cv612_bench_rtf ${CMAKE_SOURCE_DIR}/bench/rtf/bench_rtf.cpp)
   target_link_libraries(cv612_bench_rtf PRIVATE cv612rtf cv612applogic benchmark::benchmark)
