@@ -9,12 +9,16 @@
 #include "perf/core/perf_state.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
+#include "screens/logic/report.h"
 
 namespace cv612 {
 
 Module1 App;
 
-void ResetAppState() { App = Module1(); }
+void ResetAppState() {
+    App = Module1();
+    LastReports() = LastGoReports{};
+}
 
 void Main() {
     // The closing rules of the main windows.

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "app/logic/settings_file.h"
+#include "app/formfilesave.h"
 #include "app/module1.h"
 #include "app/settings.h"
 #include "app/splash.h"
@@ -172,6 +173,8 @@ void WBExit() {
 
 void SaveSettingsAndEnd() {
     if (gEnded) return;
+    // Edits in the output editor are not lost without a word.
+    OfferToSaveOutput();
     SaveSettings();
     EndProgram();
 }

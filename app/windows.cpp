@@ -1,9 +1,13 @@
 #include "app/windows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 
+#include "app/formfilesave.h"
+#include "app/formhelp1.h"
+#include "app/formprint.h"
 #include "app/module1.h"
 #include "app/splash.h"
 #include "screens/form1l.h"
@@ -70,6 +74,11 @@ void ShowAbout() {
 }
 
 void UnloadAllForms() {
+    delete OutputEditorIfOpen();
+    delete HelpIfOpen();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<FormPrint*>(w)) delete w;
+    }
     delete gSplash.data();
     delete gAbout.data();
     delete gTakeoff.data();

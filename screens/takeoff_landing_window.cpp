@@ -7,6 +7,9 @@
 #include <filesystem>
 
 #include "app/app_folder.h"
+#include "app/formfilesave.h"
+#include "app/formhelp1.h"
+#include "app/formprint.h"
 #include "app/module1.h"
 #include "app/switching.h"
 #include "app/windows.h"
@@ -209,7 +212,7 @@ void TakeoffLandingWindow::ConnectCommonMenus(QAction* fileDatabase, QAction* fi
     connect(mnuFileOpen, &QAction::triggered, this, [this] { mnuFileOpen_Click(); });
     connect(MnuFileSaveOutput, &QAction::triggered, this, [this] {
         App.CurrentModule = QString::fromLatin1(module_);
-        ShowNotBuiltYet(this, "Output Editor");
+        ShowOutputEditor();
     });
     for (QAction* a : {fileDatabase, mnuAirportsData})
         connect(a, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Airport Database"); });
@@ -217,10 +220,12 @@ void TakeoffLandingWindow::ConnectCommonMenus(QAction* fileDatabase, QAction* fi
         connect(a, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Database Update"); });
     connect(mnuFilePrint, &QAction::triggered, this, [this] {
         App.CurrentModule = QString::fromLatin1(module_);
-        ShowNotBuiltYet(this, "Print");
+        ShowPrintDialog();
+        // The dialog enables this window again when it closes.
+        setEnabled(false);
     });
     connect(mnuFileExit, &QAction::triggered, this, [] { SaveSettingsAndEnd(); });
-    connect(mnuHelpMainHelp, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Help"); });
+    connect(mnuHelpMainHelp, &QAction::triggered, this, [] { ShowHelp(); });
     connect(mnuHelpAbout, &QAction::triggered, this, [] { ShowAbout(); });
 }
 

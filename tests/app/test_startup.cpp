@@ -175,8 +175,7 @@ TEST(Startup, FilesOfTheProgramFolderAreFoundWithoutRegardToCase) {
 TEST(Startup, MenuEntriesOfLaterWindowsOpenAStandIn) {
     StartedProgram prog;
     Form1T& t = TakeoffForm();
-    for (QAction* a : {t.MnuFileSaveOutput, t.mnuFileDatabase, t.mnuFileUpdate, t.mnuFilePrint,
-                       t.mnuHelpMainHelp, t.mnuAirportsData, t.mnuAirportsUpdate}) {
+    for (QAction* a : {t.mnuFileDatabase, t.mnuFileUpdate, t.mnuAirportsData, t.mnuAirportsUpdate}) {
         SCOPED_TRACE(a->objectName().toStdString());
         a->trigger();
         auto boxes = t.findChildren<QWidget*>("NotBuiltYet");
