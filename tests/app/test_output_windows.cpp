@@ -20,6 +20,7 @@
 
 #include "app/formfilesave.h"
 #include "app/formhelp1.h"
+#include "app/app_folder.h"
 #include "app/formprint.h"
 #include "app/printing.h"
 #include "app/splash.h"
@@ -400,6 +401,41 @@ TEST(OutputEditor, FailuresNameTheFileAndLoseNothing) {
     ASSERT_EQ(prog.messages.size(), 4);
     EXPECT_TRUE(prog.messages[3].contains(prog.In("deep.rtf")));
     EXPECT_EQ(EditorText(), text);
+}
+
+// The load sheet goes through "TempoText.txt" once the weight-and-balance
+// window offers one; until then, and for a landing report of another
+// aircraft, the editor stays empty.
+TEST(OutputEditor, LoadSheetThroughItsFileAndEmptyCases) {
+    Running prog;
+    App.CurrentModule = QStringLiteral("WB");
+    ShowOutputEditor();
+    EXPECT_TRUE(EditorText().isEmpty());
+    OutputEditorIfOpen()->close();
+    test::WaitFor([] { return OutputEditorIfOpen() == nullptr; });
+
+    App.CurrentModule = QStringLiteral("Landing");
+    App.AircraftNo = 2;
+    ShowOutputEditor();
+    EXPECT_TRUE(EditorText().isEmpty());
+    OutputEditorIfOpen()->close();
+    test::WaitFor([] { return OutputEditorIfOpen() == nullptr; });
+
+    LoadSheetSource() = [] {
+        LoadSheetInputs in;
+        in.Date = "14/12/2026";
+        in.RampWeight = 20000.4;
+        return std::optional<LoadSheetInputs>(in);
+    };
+    App.CurrentModule = QStringLiteral("WB");
+    ShowOutputEditor();
+    LoadSheetSource() = nullptr;
+    const QByteArray file = Bytes(AppFilePath(QStringLiteral("TempoText.txt")));
+    EXPECT_TRUE(file.startsWith("Weight & Balance, For  N612CV   ")) << file.left(60).toStdString();
+    EXPECT_TRUE(file.contains("\r\nRamp           20000 "));
+    QString shown = QString::fromUtf8(file);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(EditorText(), shown);
 }
 
 // Ending the program with unsaved edits asks to save them.
