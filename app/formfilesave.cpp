@@ -215,7 +215,11 @@ void FormFileSave::BuildToolbar() {
     Command6 = button("Command6", "Exit");
     for (QPushButton* b : {Command9, Command10, Command5}) b->setFont(SansFont(9.75, true));
     Command6->setFont(SansFont(11.25, true));
-    SetBackColor(Command6, 0x00C0FFFF);
+    // A button's face is its Button colour (pale yellow &H00C0FFFF).
+    Command6->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(VbColor(0x00C0FFFF).name()));
+    // As narrow as their captions, so that the whole strip fits the window.
+    for (QPushButton* b : {Command9, Command10, Command5, Command7, CommandCopy, CommandPaste, Command6})
+        b->setFixedWidth(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 18);
     connect(Command9, &QPushButton::clicked, this, [this] { mnuFileOpen_Click(); });
     connect(Command10, &QPushButton::clicked, this, [this] { mnuFileSaveAs_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { mnuFilePrint_Click(); });

@@ -76,12 +76,14 @@ FormHelp1::FormHelp1() : QWidget(nullptr, Qt::Window) {
     for (int k = 1; k <= 7; ++k) {
         const QByteArray name = "Command" + QByteArray::number(k);
         Command[k] = MakeButton(this, name.constData(), kTopics[k].caption);
+        Command[k]->setFont(SansFont(8.25, false));
         PlaceTw(Command[k], kTopics[k].left, 0, kTopics[k].width, 330);
         connect(Command[k], &QPushButton::clicked, this, [this, k] { ShowTopic(k); });
     }
     CommandClose = MakeButton(this, "CommandClose", "Close");
+    CommandClose->setFont(SansFont(8.25, false));
     PlaceTw(CommandClose, kCloseLeft, 0, kCloseWidth, 400);
-    SetBackColor(CommandClose, 0x00FFFFFF);
+    CommandClose->setStyleSheet(QStringLiteral("QPushButton { background-color: white; }"));
     connect(CommandClose, &QPushButton::clicked, this, [this] { close(); });
 
     RTBox1 = new QTextEdit(this);

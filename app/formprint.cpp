@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 
 #include "app/module1.h"
@@ -32,9 +33,9 @@ FormPrint::FormPrint() {
 
     Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Print Form As Is........."));
     Label1->setFont(SansFont(9.75, false));
-    PlaceTw(Label1, 120, 420, 1900, 300);
+    PlaceTw(Label1, 120, 420, 1840, 300);
     CommandPrnGraph = MakeButton(this, "CommandPrnGraph", "Print Screen");
-    PlaceTw(CommandPrnGraph, 2040, 360, 1080, 420);
+    PlaceTw(CommandPrnGraph, 1980, 360, 1200, 420);
     CommandCancel = MakeButton(this, "CommandCancel", "Cancel");
     PlaceTw(CommandCancel, 1080, 1500, 1200, 420);
     connect(CommandPrnGraph, &QPushButton::clicked, this, [this] { CommandPrnGraph_Click(); });
@@ -50,12 +51,17 @@ void FormPrint::EnableServedWindow() {
 
 void FormPrint::CommandPrnGraph_Click() {
     // The window as it shows itself: its client area with every control.
+    // Enabled first, so that its controls are drawn as the pilot sees them,
+    // not greyed as a disabled window draws them.
+    EnableServedWindow();
     if (QWidget* w = CurrentMainWindow()) {
-        PrintImage(w->grab().toImage(), this);
+        // The client area: below the menu bar.
+        auto* main = qobject_cast<QMainWindow*>(w);
+        QWidget* area = main && main->centralWidget() ? main->centralWidget() : w;
+        PrintImage(area->grab().toImage(), this);
     } else {
         PrintMessage()(this, PrintingErrorText(QStringLiteral("There is no window to print.")));
     }
-    EnableServedWindow();
     close();
 }
 

@@ -1,5 +1,6 @@
 #include <QColor>
 #include <QHash>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -44,8 +45,24 @@ struct CharState {
     bool operator==(const CharState&) const = default;
 };
 
+// Paragraph formatting, twips.
+struct ParaState {
+    int left = 0;
+    int right = 0;
+    int first = 0;  // first-line indent, relative to `left`
+    int before = 0;
+    int after = 0;
+    int align = 0;  // 0 left, 1 centre, 2 right, 3 justified
+    bool operator==(const ParaState&) const = default;
+};
+
+// Paragraph indents and spaces are kept within 0 and 22 inches (the first
+// line may go left of the indent).
+constexpr int kMaxTwips = 31680;
+
 struct Group {
     CharState ch;
+    ParaState para;
     Dest dest = Dest::Text;
     int uc = 1;  // fallback characters after \uN
 };
@@ -96,6 +113,7 @@ public:
             }
         }
         Flush();
+        EndBlock();
         cursor_.endEditBlock();
         r.ok = true;
         return r;
@@ -237,12 +255,34 @@ private:
             return;
         }
         if (G().dest == Dest::Text) {
+            EndBlock();
             if (!(G().ch == runState_)) {
                 Flush();
                 runState_ = G().ch;
             }
             run_.append(QChar::ParagraphSeparator);
         }
+    }
+
+    // The paragraph that ends takes the paragraph formatting in effect now.
+    // Paragraphs of one formatting go in as one run; the cursor's block gets
+    // a new format only where it changes, and the blocks after it inherit it.
+    void EndBlock() {
+        const ParaState& p = G().para;
+        if (p == blockState_) return;
+        Flush();
+        QTextBlockFormat f;
+        f.setLeftMargin(p.left / 15.0);
+        f.setRightMargin(p.right / 15.0);
+        f.setTextIndent(p.first / 15.0);
+        f.setTopMargin(p.before / 15.0);
+        f.setBottomMargin(p.after / 15.0);
+        f.setAlignment(p.align == 1   ? Qt::AlignHCenter
+                       : p.align == 2 ? Qt::AlignRight
+                       : p.align == 3 ? Qt::AlignJustify
+                                      : Qt::AlignLeft);
+        cursor_.setBlockFormat(f);
+        blockState_ = p;
     }
 
     void Word(std::string_view w, bool hasParam, int n) {
@@ -266,7 +306,28 @@ private:
             --skipFallback_;
             return;
         }
-        if (w == "b") {
+        ParaState& para = G().para;
+        if (w == "pard") {
+            para = ParaState{};
+        } else if (w == "li") {
+            para.left = std::clamp(n, 0, kMaxTwips);
+        } else if (w == "ri") {
+            para.right = std::clamp(n, 0, kMaxTwips);
+        } else if (w == "fi") {
+            para.first = std::clamp(n, -kMaxTwips, kMaxTwips);
+        } else if (w == "sb") {
+            para.before = std::clamp(n, 0, kMaxTwips);
+        } else if (w == "sa") {
+            para.after = std::clamp(n, 0, kMaxTwips);
+        } else if (w == "ql") {
+            para.align = 0;
+        } else if (w == "qc") {
+            para.align = 1;
+        } else if (w == "qr") {
+            para.align = 2;
+        } else if (w == "qj") {
+            para.align = 3;
+        } else if (w == "b") {
             ch.bold = on;
         } else if (w == "i") {
             ch.italic = on;
@@ -376,6 +437,7 @@ private:
 
     QString run_;
     CharState runState_;
+    ParaState blockState_;
 
     QHash<int, QString> fonts_;
     int fontNumber_ = -1;

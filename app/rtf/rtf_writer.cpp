@@ -1,6 +1,7 @@
 #include <QColor>
 #include <QHash>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -51,6 +52,27 @@ void AppendNumber(QByteArray& out, const char* word, int n) {
     out += QByteArray::number(n);
 }
 
+// The paragraph formatting as the file states it, twips.
+struct ParaFormat {
+    int left = 0, right = 0, first = 0, before = 0, after = 0;
+    int align = 0;  // 0 left, 1 centre, 2 right, 3 justified
+    bool operator==(const ParaFormat&) const = default;
+};
+
+int Twips(qreal pixels) { return static_cast<int>(std::lround(pixels * 15)); }
+
+ParaFormat ParaOf(const QTextBlockFormat& f) {
+    ParaFormat p;
+    p.left = Twips(f.leftMargin());
+    p.right = Twips(f.rightMargin());
+    p.first = Twips(f.textIndent());
+    p.before = Twips(f.topMargin());
+    p.after = Twips(f.bottomMargin());
+    const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
+    p.align = a & Qt::AlignHCenter ? 1 : a & Qt::AlignRight ? 2 : a & Qt::AlignJustify ? 3 : 0;
+    return p;
+}
+
 class Writer {
 public:
     explicit Writer(const QTextDocument& doc) : doc_(doc), defaultFont_(doc.defaultFont()) {}
@@ -80,10 +102,24 @@ public:
         out += "\r\n\\pard\\plain";
         bool stated = false;  // no run format written yet
         RunFormat current;
+        ParaFormat para;
         bool first = true;
         for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
             if (!first) out += "\\par\r\n";
             first = false;
+            // Paragraph formatting holds until the next \pard.
+            const ParaFormat p = ParaOf(b.blockFormat());
+            if (!(p == para)) {
+                out += "\\pard";
+                if (p.left) AppendNumber(out, "\\li", p.left);
+                if (p.right) AppendNumber(out, "\\ri", p.right);
+                if (p.first) AppendNumber(out, "\\fi", p.first);
+                if (p.before) AppendNumber(out, "\\sb", p.before);
+                if (p.after) AppendNumber(out, "\\sa", p.after);
+                if (p.align) out += p.align == 1 ? "\\qc" : p.align == 2 ? "\\qr" : "\\qj";
+                out += ' ';
+                para = p;
+            }
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment frag = it.fragment();
                 const RunFormat f = Of(frag.charFormat());

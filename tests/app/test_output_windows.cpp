@@ -145,6 +145,12 @@ QString PdfText(const QByteArray& pdf) {
     return text;
 }
 
+// Saves a picture of a window for a look at its layout when CV612_GRAB_DIR is set.
+void Grab(QWidget& w, const char* name) {
+    const QString dir = qEnvironmentVariable("CV612_GRAB_DIR");
+    if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
+}
+
 QByteArray Bytes(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -238,6 +244,7 @@ TEST(OutputEditor, ShowsTheReportOfTheLastGoAndOpensOnce) {
     EXPECT_EQ(ed.Panel1->text(), "File in Use: ");
     EXPECT_EQ(ed.Panel2->text(), "File Type: ");
     EXPECT_FALSE(ed.HasUnsavedEdits());
+    Grab(ed, "FormFileSave.png");
 
     // Edited, then shown again from either window: the same editor and text.
     ed.RichTextBox1->textCursor().insertText(QStringLiteral("Remark. "));
@@ -537,6 +544,7 @@ TEST(Printing, PrintDialogPrintsTheWindowAsItLooks) {
     EXPECT_EQ(d->Label1->text(), "Print Form As Is.........");
     EXPECT_EQ(d->CommandPrnGraph->text(), "Print Screen");
     EXPECT_EQ(d->size(), QSize(Tw(3375) - 8, Tw(2805) - 30));
+    Grab(*d, "FormPrint.png");
     EXPECT_FALSE(t.isEnabled());
     QTest::mouseClick(d->CommandCancel, Qt::LeftButton);
     EXPECT_TRUE(t.isEnabled());
@@ -593,6 +601,7 @@ TEST(Help, OpensOnQuickStartAndSwitchesTopics) {
     EXPECT_EQ(h->windowTitle(), "Help Instructions");
     auto shown = [h] { return h->RTBox1->toPlainText(); };
     EXPECT_TRUE(shown().startsWith("Quick Start")) << shown().left(40).toStdString();
+    Grab(*h, "FormHelp1.png");
     const char* captions[] = {"", "Quick Start", "TAKEOFF", "LANDING", "W & B", "PRINTING", "File Saving",
                               "Airport Database"};
     for (int k = 1; k <= 7; ++k) {

@@ -120,7 +120,19 @@ TEST(Rtf, RoundTripOfAFormattedDocument) {
     c.insertText(QStringLiteral("red"), Fmt(10, QStringLiteral("Courier New"), false, false, false, QColor(255, 0, 0)));
     c.insertText(QStringLiteral(" green bold"),
                  Fmt(10, QStringLiteral("Courier New"), true, false, false, QColor(0, 128, 0)));
-    c.insertBlock();
+    QTextBlockFormat indented;
+    indented.setLeftMargin(24);
+    indented.setRightMargin(13);
+    indented.setTextIndent(-16);
+    indented.setTopMargin(8);
+    indented.setBottomMargin(4);
+    c.insertBlock(indented);
+    c.insertText(QStringLiteral("indented paragraph"), Fmt(10, QStringLiteral("Courier New")));
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    c.insertBlock(centred);
+    c.insertText(QStringLiteral("centred"), Fmt(10, QStringLiteral("Courier New")));
+    c.insertBlock(QTextBlockFormat());
     c.insertBlock();  // an empty paragraph
     c.insertText(QStringLiteral("15 \u00BAC, \u00E9t\u00E9, \u20AC, \u2708 and ") + QString::fromUtf8("\xF0\x9F\x9B\xAB"),
                  Fmt(12, QStringLiteral("Courier New")));
@@ -132,6 +144,17 @@ TEST(Rtf, RoundTripOfAFormattedDocument) {
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(TextRuns(back), TextRuns(doc)) << rtf.toStdString();
     EXPECT_EQ(back.toPlainText(), doc.toPlainText());
+    // Paragraph formatting, block by block.
+    ASSERT_EQ(back.blockCount(), doc.blockCount());
+    for (QTextBlock a = doc.begin(), b = back.begin(); a.isValid(); a = a.next(), b = b.next()) {
+        const QTextBlockFormat fa = a.blockFormat(), fb = b.blockFormat();
+        EXPECT_DOUBLE_EQ(fb.leftMargin(), fa.leftMargin()) << a.text().toStdString();
+        EXPECT_DOUBLE_EQ(fb.rightMargin(), fa.rightMargin()) << a.text().toStdString();
+        EXPECT_DOUBLE_EQ(fb.textIndent(), fa.textIndent()) << a.text().toStdString();
+        EXPECT_DOUBLE_EQ(fb.topMargin(), fa.topMargin()) << a.text().toStdString();
+        EXPECT_DOUBLE_EQ(fb.bottomMargin(), fa.bottomMargin()) << a.text().toStdString();
+        EXPECT_EQ(fb.alignment() & Qt::AlignHCenter, fa.alignment() & Qt::AlignHCenter) << a.text().toStdString();
+    }
     // Written again, the same bytes.
     EXPECT_EQ(WriteRtf(back), rtf);
 }
