@@ -25,7 +25,7 @@
 
 #include <filesystem>
 
-#include "app/app_folder.h"
+#include "common/data_folder.h"
 #include "app/logic/safe_write.h"
 #include "app/module1.h"
 #include "app/printing.h"

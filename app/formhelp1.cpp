@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "app/app_folder.h"
+#include "common/data_folder.h"
 #include "app/rtf/rtf.h"
 #include "screens/vb_widgets.h"
 

@@ -34,6 +34,10 @@ bool ProgramEnded();
 // end the program, not the closing of the last window.
 void InstallClosingRules();
 
+// Installs the program's navigation, through which the windows ask for the
+// switches above, the Exit menus and the dialogs (Main does it).
+void InstallNavigation();
+
 // Tests: forget that the program was ended and any end still pending.
 void ResetSwitchingForTests();
 

@@ -40,6 +40,7 @@ target_include_directories(cv612rtf PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(cv612rtf PUBLIC Qt6::Gui)
 
 file(GLOB CV612_GUI_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/common/*.cpp
      ${CMAKE_SOURCE_DIR}/app/*.cpp
      ${CMAKE_SOURCE_DIR}/screens/*.cpp)
 list(REMOVE_ITEM CV612_GUI_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp)

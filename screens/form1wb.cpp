@@ -2,39 +2,15 @@
 #include "screens/form1wb.h"
 
 #include <QMenuBar>
-#include <QPointer>
 
-#include "app/module1.h"
-#include "app/switching.h"
-#include "app/windows.h"
+#include "common/app_state.h"
+#include "screens/navigation.h"
 #include "screens/vb_widgets.h"
 
 namespace cv612 {
 
 WBWeights WB;
 int Form1WB::SaveCurrentSettingsCalls = 0;
-
-namespace {
-QPointer<Form1WB> gWB;
-}  // namespace
-
-Form1WB& WBForm() {
-    if (!gWB) gWB = new Form1WB();
-    return *gWB;
-}
-
-bool WBFormLoaded() { return !gWB.isNull(); }
-
-void UnloadWBForm() {
-    if (!gWB) return;
-    // Hidden and gone for the program at once; the object itself goes when
-    // control is back in the event loop, since a menu of the window may be
-    // the caller.
-    Form1WB* w = gWB.data();
-    gWB.clear();
-    w->hide();
-    w->deleteLater();
-}
 
 Form1WB::Form1WB() {
     setObjectName(QStringLiteral("Form1WB"));
@@ -48,10 +24,11 @@ Form1WB::Form1WB() {
     mnuWB = menuBar()->addAction(QStringLiteral("&Weight && Bal."));
     auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelpAbout = help->addAction(QStringLiteral("&About This Software"));
-    connect(mnuFileExit, &QAction::triggered, this, [] { WBExit(); });
-    connect(mnuTakeoff, &QAction::triggered, this, [] { SwitchWBToTakeoff(); });
-    connect(mnuLanding, &QAction::triggered, this, [] { SwitchWBToLanding(); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [] { ShowAbout(); });
+    constexpr MainWindowId self = MainWindowId::WB;
+    connect(mnuFileExit, &QAction::triggered, this, [] { Nav().Exit(self); });
+    connect(mnuTakeoff, &QAction::triggered, this, [] { Nav().SwitchTo(self, MainWindowId::Takeoff); });
+    connect(mnuLanding, &QAction::triggered, this, [] { Nav().SwitchTo(self, MainWindowId::Landing); });
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { Nav().Open(DialogId::About, self, this); });
 
     auto* l0 = new QLabel(QStringLiteral("Takeoff Weight"), panel);
     PlaceTw(l0, 300, 520, 1800, 300);
@@ -89,5 +66,9 @@ void Form1WB::Load() {
 }
 
 void Form1WB::SaveCurrentSettings() { ++SaveCurrentSettingsCalls; }
+
+WBHandOver Form1WB::HandOver() const {
+    return {WB.WBTOWeight, WB.WBLDWeight, !TextTOW->text().isEmpty(), !TextLndW->text().isEmpty()};
+}
 
 }  // namespace cv612

@@ -21,6 +21,15 @@ struct WBWeights {
 };
 extern WBWeights WB;
 
+// What the window hands to the takeoff and landing windows when it is left:
+// its weights and whether its result boxes show them (a computation ran).
+struct WBHandOver {
+    double TakeoffWeight = 0;
+    double LandingWeight = 0;
+    bool TakeoffShown = false;
+    bool LandingShown = false;
+};
+
 class Form1WB : public QMainWindow {
     Q_OBJECT
 public:
@@ -43,14 +52,11 @@ public:
     void SaveCurrentSettings();
     static int SaveCurrentSettingsCalls;
 
+    // The weights as the window hands them over.
+    WBHandOver HandOver() const;
+
 private:
     void Load();
 };
-
-// Referring to the window creates it (its load runs then).
-Form1WB& WBForm();
-bool WBFormLoaded();
-// Destroys the window and its contents.
-void UnloadWBForm();
 
 }  // namespace cv612

@@ -20,7 +20,7 @@
 
 #include "app/formfilesave.h"
 #include "app/formhelp1.h"
-#include "app/app_folder.h"
+#include "common/data_folder.h"
 #include "app/formprint.h"
 #include "app/printing.h"
 #include "app/splash.h"
