@@ -2,7 +2,9 @@
 // pilot drives them; prints go to a PDF file whose pages and text are checked.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -443,6 +445,25 @@ TEST(OutputEditor, LoadSheetThroughItsFileAndEmptyCases) {
     QString shown = QString::fromUtf8(file);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     EXPECT_EQ(EditorText(), shown);
+}
+
+// Select All, Copy, Paste: the text through the clipboard, a line end after
+// the pasted text and one at the end.
+TEST(OutputEditor, CopyAndPaste) {
+    Running prog;
+    TakeoffForm().MnuFileSaveOutput->trigger();
+    FormFileSave& ed = *OutputEditorIfOpen();
+    ed.RichTextBox1->setPlainText(QStringLiteral("first\nsecond"));
+    QTest::mouseClick(ed.Command7, Qt::LeftButton);
+    QTest::mouseClick(ed.CommandCopy, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "first\nsecond");
+    QTextCursor c = ed.RichTextBox1->textCursor();
+    c.setPosition(6);  // before "second"
+    c.setPosition(9, QTextCursor::KeepAnchor);
+    ed.RichTextBox1->setTextCursor(c);
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::mouseClick(ed.CommandPaste, Qt::LeftButton);
+    EXPECT_EQ(EditorText(), "first\npasted\nsecond\n");
 }
 
 // Ending the program with unsaved edits asks to save them.
