@@ -92,7 +92,6 @@ public:
             if (c == '{') {
                 ++p_;
                 if (depth_ >= kMaxGroupDepth) {
-                    cursor_.endEditBlock();
                     r.error = QStringLiteral("the rich text is nested more than %1 groups deep").arg(kMaxGroupDepth);
                     return r;
                 }
@@ -114,12 +113,9 @@ public:
         }
         Flush();
         EndBlock();
-        cursor_.endEditBlock();
         r.ok = true;
         return r;
     }
-
-    void Begin() { cursor_.beginEditBlock(); }
 
 private:
     Group& G() { return groups_.back(); }
@@ -459,13 +455,13 @@ ReadResult ReadRtf(QByteArrayView bytes, QTextDocument& doc) {
         return r;
     }
     // Reading is no edit to undo (and the undo record would cost more time
-    // than the reading itself).
+    // than the reading itself). No edit block either: one spanning the whole
+    // text makes every paragraph insertion slower as the text grows.
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     ReadResult r;
     {
         Reader reader(bytes, doc);
-        reader.Begin();
         r = reader.Run();
     }
     if (!r.ok) doc.clear();
