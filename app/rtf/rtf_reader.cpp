@@ -144,6 +144,12 @@ private:
     }
 
     void Emit(char16_t ch) {
+        // Control characters are no text; the characters the document keeps
+        // for its own structure (frame marks, noncharacters) are replaced; a
+        // paragraph separator ends the paragraph.
+        if ((ch < 0x20 && ch != u'\t') || ch == 0x7F) return;
+        if (ch == 0x2029) return Paragraph();
+        if ((ch >= 0xFDD0 && ch <= 0xFDEF) || ch == 0xFFFE || ch == 0xFFFF) ch = 0xFFFD;
         switch (G().dest) {
             case Dest::Text:
                 if (!(G().ch == runState_)) {

@@ -243,6 +243,9 @@ TEST(Rtf, HostileInputs) {
          QStringLiteral("xy")},
         {"font table without names", "{\\rtf1{\\fonttbl{\\f0}{\\f1 ;}\\f2}\\f1 x\\f9 y}", true, QStringLiteral("xy")},
         {"unterminated font table", "{\\rtf1{\\fonttbl{\\f0 Arial", true, QString()},
+        {"characters the document keeps for itself", "{\\rtf1 a\\u64976?\\u64977?\\u65534?\\u65535?\\u8233?b}", true,
+         QStringLiteral("a\uFFFD\uFFFD\uFFFD\uFFFD\nb")},
+        {"control characters", "{\\rtf1 a\\u0?\\u1?\\'00\\'1f\\u9?b}", true, QStringLiteral("a\tb")},
     };
     QElapsedTimer timer;
     timer.start();
