@@ -438,12 +438,25 @@ TEST(OutputEditor, LoadSheetThroughItsFileAndEmptyCases) {
     };
     App.CurrentModule = QStringLiteral("WB");
     ShowOutputEditor();
-    LoadSheetSource() = nullptr;
-    const QByteArray file = Bytes(AppFilePath(QStringLiteral("TempoText.txt")));
+    const QString tempo = AppFilePath(QStringLiteral("TempoText.txt"));
+    const QByteArray file = Bytes(tempo);
     EXPECT_TRUE(file.startsWith("Weight & Balance, For  N612CV   ")) << file.left(60).toStdString();
     EXPECT_TRUE(file.contains("\r\nRamp           20000 "));
     QString shown = QString::fromUtf8(file);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(EditorText(), shown);
+    EXPECT_TRUE(prog.messages.isEmpty());
+
+    // The file cannot be kept (a folder stands in its place): named in a
+    // message, and the sheet is shown all the same.
+    OutputEditorIfOpen()->close();
+    test::WaitFor([] { return OutputEditorIfOpen() == nullptr; });
+    ASSERT_TRUE(QFile::remove(tempo));
+    ASSERT_TRUE(QDir().mkpath(tempo + "/inside"));
+    ShowOutputEditor();
+    LoadSheetSource() = nullptr;
+    ASSERT_EQ(prog.messages.size(), 1);
+    EXPECT_TRUE(prog.messages[0].contains(tempo)) << prog.messages[0].toStdString();
     EXPECT_EQ(EditorText(), shown);
 }
 
