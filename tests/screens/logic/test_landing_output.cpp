@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "perf/landing/landing.h"
 #include "screens/logic/landing_logic.h"
 #include "tests/screens/logic/screens_fixture.h"
 
@@ -177,6 +178,70 @@ TEST_F(LandingOutputTest, OffChartKeepsWhatTheWindowShows) {
     EXPECT_EQ(out.OutputA, "Off the Landing Chart!\r\n\r\n    No Data!");
     EXPECT_EQ(out.OutputB, "\r\n    No Data!");
     EXPECT_EQ(Perf.LandDist, 1000.4);  // nothing rounded
+}
+
+// A landing on ice, hot and high, from the calculation to the texts: the
+// contaminated distance and the climb limits the charts give.
+TEST_F(LandingOutputTest, GoldenIceRunwayHotAndHigh) {
+    ResetPerfState();
+    SetPerfWeightLimits();
+    Perf.RwyCond = 2;
+    Perf.EngAntiIce = 0;
+    Perf.BleedSel = 0;
+    Perf.TRstate = 2;
+    Perf.VrefIncrement = 0;
+    Perf.PressAlt = 10000;
+    Perf.OAT = 30;
+    Perf.WindComp = 0;
+    Perf.RwySlope = 0;
+    Perf.RwyLength = 2500;
+    Perf.InputWeight = 18000;
+    Perf.CalcWeight = 18000;
+    Perf.OffChart = kFalse;
+    LandingCalc();
+    const ScreenOutput out = BuildLandingOutput(frame_);
+    // Worked by hand: the ice chart's 10000 ft line at 18000 kg, 2432.34 m,
+    // factored 2432 / 0.6; the flaps-8 approach-climb limit is that chart's
+    // 10000 ft line at 30 C, 19510.88 kg; the landing-climb gradient 2.598 %
+    // at 20000 kg, moved to 18000 kg between the guide lines, 4.905 %. The
+    // flaps-20 limit and the approach-climb gradients come from fitted lines.
+    const std::string a =
+        " Landing Weight ....... 18000 (kg)\r\n"
+        "\r\n"
+        "Weight Limited By:\r\n"
+        " By Landing Distance ...... 21319 (kg)\r\n"
+        " Appr. Climb Req (Flaps 8)  19511 (kg)\r\n"
+        " Appr. Climb Req (Flaps 20) 18313 (kg)\r\n"
+        " By Brake Energy........... 19904 (kg)\r\n"
+        "\r\n"
+        "Landing Distance (Dry)....  1645 (m)\r\n"
+        "Factored Land. Dist.......  2742 (m)\r\n"
+        "\r\n"
+        "Appr. Climb Gradient (8\xC2\xBA):  2.6 (%)\r\n"
+        "Appr. Climb Gradient (20\xC2\xBA): 2.5 (%)\r\n"
+        "Land. Climb Gradient: ..... 4.9 (%)\r\n";
+    const std::string b =
+        " (Pr. Alt.=  10000 ft)\r\n"
+        " (0 kts, Headwind)\r\n"
+        "\r\n"
+        "Landing Speed Vref.... 129 (Kts)\r\n"
+        "\r\n"
+        "Appr. Climb Speed (8\xC2\xBA).. 137 (Kts)\r\n"
+        "Appr. Climb Speed (20\xC2\xBA)..126 (Kts)\r\n"
+        "Landing Climb Speed .... 124 (Kts)\r\n"
+        "\r\n"
+        "Go-Around Thrust ......  93.2(%)\r\n"
+        "-----------------------------\r\n"
+        "Wet/Contaminated Runway:\r\n"
+        "Actual Land. Dist...... 2432 (m)\r\n"
+        "Factored Land. Dist.... 4053 (m)\r\n"
+        "\r\n"
+        " ---Wet Runway (1.92 Factor):\r\n"
+        "    Landing Distance... 3153 (m)";
+    EXPECT_EQ(out.OutputA, a);
+    EXPECT_EQ(out.OutputB, b);
+    // The factored dry distance, 2742 m, is longer than the runway.
+    EXPECT_EQ(out.Warning, "Lnding Field Length > Runway Length!");
 }
 
 }  // namespace
