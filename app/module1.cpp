@@ -10,6 +10,7 @@
 #include "perf/core/perf_state.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
+#include "screens/logic/report.h"
 
 namespace cv612 {
 
@@ -25,6 +26,8 @@ void Main() {
     InstallClosingRules();
     // The windows ask for switches and dialogs through the program's navigation.
     InstallNavigation();
+    // No Go press yet in this run: the reports start from the windows.
+    LastReports() = LastGoReports{};
     // 1. The program's folder: the per-user data folder, filled on first start.
     App.AppFolder = ResolveAppFolder();
     // A first start that cannot make its folder or copy its files says so:

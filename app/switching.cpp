@@ -6,6 +6,9 @@
 
 #include "app/airport_database.h"
 #include "app/logic/settings_file.h"
+#include "app/formfilesave.h"
+#include "app/formhelp1.h"
+#include "app/formprint.h"
 #include "app/module1.h"
 #include "app/settings.h"
 #include "app/splash.h"
@@ -160,15 +163,18 @@ public:
     void Open(DialogId dialog, MainWindowId from, QWidget* parent) override {
         switch (dialog) {
             case DialogId::About: ShowAbout(); return;
-            case DialogId::Help: ShowNotBuiltYet(parent, "Help"); return;
+            case DialogId::Help: ShowHelp(); return;
             case DialogId::OutputEditor:
                 // The report is composed for the window the editor opens from.
                 App.CurrentModule = QString::fromLatin1(ModuleName(from));
-                ShowNotBuiltYet(parent, "Output Editor");
+                ShowOutputEditor();
                 return;
             case DialogId::Print:
                 App.CurrentModule = QString::fromLatin1(ModuleName(from));
-                ShowNotBuiltYet(parent, "Print");
+                ShowPrintDialog();
+                // The window that asked is unusable until the dialog closes;
+                // the dialog enables it again however it closes.
+                if (parent) parent->setEnabled(false);
                 return;
             case DialogId::AirportDatabase: OpenAirportDatabase(from); return;
             case DialogId::DatabaseUpdate: OpenDatabaseUpdate(); return;
@@ -231,6 +237,8 @@ void WBExit() {
 
 void SaveSettingsAndEnd() {
     if (gEnded) return;
+    // Edits in the output editor are not lost without a word.
+    OfferToSaveOutput();
     SaveSettings();
     EndProgram();
 }

@@ -1,10 +1,14 @@
 #include "app/windows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 
 #include "app/airport_database.h"
+#include "app/formfilesave.h"
+#include "app/formhelp1.h"
+#include "app/formprint.h"
 #include "app/module1.h"
 #include "app/splash.h"
 #include "screens/form1l.h"
@@ -82,6 +86,11 @@ void ShowAbout() {
 
 void UnloadAllForms() {
     UnloadAirportDatabase();
+    delete OutputEditorIfOpen();
+    delete HelpIfOpen();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<FormPrint*>(w)) delete w;
+    }
     delete gSplash.data();
     delete gAbout.data();
     delete gTakeoff.data();

@@ -20,6 +20,9 @@ set(CV612_SHIPPED_FILES ${CMAKE_SOURCE_DIR}/app/defaults/All82p.ini
     ${CMAKE_SOURCE_DIR}/app/defaults/DBdatumc.txt
     # The update server's address (the user may change it).
     ${CMAKE_SOURCE_DIR}/app/defaults/UpdateServer.txt)
+# The help documents (rich text), one per topic of the help window.
+file(GLOB CV612_HELP_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/defaults/dvbh0*.hlp)
+list(APPEND CV612_SHIPPED_FILES ${CV612_HELP_FILES})
 foreach(f ${CV612_SHIPPED_FILES})
   get_filename_component(_name ${f} NAME)
   configure_file(${f} ${CV612_DEFAULTS_DIR}/${_name} COPYONLY)
@@ -35,6 +38,12 @@ if(NOT TARGET cv612screenslogic)
   endif()
 endif()
 
+# Rich text to and from QTextDocument (Qt Gui, no widgets).
+file(GLOB CV612_RTF_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/rtf/*.cpp)
+add_library(cv612rtf STATIC ${CV612_RTF_SOURCES})
+target_include_directories(cv612rtf PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(cv612rtf PUBLIC Qt6::Gui)
+
 file(GLOB CV612_GUI_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/common/*.cpp
      ${CMAKE_SOURCE_DIR}/app/*.cpp
@@ -45,7 +54,7 @@ add_library(cv612gui STATIC ${CV612_GUI_SOURCES})
 set_target_properties(cv612gui PROPERTIES AUTOMOC ON)
 target_include_directories(cv612gui PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(cv612gui PRIVATE CV612_BUILD_DEFAULTS="${CV612_DEFAULTS_DIR}")
-target_link_libraries(cv612gui PUBLIC cv612perf Qt6::Widgets Qt6::PrintSupport Qt6::Network)
+target_link_libraries(cv612gui PUBLIC cv612perf cv612rtf Qt6::Widgets Qt6::PrintSupport Qt6::Network)
 if(TARGET cv612applogic)
   target_link_libraries(cv612gui PUBLIC cv612applogic)
 endif()
@@ -64,6 +73,12 @@ cv612_test_folder(test_screens screens cv612gui Qt6::Test)
 cv612_test_folder(test_airportdb airportdb cv612gui Qt6::Test)
 if(TARGET test_airportdb)
   target_compile_definitions(test_airportdb PRIVATE CV612_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endif()
+cv612_test_folder(test_app_rtf app/rtf cv612rtf)
+target_compile_definitions(test_app_rtf PRIVATE CV612_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+if(CV612_BENCH)
+  add_executable(cv612_bench_rtf ${CMAKE_SOURCE_DIR}/bench/rtf/bench_rtf.cpp)
+  target_link_libraries(cv612_bench_rtf PRIVATE cv612rtf cv612applogic benchmark::benchmark)
 endif()
 
 install(TARGETS cv612 RUNTIME DESTINATION bin)

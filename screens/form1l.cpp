@@ -267,6 +267,7 @@ void Form1L::CommandGo1_Click() {
 
     if (!c.Passed()) {
         ShowOutput(LandingFailureOutput(c));
+        LastReports().Landing = ReportSnapshot();
         TryFocus(Text1[1]);
         return;
     }
@@ -274,7 +275,18 @@ void Form1L::CommandGo1_Click() {
     LandingCalc();
     const OutputFrame frame{ToStd(App.TailNumber), kNoticeText, OutputLineChars()};
     ShowOutput(BuildLandingOutput(frame, App.MaxLDWeight, App.MaxTOWeight));
+    // The report of this press, whatever the window shows later.
+    LastReports().Landing = ReportSnapshot();
     TryFocus(Text1[1]);
+}
+
+LandingReportInputs Form1L::ReportSnapshot() const {
+    LandingEntry e;
+    e.OptionEAI = CheckedOf({OptionEAI1, OptionEAI2, OptionEAI3});
+    e.OptionBLD = CheckedOf({OptionBLD1, OptionBLD2});
+    e.OptionTR = CheckedOf({OptionTR1, OptionTR2, OptionTR3});
+    e.LDRwyCond = App.LDRwyCond;
+    return LandingReportAtGo(e, ToStd(LabelWarning->text()), App.LDOutputA, App.LDOutputB);
 }
 
 void Form1L::mnuFileOpen_Click() { OpenAirportFile(kAirportItemsLanding, App.AircraftNo == 1); }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <array>
 
+#include "screens/logic/report.h"
 #include "screens/logic/window_settings.h"
 #include "screens/takeoff_landing_window.h"
 
@@ -67,6 +68,10 @@ public:
     void mnuFileOpen_Click() override;
 
     void ShowOutput(const ScreenOutput& out);
+
+    // What the report prints of the window as it stands (the Go press keeps
+    // one of these as the report's inputs).
+    LandingReportInputs ReportSnapshot() const;
 
 private:
     void BuildControls();

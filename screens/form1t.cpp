@@ -398,6 +398,7 @@ void Form1T::CommandGo1_Click() {
 
     if (!c.Passed()) {
         ShowOutput(TakeoffFailureOutput(c));
+        LastReports().Takeoff = ReportSnapshot();
         TryFocus(Text1[1]);
         return;
     }
@@ -407,7 +408,22 @@ void Form1T::CommandGo1_Click() {
     Perf.OAT = oat;
     const OutputFrame frame{ToStd(App.TailNumber), kNoticeText, OutputLineChars()};
     ShowOutput(BuildTakeoffOutput(frame, App.MaxTOWeight));
+    // The report of this press, whatever the window shows later.
+    LastReports().Takeoff = ReportSnapshot();
     TryFocus(Text1[1]);
+}
+
+TakeoffReportInputs Form1T::ReportSnapshot() const {
+    TakeoffEntry e;
+    e.OptionFlaps = CheckedOf({OptionFlaps1, OptionFlaps2});
+    e.OptionEAI = CheckedOf({OptionEAI1, OptionEAI2, OptionEAI3});
+    e.OptionBLD = CheckedOf({OptionBLD1, OptionBLD2});
+    e.OptionTR = CheckedOf({OptionTR1, OptionTR2});
+    e.OptionAPR = CheckedOf({OptionAPR1, OptionAPR2});
+    e.TORwyCond = App.TORwyCond;
+    e.SIDUnit = App.SIDUnit;
+    e.ObsDistUnit = App.ObsDistUnit;
+    return TakeoffReportAtGo(e, ToStd(Text1[10]->text()), ToStd(LabelWarning->text()), App.TOOutputA, App.TOOutputB);
 }
 
 void Form1T::mnuFileSave_Click() {

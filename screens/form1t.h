@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <array>
 
+#include "screens/logic/report.h"
 #include "screens/logic/window_settings.h"
 #include "screens/takeoff_landing_window.h"
 
@@ -95,6 +96,10 @@ public:
     void mnuOptionsObsDist_Click(int unit);
     void mnuFileOpen_Click() override;
     void mnuFileSave_Click();
+
+    // What the report prints of the window as it stands (the Go press keeps
+    // one of these as the report's inputs).
+    TakeoffReportInputs ReportSnapshot() const;
 
     // Puts a Go result on screen and keeps the report texts.
     void ShowOutput(const ScreenOutput& out);

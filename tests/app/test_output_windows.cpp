@@ -1,0 +1,687 @@
+// The output editor, the print dialog and the help window, driven as the
+// pilot drives them; prints go to a PDF file whose pages and text are checked.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFragment>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <deque>
+
+#include "app/formfilesave.h"
+#include "app/formhelp1.h"
+#include "common/data_folder.h"
+#include "app/formprint.h"
+#include "app/printing.h"
+#include "app/splash.h"
+#include "app/switching.h"
+#include "screens/form1l.h"
+#include "screens/form1t.h"
+#include "tests/gui_test_support.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace cv612 {
+namespace {
+
+using test::StartedProgram;
+
+// Text without its blanks (the PDF's fonts may map a blank to any space).
+QString Squeezed(QString s) {
+    s.remove(QRegularExpression(QStringLiteral("\\s")));
+    return s;
+}
+
+// ---- A look into a PDF without a PDF library: pages, pictures and text. ----
+
+// The streams of the file, inflated where they are compressed.
+QList<QByteArray> PdfStreams(const QByteArray& pdf) {
+    QList<QByteArray> out;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype s = pdf.indexOf("stream", from);
+        if (s < 0) break;
+        if (s >= 3 && pdf.mid(s - 3, 3) == "end") {
+            from = s + 6;
+            continue;
+        }
+        qsizetype begin = s + 6;
+        if (pdf.mid(begin, 2) == "\r\n") begin += 2;
+        else if (pdf.at(begin) == '\n') begin += 1;
+        const qsizetype end = pdf.indexOf("endstream", begin);
+        if (end < 0) break;
+        const QByteArray dict = pdf.mid(pdf.lastIndexOf("<<", s), s - pdf.lastIndexOf("<<", s));
+        QByteArray data = pdf.mid(begin, end - begin);
+        if (dict.contains("/FlateDecode")) {
+            // zlib data; qUncompress wants the expected size in front.
+            QByteArray sized(4, '\0');
+            const quint32 guess = 64u * 1024u * 1024u;
+            sized[0] = char(guess >> 24);
+            sized[1] = char(guess >> 16);
+            sized[2] = char(guess >> 8);
+            sized[3] = char(guess);
+            data = qUncompress(sized + data);
+        }
+        out << data;
+        from = end + 9;
+    }
+    return out;
+}
+
+int PdfPages(const QByteArray& pdf) {
+    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/") +
+                            pdf.count("/Type /Page>") + pdf.count("/Type/Page\n") + pdf.count("/Type/Page/"));
+}
+
+// The text drawn on the pages: glyph codes mapped through the fonts'
+// ToUnicode tables.
+QString PdfText(const QByteArray& pdf) {
+    const QList<QByteArray> streams = PdfStreams(pdf);
+    QHash<quint32, QString> map;
+    static const QRegularExpression bfchar(QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>"));
+    static const QRegularExpression bfrange(
+        QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*\\[([^\\]]*)\\]"));
+    auto unicode = [](const QString& hex) {
+        QString s;
+        for (qsizetype k = 0; k + 4 <= hex.size(); k += 4) s += QChar(char16_t(hex.mid(k, 4).toUShort(nullptr, 16)));
+        return s;
+    };
+    for (const QByteArray& st : streams) {
+        if (!st.contains("begincmap")) continue;
+        const QString cmap = QString::fromLatin1(st);
+        qsizetype at = 0;
+        while ((at = cmap.indexOf(QStringLiteral("beginbfrange"), at)) >= 0) {
+            const qsizetype end = cmap.indexOf(QStringLiteral("endbfrange"), at);
+            const QString part = cmap.mid(at, end - at);
+            for (auto m = bfrange.globalMatch(part); m.hasNext();) {
+                const auto r = m.next();
+                quint32 code = r.captured(1).toUInt(nullptr, 16);
+                static const QRegularExpression hexes(QStringLiteral("<([0-9A-Fa-f]+)>"));
+                for (auto h = hexes.globalMatch(r.captured(3)); h.hasNext();) map.insert(code++, unicode(h.next().captured(1)));
+            }
+            at = end;
+        }
+        at = 0;
+        while ((at = cmap.indexOf(QStringLiteral("beginbfchar"), at)) >= 0) {
+            const qsizetype end = cmap.indexOf(QStringLiteral("endbfchar"), at);
+            const QString part = cmap.mid(at, end - at);
+            for (auto m = bfchar.globalMatch(part); m.hasNext();) {
+                const auto r = m.next();
+                map.insert(r.captured(1).toUInt(nullptr, 16), unicode(r.captured(2)));
+            }
+            at = end;
+        }
+    }
+    QString text;
+    static const QRegularExpression shown(QStringLiteral("<([0-9A-Fa-f]*)>\\s*Tj|\\[([^\\]]*)\\]\\s*TJ"));
+    static const QRegularExpression hexes(QStringLiteral("<([0-9A-Fa-f]*)>"));
+    for (const QByteArray& st : streams) {
+        if (st.contains("begincmap")) continue;
+        const QString content = QString::fromLatin1(st);
+        for (auto m = shown.globalMatch(content); m.hasNext();) {
+            const auto r = m.next();
+            QStringList parts;
+            if (!r.captured(1).isNull()) {
+                parts << r.captured(1);
+            } else {
+                for (auto h = hexes.globalMatch(r.captured(2)); h.hasNext();) parts << h.next().captured(1);
+            }
+            for (const QString& hex : parts) {
+                for (qsizetype k = 0; k + 4 <= hex.size(); k += 4) text += map.value(hex.mid(k, 4).toUInt(nullptr, 16));
+            }
+        }
+        text += u'\n';
+    }
+    return text;
+}
+
+// Saves a picture of a window for a look at its layout when CV612_GRAB_DIR is set.
+void Grab(QWidget& w, const char* name) {
+    const QString dir = qEnvironmentVariable("CV612_GRAB_DIR");
+    if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
+}
+
+QByteArray Bytes(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// ---- The program, its dialogs replaced. ----
+
+struct Running : StartedProgram {
+    Running() {
+        delete SplashForm();
+        TakeoffForm().show();
+        auto& d = OutputEditorDialogs();
+        saved_ = d;
+        d.FileName = [this](QWidget*, bool save) {
+            fileDialogs.push_back(save);
+            if (names.empty()) return QString();
+            const QString n = names.front();
+            names.pop_front();
+            return n;
+        };
+        d.Message = [this](QWidget*, const QString& text) { messages << text; };
+        d.Ask = [this](QWidget*, const QString& title, const QString& text) {
+            questions << title + QStringLiteral("|") + text;
+            return answerYes;
+        };
+        savedPrint_ = PrintMessage();
+        PrintMessage() = [this](QWidget*, const QString& text) { messages << text; };
+        savedHelp_ = HelpMessage();
+        HelpMessage() = [this](QWidget*, const QString& text) { messages << text; };
+        pdf = QDir(Folder()).filePath(QStringLiteral("print.pdf"));
+        SetPrintToPdfOverride(pdf);
+    }
+    ~Running() {
+        OutputEditorDialogs() = saved_;
+        PrintMessage() = savedPrint_;
+        HelpMessage() = savedHelp_;
+        SetPrintToPdfOverride(QString());
+        ResetSwitchingForTests();
+    }
+    QString In(const char* name) const { return QDir(Folder()).filePath(QString::fromLatin1(name)); }
+
+    // A takeoff computation with the given entries (box, text).
+    void TakeoffGo() {
+        Form1T& t = TakeoffForm();
+        const char* entries[16] = {nullptr, "1500", "273", "2500", "0", "2992", "15", "250", "12",
+                                   nullptr, nullptr, nullptr, nullptr, "20000", "0", "0"};
+        for (int i = 1; i <= 15; ++i) {
+            if (entries[i]) t.Text1[i]->setText(QString::fromLatin1(entries[i]));
+        }
+        QTest::mouseClick(t.CommandGo1, Qt::LeftButton);
+    }
+
+    std::deque<QString> names;
+    QList<bool> fileDialogs;
+    QStringList messages;
+    QStringList questions;
+    bool answerYes = true;
+    QString pdf;
+
+private:
+    EditorDialogs saved_;
+    PrintMessageFn savedPrint_;
+    HelpMessageFn savedHelp_;
+};
+
+QString EditorText() { return OutputEditorIfOpen()->RichTextBox1->toPlainText(); }
+
+// The report of the last Go, not of what the window shows afterwards; shown
+// again the editor only comes forward with its text as it is.
+TEST(OutputEditor, ShowsTheReportOfTheLastGoAndOpensOnce) {
+    Running prog;
+    Form1T& t = TakeoffForm();
+    prog.TakeoffGo();
+    const QString warning = t.LabelWarning->text();
+    // After the Go: another anti-ice button and another distance unit.
+    t.OptionEAI2->click();
+    t.mnuOptionsObsDistNM->trigger();
+    t.MnuFileSaveOutput->trigger();
+    ASSERT_NE(OutputEditorIfOpen(), nullptr);
+    FormFileSave& ed = *OutputEditorIfOpen();
+    EXPECT_TRUE(ed.isVisible());
+    EXPECT_EQ(ed.windowTitle(), "Velquist Save and Print Form");
+    EXPECT_EQ(App.CurrentModule, "Takeoff");
+    const QString text = EditorText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("TAKEOFF, For  N612CV   CV 612\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nAnti-Ice Off\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Cowl")));
+    EXPECT_TRUE(text.contains(QStringLiteral("--- ") + warning + QStringLiteral(" ----")));
+    EXPECT_TRUE(text.contains(QString::fromStdString(App.TOOutputB).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+    EXPECT_EQ(ed.RichTextBox1->font().family(), "Courier New");
+    EXPECT_EQ(ed.Panel1->text(), "File in Use: ");
+    EXPECT_EQ(ed.Panel2->text(), "File Type: ");
+    EXPECT_FALSE(ed.HasUnsavedEdits());
+    Grab(ed, "FormFileSave.png");
+
+    // Edited, then shown again from either window: the same editor and text.
+    ed.RichTextBox1->textCursor().insertText(QStringLiteral("Remark. "));
+    t.MnuFileSaveOutput->trigger();
+    EXPECT_EQ(OutputEditorIfOpen(), &ed);
+    EXPECT_TRUE(EditorText().startsWith(QStringLiteral("Remark. TAKEOFF")));
+    EXPECT_TRUE(ed.HasUnsavedEdits());
+
+    // The window keeps its minimum size of 8000 x 5000 twips.
+    ed.resize(50, 50);
+    EXPECT_GE(ed.width(), Tw(8000) - 8);
+    EXPECT_GE(ed.height(), Tw(5000) - 30);
+    EXPECT_LE(ed.RichTextBox1->width(), ed.width());
+
+    // Closed, it is gone with its text; opened from the landing window it
+    // shows the landing report.
+    ed.close();
+    test::WaitFor([] { return OutputEditorIfOpen() == nullptr; });
+    LandingForm().MnuFileSaveOutput->trigger();
+    ASSERT_NE(OutputEditorIfOpen(), nullptr);
+    EXPECT_TRUE(EditorText().startsWith(QStringLiteral("Landing - 1, For  N612CV   CV 612\n"))) << EditorText().toStdString();
+    EXPECT_EQ(App.CurrentModule, "Landing");
+}
+
+// Save as plain and rich text, open both again, delete one; cancelled
+// dialogs change nothing, nothing is appended on a round, and a capital
+// ".RTF" is rich text.
+TEST(OutputEditor, SaveOpenAndDelete) {
+    Running prog;
+    prog.TakeoffGo();
+    TakeoffForm().MnuFileSaveOutput->trigger();
+    FormFileSave& ed = *OutputEditorIfOpen();
+    const QString report = EditorText();
+
+    // Save As cancelled: no file, nothing changed.
+    EXPECT_FALSE(ed.mnuFileSaveAs_Click());
+    EXPECT_EQ(prog.fileDialogs.size(), 1);
+    EXPECT_EQ(ed.Panel1->text(), "File in Use: ");
+    EXPECT_TRUE(QDir(prog.Folder()).entryList({"*.txt", "*.rtf", "*.RTF"}).isEmpty());
+
+    const QString txt = prog.In("report.txt");
+    prog.names = {txt};
+    ASSERT_TRUE(ed.mnuFileSaveAs_Click());
+    QByteArray expected = report.toUtf8();
+    expected.replace("\n", "\r\n");
+    if (!expected.endsWith("\r\n")) expected += "\r\n";
+    EXPECT_EQ(Bytes(txt), expected);
+    EXPECT_EQ(ed.Panel1->text(), "File in Use: " + txt);
+    EXPECT_TRUE(ed.Panel2->text().startsWith("File Type: ")) << ed.Panel2->text().toStdString();
+    EXPECT_GT(ed.Panel2->text().size(), QStringLiteral("File Type: ").size());
+    EXPECT_EQ(ed.Text2->text(), txt);
+
+    // A bold word, then rich text under a capital ending.
+    QTextCursor c(ed.RichTextBox1->document());
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.insertText(QStringLiteral("Checked"), bold);
+    const QString rtfName = prog.In("REPORT.RTF");
+    prog.names = {rtfName};
+    ASSERT_TRUE(ed.mnuFileSaveAs_Click());
+    EXPECT_TRUE(Bytes(rtfName).startsWith("{\\rtf1")) << Bytes(rtfName).left(40).toStdString();
+
+    // Open cancelled: nothing changes.
+    const QString before = EditorText();
+    ed.mnuFileOpen_Click();
+    EXPECT_EQ(EditorText(), before);
+    EXPECT_EQ(ed.Text2->text(), rtfName);
+
+    // Open the plain text again and save it again: the same bytes.
+    prog.names = {txt};
+    ed.mnuFileOpen_Click();
+    EXPECT_EQ(EditorText(), report);
+    EXPECT_EQ(ed.Panel1->text(), "File in Use: " + txt);
+    prog.names = {txt};
+    ASSERT_TRUE(ed.mnuFileSaveAs_Click());
+    EXPECT_EQ(Bytes(txt), expected);
+
+    // Open the rich text: formatting kept, text as saved.
+    prog.names = {rtfName};
+    ed.mnuFileOpen_Click();
+    EXPECT_EQ(EditorText(), before);
+    const QTextCharFormat first = ed.RichTextBox1->document()->begin().begin().fragment().charFormat();
+    EXPECT_GE(first.fontWeight(), QFont::Bold);
+
+    // Delete: asked first; No keeps the file, Yes deletes it.
+    prog.answerYes = false;
+    ed.MnuFileDelete_Click();
+    ASSERT_EQ(prog.questions.size(), 1);
+    EXPECT_EQ(prog.questions[0], "Delete File|Are You Sure You Want to Delete this file?");
+    EXPECT_TRUE(QFileInfo::exists(rtfName));
+    prog.answerYes = true;
+    ed.MnuFileDelete_Click();
+    EXPECT_FALSE(QFileInfo::exists(rtfName));
+    EXPECT_TRUE(QFileInfo::exists(txt));
+    EXPECT_EQ(ed.Panel1->text(), "File " + rtfName + " Deleted");
+    EXPECT_EQ(ed.Panel2->text(), "Type: ");
+    EXPECT_TRUE(ed.Text2->text().isEmpty());
+    EXPECT_TRUE(EditorText().isEmpty());
+    // Nothing more to delete.
+    ed.MnuFileDelete_Click();
+    EXPECT_EQ(prog.questions.size(), 2);
+
+    // New.
+    prog.names = {txt};
+    ed.mnuFileOpen_Click();
+    ed.MnuFileNew_Click();
+    EXPECT_TRUE(EditorText().isEmpty());
+    EXPECT_EQ(ed.Panel1->text(), "File in Use: ");
+    EXPECT_EQ(ed.Panel2->text(), "Type: ");
+    EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join("; ").toStdString();
+}
+
+// A file that cannot be written or read is named in a message and nothing
+// is lost: the editor keeps its text, the old file stays whole.
+TEST(OutputEditor, FailuresNameTheFileAndLoseNothing) {
+    Running prog;
+    prog.TakeoffGo();
+    TakeoffForm().MnuFileSaveOutput->trigger();
+    FormFileSave& ed = *OutputEditorIfOpen();
+    const QString text = EditorText();
+
+    const QString nowhere = prog.In("no such folder/report.txt");
+    prog.names = {nowhere};
+    EXPECT_FALSE(ed.mnuFileSaveAs_Click());
+    ASSERT_EQ(prog.messages.size(), 1);
+    EXPECT_TRUE(prog.messages[0].contains(nowhere)) << prog.messages[0].toStdString();
+    EXPECT_EQ(EditorText(), text);
+    EXPECT_EQ(ed.Panel1->text(), "File in Use: ");
+
+    // The old file whole when the new one cannot take its place (a folder
+    // of that name stands where the temporary file would be renamed to).
+    const QString old = prog.In("old.txt");
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old report\r\n");
+    }
+    const QString folder = prog.In("taken.txt");
+    ASSERT_TRUE(QDir().mkpath(folder + "/inside"));
+    prog.names = {folder};
+    EXPECT_FALSE(ed.mnuFileSaveAs_Click());
+    EXPECT_EQ(prog.messages.size(), 2);
+    EXPECT_TRUE(prog.messages[1].contains(folder));
+    EXPECT_EQ(Bytes(old), "old report\r\n");
+    EXPECT_TRUE(QFileInfo(folder + "/inside").isDir());
+
+    // Unreadable: a missing file and a damaged rich text file.
+    prog.names = {prog.In("missing.txt")};
+    ed.mnuFileOpen_Click();
+    ASSERT_EQ(prog.messages.size(), 3);
+    EXPECT_TRUE(prog.messages[2].contains(prog.In("missing.txt")));
+    QByteArray deep = "{\\rtf1 ";
+    deep += QByteArray(5000, '{');
+    {
+        QFile f(prog.In("deep.rtf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(deep);
+    }
+    prog.names = {prog.In("deep.rtf")};
+    ed.mnuFileOpen_Click();
+    ASSERT_EQ(prog.messages.size(), 4);
+    EXPECT_TRUE(prog.messages[3].contains(prog.In("deep.rtf")));
+    EXPECT_EQ(EditorText(), text);
+}
+
+// The load sheet goes through "TempoText.txt" once the weight-and-balance
+// window offers one; until then, and for a landing report of another
+// aircraft, the editor stays empty.
+TEST(OutputEditor, LoadSheetThroughItsFileAndEmptyCases) {
+    Running prog;
+    App.CurrentModule = QStringLiteral("WB");
+    ShowOutputEditor();
+    EXPECT_TRUE(EditorText().isEmpty());
+    OutputEditorIfOpen()->close();
+    test::WaitFor([] { return OutputEditorIfOpen() == nullptr; });
+
+    App.CurrentModule = QStringLiteral("Landing");
+    App.AircraftNo = 2;
+    ShowOutputEditor();
+    EXPECT_TRUE(EditorText().isEmpty());
+    OutputEditorIfOpen()->close();
+    test::WaitFor([] { return OutputEditorIfOpen() == nullptr; });
+
+    LoadSheetSource() = [] {
+        LoadSheetInputs in;
+        in.Date = "14/12/2026";
+        in.RampWeight = 20000.4;
+        return std::optional<LoadSheetInputs>(in);
+    };
+    App.CurrentModule = QStringLiteral("WB");
+    ShowOutputEditor();
+    const QString tempo = AppFilePath(QStringLiteral("TempoText.txt"));
+    const QByteArray file = Bytes(tempo);
+    EXPECT_TRUE(file.startsWith("Weight & Balance, For  N612CV   ")) << file.left(60).toStdString();
+    EXPECT_TRUE(file.contains("\r\nRamp           20000 "));
+    QString shown = QString::fromUtf8(file);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(EditorText(), shown);
+    EXPECT_TRUE(prog.messages.isEmpty());
+
+    // The file cannot be kept (a folder stands in its place): named in a
+    // message, and the sheet is shown all the same.
+    OutputEditorIfOpen()->close();
+    test::WaitFor([] { return OutputEditorIfOpen() == nullptr; });
+    ASSERT_TRUE(QFile::remove(tempo));
+    ASSERT_TRUE(QDir().mkpath(tempo + "/inside"));
+    ShowOutputEditor();
+    LoadSheetSource() = nullptr;
+    ASSERT_EQ(prog.messages.size(), 1);
+    EXPECT_TRUE(prog.messages[0].contains(tempo)) << prog.messages[0].toStdString();
+    EXPECT_EQ(EditorText(), shown);
+}
+
+// Select All, Copy, Paste: the text through the clipboard, a line end after
+// the pasted text and one at the end.
+TEST(OutputEditor, CopyAndPaste) {
+    Running prog;
+    TakeoffForm().MnuFileSaveOutput->trigger();
+    FormFileSave& ed = *OutputEditorIfOpen();
+    ed.RichTextBox1->setPlainText(QStringLiteral("first\nsecond"));
+    QTest::mouseClick(ed.Command7, Qt::LeftButton);
+    QTest::mouseClick(ed.CommandCopy, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "first\nsecond");
+    QTextCursor c = ed.RichTextBox1->textCursor();
+    c.setPosition(6);  // before "second"
+    c.setPosition(9, QTextCursor::KeepAnchor);
+    ed.RichTextBox1->setTextCursor(c);
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::mouseClick(ed.CommandPaste, Qt::LeftButton);
+    EXPECT_EQ(EditorText(), "first\npasted\nsecond\n");
+}
+
+// Ending the program with unsaved edits asks to save them.
+TEST(OutputEditor, UnsavedEditsAreOfferedAtTheEnd) {
+    {
+        Running prog;
+        TakeoffForm().MnuFileSaveOutput->trigger();
+        OutputEditorIfOpen()->RichTextBox1->textCursor().insertText(QStringLiteral("Note"));
+        const QString file = prog.In("kept.txt");
+        prog.names = {file};
+        prog.answerYes = true;
+        SaveSettingsAndEnd();
+        EXPECT_TRUE(ProgramEnded());
+        ASSERT_EQ(prog.questions.size(), 1);
+        EXPECT_TRUE(prog.questions[0].contains("not saved"));
+        EXPECT_TRUE(Bytes(file).startsWith("Note")) << Bytes(file).left(20).toStdString();
+    }
+    {
+        // No edits: no question.
+        Running prog;
+        TakeoffForm().MnuFileSaveOutput->trigger();
+        prog.answerYes = false;
+        SaveSettingsAndEnd();
+        EXPECT_TRUE(ProgramEnded());
+        EXPECT_TRUE(prog.questions.isEmpty());
+    }
+}
+
+// Printing from the editor: the whole report, or the selection, into the PDF.
+TEST(Printing, EditorPrintsToThePdfFile) {
+    Running prog;
+    prog.TakeoffGo();
+    TakeoffForm().MnuFileSaveOutput->trigger();
+    FormFileSave& ed = *OutputEditorIfOpen();
+    QTest::mouseClick(ed.Command5, Qt::LeftButton);
+    const QByteArray pdf = Bytes(prog.pdf);
+    ASSERT_TRUE(pdf.startsWith("%PDF")) << prog.messages.join("; ").toStdString();
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const QString text = Squeezed(PdfText(pdf));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("TAKEOFF,ForN612CVCV612"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("RunwayCondition:Dry")));
+
+    // A long text takes more pages; a selection prints only itself.
+    QString lines;
+    for (int k = 0; k < 300; ++k) lines += QStringLiteral("Line %1\n").arg(k);
+    ed.RichTextBox1->setPlainText(lines);
+    ed.mnuFilePrint_Click();
+    EXPECT_GT(PdfPages(Bytes(prog.pdf)), 3);
+    QTextCursor sel(ed.RichTextBox1->document());
+    sel.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+    ed.RichTextBox1->setTextCursor(sel);
+    ed.mnuFilePrint_Click();
+    const QByteArray part = Bytes(prog.pdf);
+    EXPECT_EQ(PdfPages(part), 1);
+    EXPECT_TRUE(Squeezed(PdfText(part)).startsWith(QStringLiteral("Line0Line1"))) << PdfText(part).toStdString();
+    EXPECT_FALSE(Squeezed(PdfText(part)).contains(QStringLiteral("Line2")));
+    EXPECT_TRUE(prog.messages.isEmpty());
+
+    // A PDF file that cannot be written: the printing error names it.
+    SetPrintToPdfOverride(prog.In("no such folder/print.pdf"));
+    ed.mnuFilePrint_Click();
+    ASSERT_EQ(prog.messages.size(), 1);
+    EXPECT_TRUE(prog.messages[0].startsWith(
+        "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected"));
+    EXPECT_TRUE(prog.messages[0].contains(prog.In("no such folder/print.pdf")));
+}
+
+// No printer and no PDF file: the printing error, and nothing else happens.
+TEST(Printing, WithoutAPrinterThePrintingError) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this computer has a printer";
+    Running prog;
+    SetPrintToPdfOverride(QString());
+    const QByteArray env = qgetenv("CV612_PRINT_PDF");
+    qunsetenv("CV612_PRINT_PDF");
+    TakeoffForm().MnuFileSaveOutput->trigger();
+    OutputEditorIfOpen()->mnuFilePrint_Click();
+    ASSERT_EQ(prog.messages.size(), 1);
+    EXPECT_EQ(prog.messages[0], "Printing Error\r\nMake sure your printer is\r\nturned on and properly "
+                                "connected\r\n\r\nNo printer is set up on this computer.");
+    if (!env.isEmpty()) qputenv("CV612_PRINT_PDF", env);
+}
+
+// The print dialog: the window that opened it is disabled until it closes,
+// however it closes; "Print Screen" prints the window's picture.
+TEST(Printing, PrintDialogPrintsTheWindowAsItLooks) {
+    Running prog;
+    Form1T& t = TakeoffForm();
+    t.mnuFilePrint->trigger();
+    auto dialogs = [] {
+        QList<FormPrint*> out;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<FormPrint*>(w); d && d->isVisible()) out << d;
+        }
+        return out;
+    };
+    ASSERT_EQ(dialogs().size(), 1);
+    FormPrint* d = dialogs()[0];
+    EXPECT_EQ(d->windowTitle(), "Printing Options");
+    EXPECT_EQ(d->Label1->text(), "Print Form As Is.........");
+    EXPECT_EQ(d->CommandPrnGraph->text(), "Print Screen");
+    EXPECT_EQ(d->size(), QSize(Tw(3375) - 8, Tw(2805) - 30));
+    Grab(*d, "FormPrint.png");
+    EXPECT_FALSE(t.isEnabled());
+    QTest::mouseClick(d->CommandCancel, Qt::LeftButton);
+    EXPECT_TRUE(t.isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(prog.pdf));
+    QApplication::processEvents();
+
+    // The close box.
+    t.mnuFilePrint->trigger();
+    ASSERT_EQ(dialogs().size(), 1);
+    EXPECT_FALSE(t.isEnabled());
+    dialogs()[0]->close();
+    EXPECT_TRUE(t.isEnabled());
+
+    // Print Screen.
+    prog.TakeoffGo();
+    t.mnuFilePrint->trigger();
+    ASSERT_EQ(dialogs().size(), 1);
+    QTest::mouseClick(dialogs()[0]->CommandPrnGraph, Qt::LeftButton);
+    EXPECT_TRUE(t.isEnabled());
+    EXPECT_TRUE(dialogs().isEmpty());
+    const QByteArray pdf = Bytes(prog.pdf);
+    ASSERT_TRUE(pdf.startsWith("%PDF")) << prog.messages.join("; ").toStdString();
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_TRUE(pdf.contains("/Subtype /Image") || pdf.contains("/Subtype/Image"));
+    EXPECT_TRUE(prog.messages.isEmpty());
+
+    // From the landing window, Cancel.
+    LandingForm().show();
+    LandingForm().mnuFilePrint->trigger();
+    EXPECT_EQ(App.CurrentModule, "Landing");
+    EXPECT_FALSE(LandingForm().isEnabled());
+    ASSERT_EQ(dialogs().size(), 1);
+    QTest::mouseClick(dialogs()[0]->CommandCancel, Qt::LeftButton);
+    EXPECT_TRUE(LandingForm().isEnabled());
+
+    // Without a printer target the error, and the window usable again.
+    SetPrintToPdfOverride(prog.In("no such folder/x.pdf"));
+    t.mnuFilePrint->trigger();
+    App.CurrentModule = QStringLiteral("Takeoff");
+    ASSERT_EQ(dialogs().size(), 1);
+    QTest::mouseClick(dialogs()[0]->CommandPrnGraph, Qt::LeftButton);
+    EXPECT_EQ(prog.messages.size(), 1);
+    EXPECT_TRUE(t.isEnabled());
+}
+
+TEST(Help, OpensOnQuickStartAndSwitchesTopics) {
+    Running prog;
+    Form1T& t = TakeoffForm();
+    t.mnuHelpMainHelp->trigger();
+    FormHelp1* h = HelpIfOpen();
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_TRUE(t.isEnabled());
+    EXPECT_EQ(h->windowTitle(), "Help Instructions");
+    auto shown = [h] { return h->RTBox1->toPlainText(); };
+    EXPECT_TRUE(shown().startsWith("Quick Start")) << shown().left(40).toStdString();
+    Grab(*h, "FormHelp1.png");
+    const char* captions[] = {"", "Quick Start", "TAKEOFF", "LANDING", "W & B", "PRINTING", "File Saving",
+                              "Airport Database"};
+    for (int k = 1; k <= 7; ++k) {
+        QTest::mouseClick(h->Command[k], Qt::LeftButton);
+        EXPECT_TRUE(shown().startsWith(QString::fromLatin1(captions[k]))) << k << shown().left(40).toStdString();
+        EXPECT_EQ(h->Command[k]->text().replace(QStringLiteral("&&"), QStringLiteral("&")),
+                  QString::fromLatin1(captions[k]));
+    }
+    EXPECT_EQ(h->Command[4]->text(), "W && B");
+    EXPECT_EQ(h->Command[7]->geometry(), QRect(Tw(6065), 0, Tw(1350), Tw(330)));
+    EXPECT_EQ(h->CommandClose->geometry(), QRect(Tw(7500), 0, Tw(750), Tw(400)));
+
+    // TAKEOFF, then shown again from the landing window: the same window and topic.
+    QTest::mouseClick(h->Command[2], Qt::LeftButton);
+    LandingForm().mnuHelpMainHelp->trigger();
+    EXPECT_EQ(HelpIfOpen(), h);
+    EXPECT_TRUE(shown().startsWith("TAKEOFF"));
+
+    // Resized small, it springs back; the text box follows the window.
+    h->resize(100, 100);
+    EXPECT_GE(h->width(), Tw(8450) - 8);
+    EXPECT_GE(h->height(), Tw(4000) - 30);
+    EXPECT_EQ(h->RTBox1->width(), Tw((h->width() + 8) * 15 - 200));
+
+    // A missing document: named in a message; the box keeps what it showed.
+    ASSERT_TRUE(QFile::remove(AppFilePath("dvbh03.hlp")));
+    QTest::mouseClick(h->Command[3], Qt::LeftButton);
+    EXPECT_TRUE(shown().startsWith("TAKEOFF"));
+    ASSERT_EQ(prog.messages.size(), 1);
+    EXPECT_TRUE(prog.messages[0].contains("dvbh03.hlp"));
+
+    // Close, then Main Help: Quick Start again.
+    QTest::mouseClick(h->CommandClose, Qt::LeftButton);
+    test::WaitFor([] { return HelpIfOpen() == nullptr; });
+    EXPECT_EQ(HelpIfOpen(), nullptr);
+    t.mnuHelpMainHelp->trigger();
+    ASSERT_NE(HelpIfOpen(), nullptr);
+    EXPECT_TRUE(HelpIfOpen()->RTBox1->toPlainText().startsWith("Quick Start"));
+}
+
+// On a screen smaller than the window it fits the screen, at its edge.
+TEST(Help, ScreenRule) {
+    EXPECT_EQ(HelpWindowPlacement(QRect(300, 450, 8880, 8100), 9600, 7200), QRect(300, 0, 8880, 6480));
+    EXPECT_EQ(HelpWindowPlacement(QRect(300, 450, 8880, 8100), 8000, 9000), QRect(0, 450, 7600, 8100));
+    EXPECT_EQ(HelpWindowPlacement(QRect(300, 450, 8880, 8100), 8880, 8100), QRect(300, 450, 8880, 8100));
+}
+
+}  // namespace
+}  // namespace cv612
