@@ -285,7 +285,7 @@ TEST(OutputEditor, SaveOpenAndDelete) {
     EXPECT_FALSE(ed.mnuFileSaveAs_Click());
     EXPECT_EQ(prog.fileDialogs.size(), 1);
     EXPECT_EQ(ed.Panel1->text(), "File in Use: ");
-    EXPECT_TRUE(QDir(prog.Folder()).entryList({"*.txt", "*.rtf", "*.RTF"}).isEmpty());
+    EXPECT_TRUE(QDir(prog.Folder()).entryList({"*.rtf", "*.RTF", "report*"}).isEmpty());
 
     const QString txt = prog.In("report.txt");
     prog.names = {txt};
