@@ -86,7 +86,7 @@ def max_jump(line: Line) -> float:
     return worst
 
 
-def _row(deg_offsets, degs, piece, x, deriv=0):
+def design_row(deg_offsets, degs, piece, x, deriv=0):
     """Row of the design matrix: value (or derivative) of one piece at x."""
     n = sum(d + 1 for d in degs)
     r = np.zeros(n)
@@ -97,6 +97,9 @@ def _row(deg_offsets, degs, piece, x, deriv=0):
         elif j >= 1:
             r[o + j] = j * x ** (j - 1)
     return r
+
+
+_row = design_row
 
 
 def fit_line(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
@@ -337,7 +340,7 @@ def same_structure(line: Line, text: str) -> bool:
         float(a) == float(b) for a, b in zip(breaks, line.breaks))
 
 
-def _shift_poly(c, a, b):
+def shift_poly(c, a, b):
     """Coefficients of q(t) = p(a + b t) from those of p (lowest power first)."""
     from math import comb
     n = len(c)
@@ -416,3 +419,6 @@ def assert_given_verbatim(cpp: str, tables: list, given_objs: dict | None = None
                 cs = [str(c) for c in p["c"]] + ["0"] * (5 - len(p["c"]))
                 want = f"    {{{frm}, {int(p['deg'])}, {{{', '.join(cs)}}}}},"
                 assert row == want, (sym, row, want)
+
+
+_shift_poly = shift_poly

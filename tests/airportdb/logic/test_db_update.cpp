@@ -138,6 +138,34 @@ TEST_F(DbUpdateTest, AFailedInstallLeavesTheOldDatabaseWhole) {
     ExpectOldDatabase();
 }
 
+TEST_F(DbUpdateTest, AKilledInstallLeavesEachFileWholeAndTheDateLast) {
+    // A child installs old and new databases by turns and is killed at many
+    // points: each file is always one version whole.
+    std::string oldA = AirportFile("OLD"), oldR = RunwayFile("OLD"), newA, newR;
+    for (int i = 0; i < 3000; ++i) newA += Encoded(kAirportFieldCount, "NEW" + std::to_string(i));
+    for (int i = 0; i < 3000; ++i) newR += Encoded(kRunwayFieldCount, "NEW" + std::to_string(i));
+    for (int point = 0; point < 30; ++point) {
+        ASSERT_TRUE(InstallDatabase(app_, oldA, oldR, "20250101\r\n").ok);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                if (i % 2 == 0) InstallDatabase(app_, newA, newR, "20260101\r\n");
+                else InstallDatabase(app_, oldA, oldR, "20250101\r\n");
+            }
+        }
+        ::usleep(static_cast<useconds_t>(point * point * 9));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const std::string a = Contents(app_ / "Dvbhp1.hlp"), r = Contents(app_ / "Dvbhp2.hlp");
+        const std::string d = Contents(app_ / "DBdatumc.txt");
+        ASSERT_TRUE(a == oldA || a == newA) << point;
+        ASSERT_TRUE(r == oldR || r == newR) << point;
+        ASSERT_TRUE(d == "20250101\r\n" || d == "20260101\r\n") << point;
+    }
+}
+
 TEST_F(DbUpdateTest, MediaMapOntoTheLettersInOrderAndTheFirstWithTheDateFileIsUsed) {
     const fs::path d = dir_ / "cdrom0", e = dir_ / "usb1";
     fs::create_directories(d);  // an empty drive

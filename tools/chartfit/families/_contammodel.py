@@ -41,25 +41,9 @@ def given(obj: dict, label: str) -> fitlib.Line:
     return line
 
 
-def _shift(c, a, b):
-    """Coefficients of q(x) = p(a + b x) from those of p (lowest power first)."""
-    from math import comb
-    out = [0.0] * len(c)
-    for k, ck in enumerate(c):
-        for j in range(k + 1):
-            out[j] += float(ck) * comb(k, j) * a ** (k - j) * b ** j
-    return out
+_shift = fitlib.shift_poly
 
-
-def _row(offs, degs, piece, t, deriv=0):
-    r = np.zeros(int(sum(d + 1 for d in degs)))
-    for j in range(degs[piece] + 1):
-        if deriv == 0:
-            r[offs[piece] + j] = t ** j
-        elif j >= 1:
-            r[offs[piece] + j] = j * t ** (j - 1)
-    return r
-
+_row = fitlib.design_row
 
 def fit(label: str, st: dict, xs, ys, *, points=(), center=0.0, scale=1.0, note="",
         weights=None, c1=False) -> fitlib.Line:

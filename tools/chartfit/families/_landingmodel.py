@@ -25,22 +25,9 @@ VARIANTS = ["Cowl, Closed", "Cowl+Wing, Closed", "OFF, Open", "OFF, Closed"]
 SETS = ["below", "above"]
 
 
-def _shift(c, a, b):
-    """Coefficients of q(t) = p(a + b t) from those of p (lowest power first)."""
-    from math import comb
-    out = [0.0] * len(c)
-    for k, ck in enumerate(c):
-        for j in range(k + 1):
-            out[j] += float(ck) * comb(k, j) * a ** (k - j) * b ** j
-    return out
+_shift = fitlib.shift_poly
 
-
-def _row(offs, degs, piece, t):
-    r = np.zeros(int(sum(d + 1 for d in degs)))
-    for j in range(degs[piece] + 1):
-        r[offs[piece] + j] = t ** j
-    return r
-
+_row = fitlib.design_row
 
 def fit(label, structure, xs, ys, *, center, scale, points=(), fixed=None, note=""):
     """The line of exactly `structure` (chart notation, e.g. 'L 1800 Q 2200 L')

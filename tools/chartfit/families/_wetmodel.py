@@ -11,7 +11,6 @@ powers of x. Deterministic: no random starts, no iteration counts.
 """
 from __future__ import annotations
 
-from math import comb
 
 import numpy as np
 import scipy.linalg
@@ -19,26 +18,9 @@ import scipy.linalg
 import fitlib
 
 
-def _row(offs, degs, piece, t, deriv=0):
-    n = int(sum(d + 1 for d in degs))
-    r = np.zeros(n)
-    o = offs[piece]
-    for j in range(degs[piece] + 1):
-        if deriv == 0:
-            r[o + j] = t ** j
-        elif j >= 1:
-            r[o + j] = j * t ** (j - 1)
-    return r
+_row = fitlib.design_row
 
-
-def _expand(c, a, b):
-    """Coefficients of q(x) = p(a + b x), lowest power first."""
-    out = [0.0] * len(c)
-    for k, ck in enumerate(c):
-        for j in range(k + 1):
-            out[j] += float(ck) * comb(k, j) * a ** (k - j) * b ** j
-    return out
-
+_expand = fitlib.shift_poly
 
 def _solve(A, b, C, d):
     """min |A x - b| subject to C x = d."""
