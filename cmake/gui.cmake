@@ -5,7 +5,8 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Network)
 add_executable(cv612_mkpictures ${CMAKE_SOURCE_DIR}/tools/mkpictures/mkpictures.cpp)
 target_link_libraries(cv612_mkpictures PRIVATE Qt6::Gui)
 set(CV612_DEFAULTS_DIR ${CMAKE_BINARY_DIR}/defaults)
-set(CV612_PICTURES ${CV612_DEFAULTS_DIR}/VelquistSplash.jpg ${CV612_DEFAULTS_DIR}/GoButton.png)
+set(CV612_PICTURES ${CV612_DEFAULTS_DIR}/VelquistSplash.jpg ${CV612_DEFAULTS_DIR}/GoButton.png
+                   ${CV612_DEFAULTS_DIR}/WBCabin.png ${CV612_DEFAULTS_DIR}/WBTakeoffPoint.png)
 add_custom_command(OUTPUT ${CV612_PICTURES}
                    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
                            $<TARGET_FILE:cv612_mkpictures> ${CV612_DEFAULTS_DIR}
@@ -14,7 +15,9 @@ add_custom_command(OUTPUT ${CV612_PICTURES}
 add_custom_target(cv612_pictures DEPENDS ${CV612_PICTURES})
 
 # Data files the program ships as they are (the settings file of a first start).
-set(CV612_SHIPPED_FILES ${CMAKE_SOURCE_DIR}/app/defaults/All82p.ini)
+set(CV612_SHIPPED_FILES ${CMAKE_SOURCE_DIR}/app/defaults/All82p.ini
+    ${CMAKE_SOURCE_DIR}/app/defaults/WBconfig01.txt ${CMAKE_SOURCE_DIR}/app/defaults/WBconfig02.txt
+    ${CMAKE_SOURCE_DIR}/app/defaults/WBconfigNum.txt)
 foreach(f ${CV612_SHIPPED_FILES})
   get_filename_component(_name ${f} NAME)
   configure_file(${f} ${CV612_DEFAULTS_DIR}/${_name} COPYONLY)
