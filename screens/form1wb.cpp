@@ -152,7 +152,9 @@ Form1WB::Form1WB() {
     Load();
 }
 
-Form1WB::~Form1WB() = default;
+Form1WB::~Form1WB() {
+    if (FormWBconfig* ed = WBConfigFormIfLoaded()) delete ed;
+}
 
 void Form1WB::Build() {
     auto* client = new QWidget(this);
@@ -262,6 +264,7 @@ void Form1WB::Build() {
     SetBackColor(Command170All, 0x00C0FFFF);
     CmndClearSeats = MakeButton(Frame1, "CmndClearSeats", "Clear All Seats");
     CommandClear1 = MakeButton(Frame1, "CommandClear1", "Clear All Data");
+    for (QPushButton* b : {Command170All, CmndClearSeats, CommandClear1}) b->setFont(SansFont(8, false));
     PlaceTw(CommandGo1, 9900, 8800, 675, 375);
     PlaceTw(Command170All, 200, 7330, 1875, 350);
     PlaceTw(CmndClearSeats, 2250, 7330, 1575, 350);

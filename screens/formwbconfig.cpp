@@ -58,7 +58,13 @@ FormWBconfig& WBConfigForm(Form1WB* owner) {
 FormWBconfig* WBConfigFormIfLoaded() { return gEditor.data(); }
 
 FormWBconfig::FormWBconfig(Form1WB* owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), owner_(owner) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), owner_(owner) {
+    // A window of its own: a child would be disabled with the window it
+    // disables. It goes when that window goes.
+    connect(owner, &QObject::destroyed, this, [this] {
+        gEditor.clear();
+        deleteLater();
+    });
     setObjectName(QStringLiteral("FormWBconfig"));
     setWindowTitle(QStringLiteral("W&B Configuration"));
     setAttribute(Qt::WA_DeleteOnClose);

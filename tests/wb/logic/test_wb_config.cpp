@@ -288,21 +288,28 @@ TEST(WBConfig, SelectionFile) {
     EXPECT_EQ(EnvelopeCaption(2, "N612CV"), "CG-Envelope N612CV Original Configuration");
 }
 
-TEST(WBConfig, FailedWriteLeavesTheOldFileWhole) {
+TEST(WBConfig, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
     const fs::path dir = fs::temp_directory_path() / "cv612_wbconfig_test";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const fs::path file = dir / kConfigFile1;
     const std::string old = Shipped(kConfigFile1);
-    ASSERT_TRUE(SafeWriteFile(file, old).ok);
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
     Loaded l = LoadWindow(old, 1);
     l.b.TextSeat[1] = "90";
-    const SafeWriteResult r = SafeWriteFile(file, ConfigFileText(CurrentSettingsItems(l.s, l.b)));
+    const std::string text = ConfigFileText(CurrentSettingsItems(l.s, l.b));
+    // A folder where the file should be: the write fails and says why.
+    fs::create_directories(dir / kConfigFile1 / "blocker");
+    SafeWriteResult r = SafeWriteFile(dir / kConfigFile1, text);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.empty());
+    fs::remove_all(dir / kConfigFile1);
+    // A folder that takes no new file (not for root, who may write anyway).
+    const fs::path file = dir / kConfigFile1;
+    ASSERT_TRUE(SafeWriteFile(file, old).ok);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    r = SafeWriteFile(file, text);
     fs::permissions(dir, fs::perms::owner_all);
     if (::geteuid() != 0) {
         EXPECT_FALSE(r.ok);
-        EXPECT_FALSE(r.error.empty());
         EXPECT_EQ(ReadWholeFile(file), std::optional<std::string>(old));
     }
     fs::remove_all(dir);
