@@ -567,6 +567,7 @@ void Form1WB::MakeWBFormsMedium() {
     PlaceTw(CommandGo1, l.GoLeft, l.GoTop, 675, 375);
 
     const int frame1Top = Frame1->y();
+    Frame1HeightTw = l.Frame1Height;
     VScroll1->blockSignals(true);
     if (l.ScrollShown) {
         Frame1->setGeometry(0, frame1Top, Tw(l.Frame1Width), Tw(l.Frame1Height));
@@ -583,9 +584,8 @@ void Form1WB::MakeWBFormsMedium() {
 }
 
 void Form1WB::OnScroll() {
-    const int frame1HeightTw = Frame1->height() * 15;
     VScroll1->blockSignals(true);
-    VScroll1->setRange(0, wb::ScrollMaxOnScroll(frame1HeightTw, wb::kWBWindowHeight));
+    VScroll1->setRange(0, wb::ScrollMaxOnScroll(Frame1HeightTw, wb::kWBWindowHeight));
     VScroll1->blockSignals(false);
     Frame1->move(0, -Tw(VScroll1->value()));
 }

@@ -106,6 +106,8 @@ public:
     // -1 after load and Clear All Data, 0 after every drawing.
     int WBfresh = -1;
     double TOWpercMAC = 0, LDWpercMAC = 0, ZFWpercMAC = 0;
+    // The panel's height in twips as the layout set it.
+    int Frame1HeightTw = 0;
     // The editor's boxes while no editor exists.
     wb::EditorBoxes EditorShadow;
 

@@ -273,3 +273,49 @@ TEST_F(WBWindow, LoadingKeptAcrossASwitchAndFailedSavesReported) {
 
 }  // namespace
 }  // namespace cv612
+
+namespace cv612 {
+namespace {
+
+TEST_F(WBWindow, EditorCountsLayTheWindowOut) {
+    Form1WB& w = Open();
+    w.mnuWBconfig->trigger();
+    FormWBconfig* ed = WBConfigFormIfLoaded();
+    ASSERT_NE(ed, nullptr);
+    ed->Text2->setText("30");
+    ed->Text1->setText("12");
+    ed->NameSeat1[24]->setText("Aft \"jump\" seat, left");
+    ed->TextSeat1[24]->clear();
+    ed->CommandDone->click();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(WBConfigFormIfLoaded(), nullptr);
+    EXPECT_EQ(WB.NumSeats, 24);
+    EXPECT_EQ(WB.NumBaggStations, 10);
+    EXPECT_EQ(w.LabelSeat1[24]->text(), "Aft \"jump\" seat, left");
+    EXPECT_EQ(WB.SeatArm[24], 0);
+    EXPECT_FALSE(w.VScroll1->isHidden());
+    EXPECT_EQ(w.VScroll1->maximum(), 1562);
+    EXPECT_EQ(w.Command170All->y(), Tw(9850));
+    w.VScroll1->setValue(500);
+    EXPECT_EQ(w.VScroll1->maximum(), 2362);
+    EXPECT_EQ(w.Frame1->y(), -Tw(500));
+    // Enter in the baggage count holds it to 1..10 and applies nothing yet.
+    w.mnuWBconfig->trigger();
+    ed = WBConfigFormIfLoaded();
+    ASSERT_NE(ed, nullptr);
+    EXPECT_EQ(ed->Text2->text(), "24");
+    ed->Text1->setText("30");
+    ed->Text1->setFocus();
+    QTest::keyClick(ed->Text1, Qt::Key_Return);
+    EXPECT_EQ(ed->Text1->text(), "10");
+    ed->Text1->setText("0");
+    QTest::keyClick(ed->Text1, Qt::Key_Return);
+    EXPECT_EQ(ed->Text1->text(), "1");
+    EXPECT_EQ(WB.NumBaggStations, 10);
+    ed->CommandCancel->click();
+    EXPECT_EQ(WB.NumBaggStations, 10);
+    EXPECT_TRUE(w.isEnabled());
+}
+
+}  // namespace
+}  // namespace cv612
