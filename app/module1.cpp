@@ -1,8 +1,9 @@
 #include "app/module1.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
-#include "app/app_folder.h"
+#include "common/data_folder.h"
 #include "app/settings.h"
 #include "app/switching.h"
 #include "app/windows.h"
@@ -12,16 +13,24 @@
 
 namespace cv612 {
 
-Module1 App;
-
-void ResetAppState() { App = Module1(); }
+StartupErrorFn& StartupErrorReporter() {
+    static StartupErrorFn fn = [](const QString& message) {
+        QMessageBox::warning(nullptr, QStringLiteral("CV612"), message);
+    };
+    return fn;
+}
 
 void Main() {
     // The closing rules of the main windows.
     InstallClosingRules();
+    // The windows ask for switches and dialogs through the program's navigation.
+    InstallNavigation();
     // 1. The program's folder: the per-user data folder, filled on first start.
     App.AppFolder = ResolveAppFolder();
-    FillFromDefaults(App.AppFolder);
+    // A first start that cannot make its folder or copy its files says so:
+    // the settings would otherwise vanish silently at the end of the run.
+    const QStringList problems = FillFromDefaults(App.AppFolder);
+    if (!problems.isEmpty()) StartupErrorReporter()(problems.join(QStringLiteral("\n\n")));
     // 2. Shared window position.
     App.FormTop = 0;
     App.FormLeft = 0;

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QPixmap>
 
-#include "app/app_folder.h"
+#include "common/data_folder.h"
 #include "app/module1.h"
 #include "app/switching.h"
 #include "app/windows.h"

@@ -10,6 +10,7 @@
 #include "app/splash.h"
 #include "app/windows.h"
 #include "perf/core/rounding.h"
+#include "screens/navigation.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
 #include "screens/form1wb.h"
@@ -48,9 +49,9 @@ void LeaveWB(bool toLanding) {
     wb.SaveCurrentSettings();
     // 3. The hand-over weight: this window's weight when its box shows one,
     // else the weight of an earlier switch.
-    QLineEdit* box = toLanding ? wb.TextLndW : wb.TextTOW;
-    if (!box->text().isEmpty()) App.WBHandoffWeight = toLanding ? WB.WBLDWeight : WB.WBTOWeight;
-    const double otherWeight = toLanding ? WB.WBTOWeight : WB.WBLDWeight;
+    const WBHandOver h = wb.HandOver();
+    if (toLanding ? h.LandingShown : h.TakeoffShown) App.WBHandoffWeight = toLanding ? h.LandingWeight : h.TakeoffWeight;
+    const double otherWeight = toLanding ? h.TakeoffWeight : h.LandingWeight;
     // 4. Show the target; 5. close this window.
     QWidget& target = toLanding ? static_cast<QWidget&>(LandingForm()) : TakeoffForm();
     target.show();
@@ -60,11 +61,15 @@ void LeaveWB(bool toLanding) {
     // 7. The weights into the weight boxes, rounded half up to whole kg.
     if (App.WBHandoffWeight != 0) {
         App.WBHandoffWeight = RoundHalfUp(App.WBHandoffWeight);
-        const QString handed = QString::fromStdString(settings::SettingsNumberText(App.WBHandoffWeight));
-        const QString other = QString::fromStdString(settings::SettingsNumberText(RoundHalfUp(otherWeight)));
+        const std::string handed = settings::SettingsNumberText(App.WBHandoffWeight);
+        const std::string other = settings::SettingsNumberText(RoundHalfUp(otherWeight));
         if (App.AircraftNo == 1) {
-            (toLanding ? LandingForm().Text1[9] : TakeoffForm().Text1[13])->setText(handed);
-            (toLanding ? TakeoffForm().Text1[13] : LandingForm().Text1[9])->setText(other);
+            TakeoffWindowSettings t;
+            LandingWindowSettings l;
+            t.Text1[to_box::ProposedWeight] = toLanding ? other : handed;
+            l.Text1[ld_box::LandingWeight] = toLanding ? handed : other;
+            TakeoffForm().TakeSettings(t);
+            LandingForm().TakeSettings(l);
         }
     }
     // 8.
@@ -74,12 +79,23 @@ void LeaveWB(bool toLanding) {
 // Takeoff or landing to weight and balance.
 void EnterWB(QWidget& left, bool fromTakeoff) {
     RecordPosition(left);
+    // What was typed since the last write goes into the file before the
+    // window left is destroyed and built again from it, as between takeoff
+    // and landing. When the file could not be written (reported), the window
+    // left is only hidden and keeps what it holds. The file names weight and
+    // balance as the current window, the one shown from now on.
+    App.CurrentModule = QStringLiteral("WB");
+    const bool saved = SaveSettings();
     Form1WB& wb = WBForm();
     wb.show();
     wb.move(App.FormLeft / 15, App.FormTop / 15);
-    if (fromTakeoff) UnloadTakeoffForm();
-    else UnloadLandingForm();
-    LoadSettings();
+    if (!saved) {
+        left.hide();
+    } else {
+        if (fromTakeoff) UnloadTakeoffForm();
+        else UnloadLandingForm();
+        LoadSettings();
+    }
     App.CurrentModule = QStringLiteral("WB");
 }
 
@@ -126,7 +142,60 @@ protected:
 
 QPointer<ClosingRules> gRules;
 
+const char* ModuleName(MainWindowId id) {
+    switch (id) {
+        case MainWindowId::Takeoff: return "Takeoff";
+        case MainWindowId::Landing: return "Landing";
+        case MainWindowId::WB: return "WB";
+    }
+    return "";
+}
+
+// What the windows ask for, done by the program.
+class ProgramNavigation : public Navigation {
+public:
+    void SwitchTo(MainWindowId from, MainWindowId to) override {
+        using W = MainWindowId;
+        if (from == W::Takeoff && to == W::Landing) SwitchToLanding();
+        if (from == W::Takeoff && to == W::WB) SwitchTakeoffToWB();
+        if (from == W::Landing && to == W::Takeoff) SwitchToTakeoff();
+        if (from == W::Landing && to == W::WB) SwitchLandingToWB();
+        if (from == W::WB && to == W::Takeoff) SwitchWBToTakeoff();
+        if (from == W::WB && to == W::Landing) SwitchWBToLanding();
+    }
+    void Exit(MainWindowId from) override {
+        if (from == MainWindowId::WB) WBExit();
+        else SaveSettingsAndEnd();
+    }
+    void Open(DialogId dialog, MainWindowId from, QWidget* parent) override {
+        switch (dialog) {
+            case DialogId::About: ShowAbout(); return;
+            case DialogId::Help: ShowNotBuiltYet(parent, "Help"); return;
+            case DialogId::OutputEditor:
+                // The report is composed for the window the editor opens from.
+                App.CurrentModule = QString::fromLatin1(ModuleName(from));
+                ShowNotBuiltYet(parent, "Output Editor");
+                return;
+            case DialogId::Print:
+                App.CurrentModule = QString::fromLatin1(ModuleName(from));
+                ShowNotBuiltYet(parent, "Print");
+                return;
+            case DialogId::AirportDatabase: ShowNotBuiltYet(parent, "Airport Database"); return;
+            case DialogId::DatabaseUpdate: ShowNotBuiltYet(parent, "Database Update"); return;
+        }
+    }
+    TakeoffLandingWindow& TakeoffOrLanding(MainWindowId which) override {
+        if (which == MainWindowId::Landing) return LandingForm();
+        return TakeoffForm();
+    }
+};
+
 }  // namespace
+
+void InstallNavigation() {
+    static ProgramNavigation nav;
+    SetNavigation(&nav);
+}
 
 std::int32_t TwipsFromPixels(int pixels) { return static_cast<std::int32_t>(pixels) * 15; }
 

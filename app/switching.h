@@ -7,9 +7,10 @@
 
 namespace cv612 {
 
-// The switches, one per menu entry. Takeoff <-> landing write the settings
-// file before and read it after; a switch to or from weight and balance
-// writes none and reads it after. Declared for the takeoff and landing
+// The switches, one per menu entry. Takeoff <-> landing and takeoff or
+// landing -> weight and balance write the settings file before and read it
+// after; weight and balance -> takeoff or landing writes the loading to the
+// configuration file and reads the settings file after. Declared for the takeoff and landing
 // menus in app/windows.h: SwitchToLanding (takeoff to landing) and
 // SwitchToTakeoff (landing to takeoff).
 void SwitchTakeoffToWB();
@@ -33,6 +34,10 @@ bool ProgramEnded();
 // closing rules; installed once (Main does it). From then on only these rules
 // end the program, not the closing of the last window.
 void InstallClosingRules();
+
+// Installs the program's navigation, through which the windows ask for the
+// switches above, the Exit menus and the dialogs (Main does it).
+void InstallNavigation();
 
 // Tests: forget that the program was ended and any end still pending.
 void ResetSwitchingForTests();

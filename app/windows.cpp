@@ -16,6 +16,7 @@ namespace cv612 {
 namespace {
 QPointer<Form1T> gTakeoff;
 QPointer<Form1L> gLanding;
+QPointer<Form1WB> gWB;
 QPointer<FormSplash> gSplash;
 QPointer<FormSplash2> gAbout;
 }  // namespace
@@ -49,6 +50,15 @@ void Unload(QPointer<T>& form) {
 
 void UnloadTakeoffForm() { Unload(gTakeoff); }
 void UnloadLandingForm() { Unload(gLanding); }
+
+Form1WB& WBForm() {
+    if (!gWB) gWB = new Form1WB();
+    return *gWB;
+}
+
+bool WBFormLoaded() { return !gWB.isNull(); }
+
+void UnloadWBForm() { Unload(gWB); }
 
 FormSplash* SplashForm() { return gSplash.data(); }
 

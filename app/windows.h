@@ -9,6 +9,7 @@ namespace cv612 {
 
 class Form1T;
 class Form1L;
+class Form1WB;
 class FormSplash;
 class FormSplash2;
 
@@ -19,6 +20,12 @@ bool LandingFormLoaded();
 // Destroys the window and its contents.
 void UnloadTakeoffForm();
 void UnloadLandingForm();
+
+// The weight-and-balance window: referring to it creates it (its load runs
+// then); unloading destroys it and its contents.
+Form1WB& WBForm();
+bool WBFormLoaded();
+void UnloadWBForm();
 
 // The splash window while it exists (nullptr after it closed).
 FormSplash* SplashForm();

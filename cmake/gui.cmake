@@ -34,6 +34,7 @@ if(NOT TARGET cv612screenslogic)
 endif()
 
 file(GLOB CV612_GUI_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/common/*.cpp
      ${CMAKE_SOURCE_DIR}/app/*.cpp
      ${CMAKE_SOURCE_DIR}/screens/*.cpp)
 list(REMOVE_ITEM CV612_GUI_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp)

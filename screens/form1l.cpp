@@ -2,12 +2,10 @@
 
 #include <QMenuBar>
 
-#include "app/module1.h"
-#include "app/switching.h"
-#include "app/windows.h"
+#include "common/app_state.h"
 #include "perf/core/perf_state.h"
 #include "perf/landing/landing.h"
-#include "screens/form1t.h"
+#include "app/logic/settings_file.h"
 #include "screens/logic/airport_file.h"
 #include "screens/logic/landing_logic.h"
 #include "screens/logic/numtext.h"
@@ -18,7 +16,7 @@ namespace {
 constexpr std::uint32_t kWarningText = 0x000F5B16;
 }  // namespace
 
-Form1L::Form1L() : TakeoffLandingWindow("Landing") {
+Form1L::Form1L() : TakeoffLandingWindow("Landing", MainWindowId::Landing) {
     setObjectName(QStringLiteral("Form1L"));
     BuildControls();
     BuildMenus();
@@ -29,23 +27,23 @@ Form1L::Form1L() : TakeoffLandingWindow("Landing") {
 }
 
 void Form1L::BuildControls() {
-    UseInputArrays(Text1, Label1, UnitLabel);
+    UseInputArrays(Text1, Label1, UnitLabel, kLandingBoxes);
     BuildBackPanel();
-    BuildInputBoxes(InputScreen::Landing, 9, 9);
+    BuildInputBoxes(InputScreen::Landing, 9);
 
     FrameAirportInfo = BuildInputFrame("FrameAirportInfo", "Airport Information:", {60, 360, 4215, 1600},
                                        {2100, 135, 1900, 3180, 800},
-                                       {{1, 1, "Field Elevation", "ft", 300},
-                                        {2, 2, "Runway Heading", "deg", 585},
-                                        {3, 3, "Runway Length", "m", 900},
-                                        {4, 4, "Runway Slope", "%", 1200}});
+                                       {{ld_box::Elevation, 1, 300},
+                                        {ld_box::RunwayHeading, 2, 585},
+                                        {ld_box::RunwayLength, 3, 900},
+                                        {ld_box::RunwaySlope, 4, 1200}});
     Label1[4]->setToolTip(QStringLiteral("Runway Gradient"));
 
     Frame0WX = BuildInputFrame("Frame0WX", "Weather Info.", {4320, 360, 4395, 1600}, {2220, 180, 2000, 3300, 900},
-                               {{5, 5, "Altimeter Setting", "in-Hg", 300},
-                                {6, 6, "Temperature", "", 600},
-                                {7, 7, "Wind Direction", "deg", 900},
-                                {8, 8, "Wind Speed", "Kts", 1200}});
+                               {{ld_box::Altimeter, 5, 300},
+                                {ld_box::Temperature, 6, 600},
+                                {ld_box::WindDirection, 7, 900},
+                                {ld_box::WindSpeed, 8, 1200}});
     Label7 = UnitLabel[5];
     Label7->setObjectName(QStringLiteral("Label7"));
     Label8 = UnitLabel[6];
@@ -87,7 +85,7 @@ void Form1L::BuildControls() {
     FrameASK->hide();
     for (VbOption* o : {OptionEAI1, OptionBLD1, OptionTR1, OptionASK1}) o->setChecked(true);
 
-    Label1[9]->setText(QStringLiteral("Landing Weight"));
+    Label1[9]->setText(QString::fromLatin1(kLandingBoxes[ld_box::LandingWeight - 1].meaning));
     PlaceTw(Label1[9], 4740, 2070, 1700, 255);
     PlaceTw(Text1[9], 6540, 2040, 1000, 300);
 
@@ -108,7 +106,7 @@ void Form1L::BuildControls() {
     TextOutputB = MakeOutputBox("TextOutputB", {5400, 4875, 4820, 4680}, 11.25);
 
     // Keyboard order of the boxes as laid out, elevation first.
-    SetBoxTabOrder({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    SetBoxTabOrder();
 
     ConnectCommonControls();
     connect(CommandCopyT, &QPushButton::clicked, this, [this] { CommandCopyT_Click(); });
@@ -146,8 +144,6 @@ void Form1L::BuildMenus() {
     BuildHelpMenu();
 
     ConnectCommonMenus(mnuFileData, mnuFileUpdates, mnuAirportsUpdates);
-    connect(mnuTakeoff, &QAction::triggered, this, [] { SwitchToTakeoff(); });
-    connect(mnuWB, &QAction::triggered, this, [] { SwitchLandingToWB(); });
 }
 
 void Form1L::Load() {
@@ -229,18 +225,8 @@ void Form1L::ApplyDefaultChoices() {
     SelectVrefIncrement(0);
 }
 
-void Form1L::OnNavKey(int box, int key) {
-    if (key == Qt::Key_Up) {
-        TryFocus(Text1[box == 1 ? 9 : box - 1]);
-    } else if (key == Qt::Key_Down) {
-        TryFocus(Text1[box == 9 ? 1 : box + 1]);
-    } else {
-        TryFocus(box == 9 ? static_cast<QWidget*>(CommandGo1) : Text1[box + 1]);
-    }
-}
-
 void Form1L::CommandClear1_Click() {
-    for (int i = 1; i <= 9; ++i) Text1[i]->setText(QStringLiteral("0"));
+    for (const BoxDef& b : kLandingBoxes) Text1[b.index]->setText(QStringLiteral("0"));
     TextInfo[1]->clear();
     OptionEAI1->setChecked(true);
     OptionEAI_Click(1);
@@ -252,7 +238,7 @@ void Form1L::CommandClear1_Click() {
 }
 
 void Form1L::CommandCopyT_Click() {
-    CopyAirportAndWeather(TakeoffForm());
+    CopyAirportAndWeather(Nav().TakeoffOrLanding(MainWindowId::Takeoff));
 }
 
 void Form1L::ShowOutput(const ScreenOutput& out) {
@@ -263,7 +249,7 @@ void Form1L::ShowOutput(const ScreenOutput& out) {
 
 void Form1L::CommandGo1_Click() {
     LandingEntry e;
-    ReadBoxes(e.Text1, 9);
+    ReadBoxes(e.Text1);
     e.OptionEAI = CheckedOf({OptionEAI1, OptionEAI2, OptionEAI3});
     e.OptionBLD = CheckedOf({OptionBLD1, OptionBLD2});
     e.OptionTR = CheckedOf({OptionTR1, OptionTR2, OptionTR3});
@@ -273,7 +259,7 @@ void Form1L::CommandGo1_Click() {
     e.MaxTOWeight = App.MaxTOWeight;
 
     const LandingCheck c = CheckLandingEntry(e);
-    WriteBackBoxes(c.Text1, 9);
+    WriteBackBoxes(c.Text1);
     StoreLandingCheck(c);
     App.LDAntiIceSel = c.LDAntiIceSel;
     App.LDBleedSel = c.LDBleedSel;
@@ -292,12 +278,83 @@ void Form1L::CommandGo1_Click() {
     TryFocus(Text1[1]);
 }
 
-void Form1L::mnuFileOpen_Click() {
-    const auto items = OpenAirportFile(kAirportItemsLanding);
-    if (!items) return;  // cancelled, unreadable or short: no box changes
-    if (App.AircraftNo != 1) return;
-    TextInfo[1]->setText(ToQ((*items)[0]));
-    for (int i = 1; i <= 8; ++i) Text1[i]->setText(ToQ((*items)[i]));
+void Form1L::mnuFileOpen_Click() { OpenAirportFile(kAirportItemsLanding, App.AircraftNo == 1); }
+
+LandingWindowSettings Form1L::HandOutSettings() {
+    LandingWindowSettings s;
+    for (const BoxDef& b : kLandingBoxes) s.Text1[b.index] = ToStd(Text1[b.index]->text());
+    s.AirportName = ToStd(TextInfo[1]->text());
+    // The Vref increment the pilot chose, as its list position x 5; with no
+    // entry selected the stored value stays.
+    const int vref = ComboVref->currentIndex();
+    if (vref >= 0) App.ComboVrefSetting = settings::ComboVrefSettingOf(vref);
+    s.ComboVrefSetting = App.ComboVrefSetting;
+    s.LDRwyCond = App.LDRwyCond;
+    s.LDAntiIceSel = App.LDAntiIceSel;
+    if (OptionBLD1->isChecked()) App.LDBleedSel = 0;
+    else if (OptionBLD2->isChecked()) App.LDBleedSel = 1;
+    s.LDBleedSel = App.LDBleedSel;
+    s.LDTRSel = App.LDTRSel;
+    s.LDAntiSkidSel = App.LDAntiSkidSel;
+    s.ContamDepth = App.ContamDepth;
+    return s;
+}
+
+void Form1L::TakeSettings(const LandingWindowSettings& s) {
+    auto select = [](QAbstractButton* b) { b->setChecked(true); };
+    if (s.ComboVrefSetting) {
+        App.ComboVrefSetting = *s.ComboVrefSetting;
+        SelectVrefIncrement(settings::VrefListPosition(*s.ComboVrefSetting));
+    }
+    // A runway condition beyond the list is taken as damaged.
+    if (s.LDRwyCond && *s.LDRwyCond >= 0 && *s.LDRwyCond <= 5) {
+        App.LDRwyCond = *s.LDRwyCond;
+        SelectRunwayCondition(*s.LDRwyCond);
+    }
+    if (s.LDAntiIceSel) {
+        App.LDAntiIceSel = *s.LDAntiIceSel;
+        const std::array<VbOption*, 3> eai{OptionEAI1, OptionEAI2, OptionEAI3};
+        if (*s.LDAntiIceSel >= 0 && *s.LDAntiIceSel <= 2) {
+            select(eai[static_cast<std::size_t>(*s.LDAntiIceSel)]);
+            OptionEAI_Click(*s.LDAntiIceSel + 1);
+        }
+    }
+    if (s.LDBleedSel) {
+        App.LDBleedSel = *s.LDBleedSel;
+        if (*s.LDBleedSel == 0) select(OptionBLD1);
+        if (*s.LDBleedSel == 1) select(OptionBLD2);
+    }
+    if (s.LDTRSel) {
+        App.LDTRSel = *s.LDTRSel;
+        const std::array<VbOption*, 3> tr{OptionTR1, OptionTR2, OptionTR3};  // 2, 1, 0 operative
+        if (*s.LDTRSel >= 0 && *s.LDTRSel <= 2) {
+            select(tr[static_cast<std::size_t>(2 - *s.LDTRSel)]);
+            OptionTR_Click(3 - *s.LDTRSel);
+        }
+    }
+    if (s.LDAntiSkidSel) {
+        App.LDAntiSkidSel = *s.LDAntiSkidSel;
+        if (*s.LDAntiSkidSel == 1) {
+            select(OptionASK1);
+            OptionASK_Click(1);
+        }
+        if (*s.LDAntiSkidSel == 0) {
+            select(OptionASK2);
+            OptionASK_Click(2);
+        }
+    }
+    for (const BoxDef& b : kLandingBoxes)
+        if (const auto& text = s.Text1[b.index]) Text1[b.index]->setText(ToQ(*text));
+    if (s.AirportName) TextInfo[1]->setText(ToQ(*s.AirportName));
+    if (s.ContamDepth) {
+        App.ContamDepth = *s.ContamDepth;
+        TextDepth1->setText(ToQ(settings::SettingsNumberText(*s.ContamDepth)));
+    }
+}
+
+void Form1L::FinishTakingSettings() {
+    const QRect g = FrameACconfig->geometry();
+    FrameACconfig->resize(g.width(), Tw(App.LDRwyCond < 2 ? 1650 : 2800));
 }
 
 }  // namespace cv612

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <array>
 
+#include "screens/logic/window_settings.h"
 #include "screens/takeoff_landing_window.h"
 
 namespace cv612 {
@@ -22,7 +23,7 @@ public:
 
     // Input boxes Text1(1..9), captions Label1(0..9), unit labels by box
     // (the altimeter unit is Label7, the temperature unit Label8).
-    std::array<VbTextBox*, 10> Text1{};
+    std::array<VbTextBox*, kLandingBoxCount + 1> Text1{};
     std::array<QLabel*, 10> Label1{};
     std::array<QLabel*, 10> UnitLabel{};
     QLabel* Label7 = nullptr;
@@ -44,6 +45,15 @@ public:
     void ApplyDefaultChoices();
     void SelectVrefIncrement(int index);
 
+    // The window's texts and choices as the settings file keeps them; the
+    // bleed choice is also stored as the window's own copy (App).
+    LandingWindowSettings HandOutSettings();
+    // Takes in every item present, each as the user's entry or click would.
+    void TakeSettings(const LandingWindowSettings& s);
+    // What follows the reading of the settings file: the height of the
+    // configuration frame by the runway condition.
+    void FinishTakingSettings();
+
     void CommandGo1_Click() override;
     void CommandClear1_Click() override;
     void CommandCopyT_Click();
@@ -62,7 +72,6 @@ private:
     void BuildControls();
     void BuildMenus();
     void Load();
-    void OnNavKey(int box, int key) override;
 };
 
 }  // namespace cv612

@@ -6,12 +6,9 @@
 
 #include <algorithm>
 
-#include "app/module1.h"
-#include "app/switching.h"
-#include "app/windows.h"
+#include "common/app_state.h"
 #include "perf/core/perf_state.h"
 #include "perf/core/takeoff.h"
-#include "screens/form1l.h"
 #include "screens/logic/airport_file.h"
 #include "screens/logic/takeoff_logic.h"
 
@@ -23,7 +20,7 @@ const char* const kWeightNotLimited = "Weight Not Limited!";
 
 }  // namespace
 
-Form1T::Form1T() : TakeoffLandingWindow("Takeoff") {
+Form1T::Form1T() : TakeoffLandingWindow("Takeoff", MainWindowId::Takeoff) {
     setObjectName(QStringLiteral("Form1T"));
     BuildControls();
     BuildMenus();
@@ -34,26 +31,26 @@ Form1T::Form1T() : TakeoffLandingWindow("Takeoff") {
 }
 
 void Form1T::BuildControls() {
-    UseInputArrays(Text1, Label1, UnitLabel);
+    UseInputArrays(Text1, Label1, UnitLabel, kTakeoffBoxes);
     BuildBackPanel();
-    BuildInputBoxes(InputScreen::Takeoff, 15, 14);
+    BuildInputBoxes(InputScreen::Takeoff, 14);
 
     // Airport information.
     FrameAirportInfo = BuildInputFrame("FrameAirportInfo", "Airport Information:", {60, 400, 4215, 2175},
                                        {2460, 180, 2200, 3540, 600},
-                                       {{1, 1, "Airport Elevation", "ft", 240, 300},
-                                        {2, 2, "Runway Heading", "deg", 540, 300},
-                                        {3, 3, "Runway Length", "m", 840, 300},
-                                        {14, 0, "Clearway Length", "m", 1140, 300},
-                                        {15, 14, "Stopway Length", "m", 1440, 300},
-                                        {4, 4, "Runway Slope", "%", 1740, 360}});
+                                       {{to_box::Elevation, 1, 240},
+                                        {to_box::RunwayHeading, 2, 540},
+                                        {to_box::RunwayLength, 3, 840},
+                                        {to_box::Clearway, 0, 1140},
+                                        {to_box::Stopway, 14, 1440},
+                                        {to_box::RunwaySlope, 4, 1740, 360}});
 
     // Weather.
     Frame0WX = BuildInputFrame("Frame0WX", "Weather Info.", {4320, 400, 4395, 1515}, {2700, 120, 2500, 3780, 600},
-                               {{5, 5, "Altimeter Setting", "in-Hg", 240, 300},
-                                {6, 6, "Temperature", "", 540, 300},
-                                {7, 7, "Wind Direction", "deg", 840, 300},
-                                {8, 8, "Wind Speed", "Kts", 1140, 300}});
+                               {{to_box::Altimeter, 5, 240},
+                                {to_box::Temperature, 6, 540},
+                                {to_box::WindDirection, 7, 840},
+                                {to_box::WindSpeed, 8, 1140}});
     Label8 = UnitLabel[6];
     Label8->setObjectName(QStringLiteral("Label8"));
 
@@ -103,7 +100,7 @@ void Form1T::BuildControls() {
     for (VbOption* o : {OptionFlaps1, OptionEAI1, OptionBLD1, OptionAPR1, OptionTR1, OptionASK1}) o->setChecked(true);
 
     // Proposed weight.
-    Label1[13]->setText(QStringLiteral("Proposed Weight"));
+    Label1[13]->setText(QString::fromLatin1(kTakeoffBoxes[to_box::ProposedWeight - 1].meaning));
     PlaceTw(Label1[13], 4440, 3850 + 30, 2025, 300);
     PlaceTw(Text1[13], 6600, 3840, 1000, 300);
     CheckWeight[1] = new QCheckBox(QStringLiteral("Use Proposed Weight"), Frame0);
@@ -138,7 +135,7 @@ void Form1T::BuildControls() {
 
     // Handlers.
     // Keyboard order of the boxes as laid out, elevation first.
-    SetBoxTabOrder({1, 2, 3, 14, 15, 4, 5, 6, 7, 8, 9, 10, 13});
+    SetBoxTabOrder();
 
     ConnectCommonControls();
     connect(CommandCopyL, &QPushButton::clicked, this, [this] { CommandCopyL_Click(); });
@@ -170,8 +167,6 @@ void Form1T::BuildMenus() {
 
     ConnectCommonMenus(mnuFileDatabase, mnuFileUpdate, mnuAirportsUpdate);
     connect(mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
-    connect(mnuLanding, &QAction::triggered, this, [] { SwitchToLanding(); });
-    connect(mnuWB, &QAction::triggered, this, [] { SwitchTakeoffToWB(); });
     connect(mnuOptionsSIDperc, &QAction::triggered, this, [this] { mnuOptionsSIDperc_Click(); });
     connect(mnuOptionsSIDftnm, &QAction::triggered, this, [this] { mnuOptionsSIDftnm_Click(); });
     connect(mnuOptionsObsDistFT, &QAction::triggered, this, [this] { mnuOptionsObsDist_Click(0); });
@@ -201,12 +196,12 @@ void Form1T::Load() {
     // 8. Boxes 1 to 13.
     for (int i = 1; i <= 13; ++i) Text1[i]->setText(QStringLiteral("0"));
     // 10. Obstacle/SID frame.
-    ShowSIDFrameForLoad();
+    ShowSIDFrameOfMode();
     // 9. Window size of the design.
     SizeVbWindow(this, Frame0, 9885, 9855);
 }
 
-void Form1T::ShowSIDFrameForLoad() {
+void Form1T::ShowSIDFrameOfMode() {
     const int mode = static_cast<int>(Perf.ObsSIDMode);
     if (mode == 1) {
         Label1[9]->setText(QStringLiteral("Required SID Gradient (ft/nm)"));
@@ -352,29 +347,8 @@ void Form1T::OptionEAI_Click(int button) {
     App.TOAntiIceSel = Perf.EngAntiIce;
 }
 
-void Form1T::OnNavKey(int box, int key) {
-    // Focus order of the arrow keys (0: no move).
-    static const std::array<int, 16> up{0, 13, 1, 2, 15, 4, 5, 6, 7, 8, 9, 0, 0, 8, 3, 14};
-    static const std::array<int, 16> down{0, 2, 3, 14, 5, 6, 7, 8, 13, 10, 11, 0, 0, 1, 15, 4};
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        const int to = (key == Qt::Key_Up ? up : down)[box];
-        if (to > 0) TryFocus(Text1[to]);
-        return;
-    }
-    // Enter moves forward.
-    if (box == 13) {
-        TryFocus(CommandGo1);
-    } else if (box == 3) {
-        TryFocus(Text1[14]);
-    } else if (box == 15) {
-        TryFocus(Text1[4]);
-    } else if (box < 15) {
-        TryFocus(Text1[box + 1]);
-    }
-}
-
 void Form1T::CommandClear1_Click() {
-    for (int i = 1; i <= 15; ++i) Text1[i]->setText(QStringLiteral("0"));
+    for (const BoxDef& b : kTakeoffBoxes) Text1[b.index]->setText(QStringLiteral("0"));
     TextInfo[1]->clear();
     OptionFlaps1->setChecked(true);
     OptionEAI1->setChecked(true);
@@ -388,7 +362,7 @@ void Form1T::CommandClear1_Click() {
 }
 
 void Form1T::CommandCopyL_Click() {
-    CopyAirportAndWeather(LandingForm());
+    CopyAirportAndWeather(Nav().TakeoffOrLanding(MainWindowId::Landing));
 }
 
 void Form1T::ShowOutput(const ScreenOutput& out) {
@@ -399,7 +373,7 @@ void Form1T::ShowOutput(const ScreenOutput& out) {
 
 void Form1T::CommandGo1_Click() {
     TakeoffEntry e;
-    ReadBoxes(e.Text1, 15);
+    ReadBoxes(e.Text1);
     e.OptionFlaps = CheckedOf({OptionFlaps1, OptionFlaps2});
     e.OptionEAI = CheckedOf({OptionEAI1, OptionEAI2, OptionEAI3});
     e.OptionBLD = CheckedOf({OptionBLD1, OptionBLD2});
@@ -414,7 +388,7 @@ void Form1T::CommandGo1_Click() {
     e.MaxTOWeight = App.MaxTOWeight;
 
     const TakeoffCheck c = CheckTakeoffEntry(e);
-    WriteBackBoxes(c.Text1, 15);
+    WriteBackBoxes(c.Text1);
     StoreTakeoffCheck(c, App.MinTOWeight);
     App.TOBleedSel = c.TOBleedSel;
     App.TOAntiIceSel = c.TOAntiIceSel;
@@ -441,7 +415,8 @@ void Form1T::mnuFileSave_Click() {
     if (name.isEmpty()) return;
     AirportItems items;
     items[0] = ToStd(TextInfo[1]->text());
-    for (int i = 1; i <= 13; ++i) items[i] = ToStd(Text1[i]->text());
+    for (const BoxDef& b : kTakeoffBoxes)
+        if (b.airportItem > 0) items[static_cast<std::size_t>(b.airportItem - 1)] = ToStd(Text1[b.index]->text());
     // The previous file stays whole when the save fails; say so rather than
     // let the pilot believe the runway was kept.
     if (!WriteAirportFile(std::filesystem::path(name.toStdU16String()), items)) {
@@ -450,11 +425,116 @@ void Form1T::mnuFileSave_Click() {
     }
 }
 
-void Form1T::mnuFileOpen_Click() {
-    const auto items = OpenAirportFile(kAirportFileItems);
-    if (!items) return;  // cancelled, unreadable or short: no box changes
-    TextInfo[1]->setText(ToQ((*items)[0]));
-    for (int i = 1; i <= 13; ++i) Text1[i]->setText(ToQ((*items)[i]));
+void Form1T::mnuFileOpen_Click() { OpenAirportFile(kAirportFileItems); }
+
+void Form1T::ShowObsSIDCaptionsOfMode() {
+    const double m = Perf.ObsSIDMode;
+    if (m == 0 || m == 1 || m == 2) ShowSIDFrameOfMode();
+}
+
+TakeoffWindowSettings Form1T::HandOutSettings() {
+    TakeoffWindowSettings s;
+    for (const BoxDef& b : kTakeoffBoxes) s.Text1[b.index] = ToStd(Text1[b.index]->text());
+    s.AirportName = ToStd(TextInfo[1]->text());
+    s.ObsSIDMode = Perf.ObsSIDMode;
+    App.UseProposedWt = static_cast<std::int16_t>(CheckWeight[1]->isChecked() ? 1 : 0);
+    s.UseProposedWt = App.UseProposedWt;
+    s.FlapChoice = static_cast<std::int16_t>(OptionFlaps1->isChecked() ? 1 : OptionFlaps2->isChecked() ? 2 : 0);
+    // A choice whose buttons are all off keeps the window's own copy.
+    if (OptionEAI1->isChecked()) App.TOAntiIceSel = 0;
+    else if (OptionEAI2->isChecked()) App.TOAntiIceSel = 1;
+    s.TOAntiIceSel = App.TOAntiIceSel;
+    if (OptionTR1->isChecked()) App.TOTRSel = 1;
+    else if (OptionTR2->isChecked()) App.TOTRSel = 0;
+    s.TOTRSel = App.TOTRSel;
+    if (OptionAPR1->isChecked()) App.TOAPRSel = 1;
+    else if (OptionAPR2->isChecked()) App.TOAPRSel = 0;
+    s.TOAPRSel = App.TOAPRSel;
+    if (OptionBLD1->isChecked()) App.TOBleedSel = 0;
+    else if (OptionBLD2->isChecked()) App.TOBleedSel = 1;
+    s.TOBleedSel = App.TOBleedSel;
+    s.UseStdFpath = App.UseStdFpath;
+    s.TORwyCond = App.TORwyCond;
+    s.SIDPercSel = App.SIDPercSel;
+    s.ObsDistUnit = App.ObsDistUnit;
+    return s;
+}
+
+namespace {
+// Selects an option button as a click would (its handler, if any, runs).
+void Select(QAbstractButton* b) { b->setChecked(true); }
+}  // namespace
+
+void Form1T::TakeSettings(const TakeoffWindowSettings& s) {
+    for (const BoxDef& b : kTakeoffBoxes)
+        if (const auto& text = s.Text1[b.index]) Text1[b.index]->setText(ToQ(*text));
+    if (s.ObsSIDMode) {
+        Perf.ObsSIDMode = *s.ObsSIDMode;
+        ShowObsSIDCaptionsOfMode();
+    }
+    if (s.UseProposedWt) {
+        App.UseProposedWt = *s.UseProposedWt;
+        CheckWeight[1]->setChecked(*s.UseProposedWt == 1);
+        CheckWeight_Click();
+    }
+    if (s.FlapChoice) {
+        if (*s.FlapChoice == 1) Select(OptionFlaps1);
+        if (*s.FlapChoice == 2) Select(OptionFlaps2);
+    }
+    if (s.TOAntiIceSel) {
+        App.TOAntiIceSel = *s.TOAntiIceSel;
+        const std::array<VbOption*, 3> eai{OptionEAI1, OptionEAI2, OptionEAI3};
+        if (*s.TOAntiIceSel >= 0 && *s.TOAntiIceSel <= 2) {
+            Select(eai[static_cast<std::size_t>(*s.TOAntiIceSel)]);
+            OptionEAI_Click(*s.TOAntiIceSel + 1);
+        }
+    }
+    if (s.TOTRSel) {
+        App.TOTRSel = *s.TOTRSel;
+        if (*s.TOTRSel == 1) Select(OptionTR1);
+        if (*s.TOTRSel == 0) Select(OptionTR2);
+    }
+    if (s.TOAPRSel) {
+        App.TOAPRSel = *s.TOAPRSel;
+        if (*s.TOAPRSel == 1) Select(OptionAPR1);
+        if (*s.TOAPRSel == 0) Select(OptionAPR2);
+    }
+    if (s.TOBleedSel) {
+        App.TOBleedSel = *s.TOBleedSel;
+        if (*s.TOBleedSel == 0) Select(OptionBLD1);
+        if (*s.TOBleedSel == 1) Select(OptionBLD2);
+    }
+    if (s.UseStdFpath) {
+        App.UseStdFpath = *s.UseStdFpath;
+        App.StdFpathOff = static_cast<std::int16_t>(*s.UseStdFpath != 1 ? 1 : 0);
+        MnuUseStdFpath->setCheckable(true);
+        MnuUseStdFpath->setChecked(*s.UseStdFpath == 1);
+    }
+    // A runway condition beyond the list is taken as damaged: the list has
+    // no such entry and the computations no such runway.
+    if (s.TORwyCond && *s.TORwyCond >= 0 && *s.TORwyCond <= 6) App.TORwyCond = *s.TORwyCond;
+    if (s.AirportName) TextInfo[1]->setText(ToQ(*s.AirportName));
+    if (s.SIDPercSel) App.SIDPercSel = *s.SIDPercSel;
+    if (s.ObsDistUnit) App.ObsDistUnit = *s.ObsDistUnit;
+}
+
+void Form1T::FinishTakingSettings() {
+    // Reversers frame, then the runway-condition list (its click sets the
+    // frame again and the computation's runway condition).
+    FrameTR->setVisible(App.TORwyCond > 0);
+    SelectRunwayCondition(App.TORwyCond);
+    ShowObsSIDCaptionsOfMode();
+    // SID unit, its menu checks and, in SID mode, the gradient caption.
+    AssignSIDoptions();
+    // Obstacle-distance unit.
+    const int unit = App.ObsDistUnit;
+    if (unit == 0 || unit == 1 || unit == 2) {
+        SetDistanceChecks();
+        if (Perf.ObsSIDMode == 2) {
+            Label1[9]->setText(QStringLiteral("Obstacle True Height (ft)"));
+            Label1[10]->setText(DistanceCaption(unit));
+        }
+    }
 }
 
 }  // namespace cv612

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <array>
 
+#include "screens/logic/window_settings.h"
 #include "screens/takeoff_landing_window.h"
 
 namespace cv612 {
@@ -24,7 +25,7 @@ public:
 
     // Input boxes Text1(1..15) and their captions Label1(0..14); unit labels
     // by box index (the temperature unit is Label8).
-    std::array<VbTextBox*, 16> Text1{};
+    std::array<VbTextBox*, kTakeoffBoxCount + 1> Text1{};
     std::array<QLabel*, 16> Label1{};
     std::array<QLabel*, 16> UnitLabel{};
     QLabel* Label2 = nullptr;
@@ -64,8 +65,20 @@ public:
     void UpdateComboAttn1() {}
     // The choices of a first start, each set as a click would set it.
     void ApplyDefaultChoices();
-    // The obstacle/SID frame for ObsSIDMode as the window's loading shows it.
-    void ShowSIDFrameForLoad();
+    // The obstacle/SID captions and frame height of the stored ObsSIDMode
+    // (0, 1 or 2); any other mode leaves them as they are.
+    void ShowObsSIDCaptionsOfMode();
+
+    // The window's texts and choices as the settings file keeps them; the
+    // choices derived from the buttons are also stored as the window's own
+    // copies (App).
+    TakeoffWindowSettings HandOutSettings();
+    // Takes in every item present, each as the user's entry or click would.
+    void TakeSettings(const TakeoffWindowSettings& s);
+    // What follows the reading of the settings file: the reversers frame and
+    // the runway-condition list, the obstacle/SID captions, the SID unit and
+    // the obstacle-distance unit with their menu checks.
+    void FinishTakingSettings();
 
     // Event handlers.
     void CommandGo1_Click() override;
@@ -95,8 +108,10 @@ private:
     void BuildControls();
     void BuildMenus();
     void Load();
-    void OnNavKey(int box, int key) override;
     void SetDistanceChecks();
+    // The obstacle/SID captions and frame height of ObsSIDMode; a mode other
+    // than 1 or 2 shows the "Neither" frame.
+    void ShowSIDFrameOfMode();
 };
 
 }  // namespace cv612

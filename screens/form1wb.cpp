@@ -8,12 +8,11 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/app_folder.h"
 #include "app/logic/safe_write.h"
-#include "app/module1.h"
-#include "app/switching.h"
-#include "app/windows.h"
+#include "common/app_state.h"
+#include "common/data_folder.h"
 #include "screens/formwbconfig.h"
+#include "screens/navigation.h"
 #include "screens/logic/numtext.h"
 #include "wb/logic/wb_envelope.h"
 #include "wb/logic/wb_keys.h"
@@ -24,8 +23,6 @@ namespace cv612 {
 int Form1WB::SaveCurrentSettingsCalls = 0;
 
 namespace {
-
-QPointer<Form1WB> gWB;
 
 constexpr std::uint32_t kPanelColor = 0x00DBEDF4;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
@@ -115,26 +112,6 @@ void EnvelopeFrame::paintEvent(QPaintEvent* e) {
 }
 
 // --- the window ----------------------------------------------------------
-
-Form1WB& WBForm() {
-    if (!gWB) {
-        gWB = new Form1WB();
-    }
-    return *gWB;
-}
-
-bool WBFormLoaded() { return !gWB.isNull(); }
-
-void UnloadWBForm() {
-    if (!gWB) return;
-    // Hidden and gone for the program at once; the object itself goes when
-    // control is back in the event loop, since a menu of the window may be
-    // the caller.
-    Form1WB* w = gWB.data();
-    gWB.clear();
-    w->hide();
-    w->deleteLater();
-}
 
 std::function<void(QWidget*, const QString&)>& Form1WB::MessageBox() {
     static std::function<void(QWidget*, const QString&)> fn = [](QWidget* parent, const QString& text) {
@@ -343,19 +320,20 @@ void Form1WB::BuildMenus() {
     mnuHelpUsingWB = MakeItem(help, "mnuHelpUsingWB", "Main Help");
     mnuHelpAbout = MakeItem(help, "mnuHelpAbout", "&About This Software");
 
-    connect(mnuFileExit, &QAction::triggered, this, [] { WBExit(); });
-    connect(mnuTakeoff, &QAction::triggered, this, [] { SwitchWBToTakeoff(); });
-    connect(mnuLanding, &QAction::triggered, this, [] { SwitchWBToLanding(); });
+    constexpr MainWindowId self = MainWindowId::WB;
+    connect(mnuFileExit, &QAction::triggered, this, [] { Nav().Exit(self); });
+    connect(mnuTakeoff, &QAction::triggered, this, [] { Nav().SwitchTo(self, MainWindowId::Takeoff); });
+    connect(mnuLanding, &QAction::triggered, this, [] { Nav().SwitchTo(self, MainWindowId::Landing); });
     connect(MnuFileSaveOutput, &QAction::triggered, this, [this] {
         App.CurrentModule = QStringLiteral("WB");
-        ShowNotBuiltYet(this, "Output Editor");
+        Nav().Open(DialogId::OutputEditor, self, this);
     });
     connect(mnuWBconfig, &QAction::triggered, this, [this] { mnuWBconfig_Click(); });
     connect(MnuTotalWeight, &QAction::triggered, this, [this] { MnuTotalWeight_Click(); });
     connect(mnuSelectConfigurationUserDefined, &QAction::triggered, this,
             [this] { mnuSelectConfigurationUserDefined_Click(); });
-    connect(mnuHelpUsingWB, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Help"); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [] { ShowAbout(); });
+    connect(mnuHelpUsingWB, &QAction::triggered, this, [this] { Nav().Open(DialogId::Help, self, this); });
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { Nav().Open(DialogId::About, self, this); });
 }
 
 void Form1WB::Load() {
@@ -436,6 +414,10 @@ void Form1WB::SetBoxes(const wb::WBBoxes& b) {
     set(TextZFW, b.TextZFW);
     set(TextTrim20, b.TextTrim20);
     set(TextTrim12, b.TextTrim12);
+}
+
+WBHandOver Form1WB::HandOver() const {
+    return {WB.WBTOWeight, WB.WBLDWeight, !TextTOW->text().isEmpty(), !TextLndW->text().isEmpty()};
 }
 
 // --- configuration ------------------------------------------------------------

@@ -26,6 +26,15 @@ namespace cv612 {
 // handed over to the takeoff and landing windows, the load sheet).
 using wb::WB;
 
+// What the window hands to the takeoff and landing windows when it is left:
+// its weights and whether its result boxes show them (a computation ran).
+struct WBHandOver {
+    double TakeoffWeight = 0;
+    double LandingWeight = 0;
+    bool TakeoffShown = false;
+    bool LandingShown = false;
+};
+
 // A line of the diagram: a control with two end points in twips of its frame;
 // the frame draws it.
 struct VbLine {
@@ -98,6 +107,9 @@ public:
     // Reads the selected configuration file into the variables, this window
     // and the editor (when it exists).
     void ReadWBconfig();
+
+    // The weights as the window hands them over.
+    WBHandOver HandOver() const;
 
     // The box texts as the logic sees them, and back.
     wb::WBBoxes Boxes() const;
@@ -202,11 +214,5 @@ private:
     void OnScroll();
     void Message(const QString& text);
 };
-
-// Referring to the window creates it (its load runs then).
-Form1WB& WBForm();
-bool WBFormLoaded();
-// Destroys the window and its contents.
-void UnloadWBForm();
 
 }  // namespace cv612

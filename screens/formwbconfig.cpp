@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "app/app_folder.h"
+#include "common/data_folder.h"
 #include "app/logic/safe_write.h"
 #include "screens/form1wb.h"
 #include "wb/logic/wb_keys.h"

@@ -6,10 +6,8 @@
 
 #include <filesystem>
 
-#include "app/app_folder.h"
-#include "app/module1.h"
-#include "app/switching.h"
-#include "app/windows.h"
+#include "common/app_state.h"
+#include "common/data_folder.h"
 #include "screens/logic/airport_file.h"
 #include "screens/logic/screen_output.h"
 
@@ -32,13 +30,14 @@ AirportFileDialogFn& AirportFileDialog() {
     return fn;
 }
 
-TakeoffLandingWindow::TakeoffLandingWindow(const char* module) : module_(module) {}
+TakeoffLandingWindow::TakeoffLandingWindow(const char* module, MainWindowId id) : id_(id), module_(module) {}
 
 void TakeoffLandingWindow::UseInputArrays(std::span<VbTextBox*> text1, std::span<QLabel*> label1,
-                                          std::span<QLabel*> unitLabel) {
+                                          std::span<QLabel*> unitLabel, std::span<const BoxDef> boxes) {
     boxes_ = text1;
     captions_ = label1;
     units_ = unitLabel;
+    table_ = boxes;
 }
 
 void TakeoffLandingWindow::SetLabelIdent() {
@@ -67,7 +66,8 @@ void TakeoffLandingWindow::BuildBackPanel() {
     PlaceTw(CommandClear1, 7800, 0, 1155, 315);
 }
 
-void TakeoffLandingWindow::BuildInputBoxes(InputScreen screen, int lastBox, int lastLabel) {
+void TakeoffLandingWindow::BuildInputBoxes(InputScreen screen, int lastLabel) {
+    const int lastBox = static_cast<int>(table_.size());
     for (int i = 1; i <= lastBox; ++i) {
         boxes_[i] = new VbTextBox(i, Frame0);
         boxes_[i]->setFont(SansFont(9.75, true));
@@ -86,9 +86,10 @@ VbFrame* TakeoffLandingWindow::BuildInputFrame(const char* name, const char* cap
         boxes_[r.box]->setParent(frame);
         PlaceTw(boxes_[r.box], columns.boxLeft, r.top, 1000, r.height);
         captions_[r.label]->setParent(frame);
-        captions_[r.label]->setText(QString::fromLatin1(r.caption));
+        const BoxDef& def = table_[static_cast<std::size_t>(r.box - 1)];
+        captions_[r.label]->setText(QString::fromLatin1(def.meaning));
         PlaceTw(captions_[r.label], columns.labelLeft, r.top + 30, columns.labelWidth, 255);
-        units_[r.box] = MakeLabel(frame, QStringLiteral("LabelUnit_%1").arg(r.box), QString::fromLatin1(r.unit));
+        units_[r.box] = MakeLabel(frame, QStringLiteral("LabelUnit_%1").arg(r.box), QString::fromLatin1(def.unit));
         PlaceTw(units_[r.box], columns.unitLeft, r.top + 30, columns.unitWidth, 255);
     }
     return frame;
@@ -156,9 +157,24 @@ VbOutputBox* TakeoffLandingWindow::MakeOutputBox(const char* name, TwRect at, do
     return box;
 }
 
-void TakeoffLandingWindow::SetBoxTabOrder(std::initializer_list<int> boxes) {
-    const int* order = boxes.begin();
-    for (std::size_t k = 1; k < boxes.size(); ++k) setTabOrder(boxes_[order[k - 1]], boxes_[order[k]]);
+void TakeoffLandingWindow::SetBoxTabOrder() {
+    // Hidden boxes on the chain are passed over by the keyboard.
+    std::vector<bool> seen(table_.size() + 1, false);
+    int box = 1;
+    seen[1] = true;
+    for (int next = table_[0].enter; next > 0 && !seen[static_cast<std::size_t>(next)];
+         next = table_[static_cast<std::size_t>(next - 1)].enter) {
+        setTabOrder(boxes_[box], boxes_[next]);
+        seen[static_cast<std::size_t>(next)] = true;
+        box = next;
+    }
+}
+
+void TakeoffLandingWindow::OnNavKey(int box, int key) {
+    const BoxDef& def = table_[static_cast<std::size_t>(box - 1)];
+    const int to = key == Qt::Key_Up ? def.up : key == Qt::Key_Down ? def.down : def.enter;
+    if (to == kGoButton) TryFocus(CommandGo1);
+    else if (to > 0) TryFocus(boxes_[to]);
 }
 
 void TakeoffLandingWindow::ConnectCommonControls() {
@@ -207,21 +223,24 @@ void TakeoffLandingWindow::BuildHelpMenu() {
 
 void TakeoffLandingWindow::ConnectCommonMenus(QAction* fileDatabase, QAction* fileUpdate, QAction* airportsUpdate) {
     connect(mnuFileOpen, &QAction::triggered, this, [this] { mnuFileOpen_Click(); });
-    connect(MnuFileSaveOutput, &QAction::triggered, this, [this] {
-        App.CurrentModule = QString::fromLatin1(module_);
-        ShowNotBuiltYet(this, "Output Editor");
-    });
-    for (QAction* a : {fileDatabase, mnuAirportsData})
-        connect(a, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Airport Database"); });
-    for (QAction* a : {fileUpdate, airportsUpdate})
-        connect(a, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Database Update"); });
-    connect(mnuFilePrint, &QAction::triggered, this, [this] {
-        App.CurrentModule = QString::fromLatin1(module_);
-        ShowNotBuiltYet(this, "Print");
-    });
-    connect(mnuFileExit, &QAction::triggered, this, [] { SaveSettingsAndEnd(); });
-    connect(mnuHelpMainHelp, &QAction::triggered, this, [this] { ShowNotBuiltYet(this, "Help"); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [] { ShowAbout(); });
+    auto open = [this](QAction* a, DialogId d) {
+        connect(a, &QAction::triggered, this, [this, d] { Nav().Open(d, id_, this); });
+    };
+    open(MnuFileSaveOutput, DialogId::OutputEditor);
+    open(fileDatabase, DialogId::AirportDatabase);
+    open(mnuAirportsData, DialogId::AirportDatabase);
+    open(fileUpdate, DialogId::DatabaseUpdate);
+    open(airportsUpdate, DialogId::DatabaseUpdate);
+    open(mnuFilePrint, DialogId::Print);
+    open(mnuHelpMainHelp, DialogId::Help);
+    open(mnuHelpAbout, DialogId::About);
+    connect(mnuFileExit, &QAction::triggered, this, [this] { Nav().Exit(id_); });
+    auto switchTo = [this](QAction* a, MainWindowId to) {
+        connect(a, &QAction::triggered, this, [this, to] { Nav().SwitchTo(id_, to); });
+    };
+    switchTo(mnuTakeoff, MainWindowId::Takeoff);
+    switchTo(mnuLanding, MainWindowId::Landing);
+    switchTo(mnuWB, MainWindowId::WB);
 }
 
 std::string TakeoffLandingWindow::OutputHead(const char* prefix) {
@@ -241,21 +260,26 @@ void TakeoffLandingWindow::CopyAirportAndWeather(const TakeoffLandingWindow& fro
     for (int i = 1; i <= 8; ++i) boxes_[i]->setText(from.boxes_[i]->text());
 }
 
-void TakeoffLandingWindow::ReadBoxes(std::span<std::string> texts, int last) const {
-    for (int i = 1; i <= last; ++i) texts[i] = ToStd(boxes_[i]->text());
+void TakeoffLandingWindow::ReadBoxes(std::span<std::string> texts) const {
+    for (int i = 1; i <= static_cast<int>(table_.size()); ++i) texts[i] = ToStd(boxes_[i]->text());
 }
 
-void TakeoffLandingWindow::WriteBackBoxes(std::span<const std::string> texts, int last) {
-    for (int i = 1; i <= last; ++i) {
+void TakeoffLandingWindow::WriteBackBoxes(std::span<const std::string> texts) {
+    for (int i = 1; i <= static_cast<int>(table_.size()); ++i) {
         const QString t = ToQ(texts[i]);
         if (boxes_[i]->text() != t) boxes_[i]->setText(t);
     }
 }
 
-std::optional<std::vector<std::string>> TakeoffLandingWindow::OpenAirportFile(int items) {
+bool TakeoffLandingWindow::OpenAirportFile(int items, bool fill) {
     const QString name = AirportFileDialog()(this, false);
-    if (name.isEmpty()) return std::nullopt;
-    return ReadAirportFile(std::filesystem::path(name.toStdU16String()), items);
+    if (name.isEmpty()) return false;
+    const auto read = ReadAirportFile(std::filesystem::path(name.toStdU16String()), items);
+    if (!read || !fill) return false;  // unreadable or short: no box changes
+    TextInfo[1]->setText(ToQ((*read)[0]));
+    for (const BoxDef& b : table_)
+        if (b.airportItem > 0 && b.airportItem <= items) boxes_[b.index]->setText(ToQ((*read)[b.airportItem - 1]));
+    return true;
 }
 
 }  // namespace cv612

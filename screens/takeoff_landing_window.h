@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "screens/logic/input_boxes.h"
 #include "screens/logic/key_filter.h"
+#include "screens/navigation.h"
 #include "screens/vb_widgets.h"
 
 namespace cv612 {
@@ -37,12 +39,11 @@ struct TwRect {
 };
 
 // One row of an input frame: box Text1(box), its caption Label1(label) and
-// the unit label "LabelUnit_<box>", `top` twips down the frame.
+// the unit label "LabelUnit_<box>", `top` twips down the frame. Caption and
+// unit are the box's own (its row of the box table).
 struct InputRow {
     int box;
     int label;
-    const char* caption;
-    const char* unit;
     int top;
     int height = 300;
 };
@@ -123,15 +124,17 @@ public:
 
 protected:
     // `module` is the window's name in its title and its reports ("Takeoff", "Landing").
-    explicit TakeoffLandingWindow(const char* module);
+    TakeoffLandingWindow(const char* module, MainWindowId id);
 
-    // The window's input arrays, indexed from 1 (Label1 from 0); set first.
-    void UseInputArrays(std::span<VbTextBox*> text1, std::span<QLabel*> label1, std::span<QLabel*> unitLabel);
+    // The window's input arrays, indexed from 1 (Label1 from 0), and the
+    // table of its boxes; set first.
+    void UseInputArrays(std::span<VbTextBox*> text1, std::span<QLabel*> label1, std::span<QLabel*> unitLabel,
+                        std::span<const BoxDef> boxes);
 
     // Frame0, LabelIdent1 and CommandClear1.
     void BuildBackPanel();
-    // Boxes Text1(1..lastBox) taking the keys of `screen`, captions Label1(0..lastLabel).
-    void BuildInputBoxes(InputScreen screen, int lastBox, int lastLabel);
+    // Boxes Text1(1..) of the box table taking the keys of `screen`, captions Label1(0..lastLabel).
+    void BuildInputBoxes(InputScreen screen, int lastLabel);
     // A captioned frame on Frame0 holding the given rows in order.
     VbFrame* BuildInputFrame(const char* name, const char* caption, TwRect at, RowColumns columns,
                              std::initializer_list<InputRow> rows);
@@ -147,8 +150,8 @@ protected:
     void BuildAirportName(const QString& text, TwRect at);
     void BuildWarningLabel(TwRect at);
     VbOutputBox* MakeOutputBox(const char* name, TwRect at, double points);
-    // The keyboard order of the boxes.
-    void SetBoxTabOrder(std::initializer_list<int> boxes);
+    // The keyboard order of the boxes: the Enter chain of the box table from box 1.
+    void SetBoxTabOrder();
     // Go, Clear, the runway list and the anti-ice buttons to their handlers.
     void ConnectCommonControls();
     // Takes the characters of a measure (digits, the blank, the point and the
@@ -167,17 +170,22 @@ protected:
     void PutOnScreen(const ScreenOutput& out);
     // Boxes 1 to 8 (airport and weather) take the texts of the other window's.
     void CopyAirportAndWeather(const TakeoffLandingWindow& from);
-    // The box texts Text1(1..last) as entered, and put back after a check.
-    void ReadBoxes(std::span<std::string> texts, int last) const;
-    void WriteBackBoxes(std::span<const std::string> texts, int last);
-    // The items of an airport file the user picks, nullopt when cancelled or unreadable.
-    std::optional<std::vector<std::string>> OpenAirportFile(int items);
-
-    virtual void OnNavKey(int box, int key) = 0;
+    // The box texts Text1(1..) as entered, and put back after a check.
+    void ReadBoxes(std::span<std::string> texts) const;
+    void WriteBackBoxes(std::span<const std::string> texts);
+    // Reads the first `items` items of an airport file the user picks; when
+    // it holds them and `fill` is set, the airport name and the boxes of the
+    // box table that hold one of them take them. False when cancelled,
+    // unreadable or short: no box changes then.
+    bool OpenAirportFile(int items, bool fill = true);
+    // The arrow keys and Enter in box `box`, by the box table.
+    void OnNavKey(int box, int key);
 
     std::span<VbTextBox*> boxes_;
     std::span<QLabel*> captions_;
     std::span<QLabel*> units_;
+    std::span<const BoxDef> table_;
+    MainWindowId id_;
 
 private:
     const char* module_;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/app_folder.h"
+#include "common/data_folder.h"
 #include "app/module1.h"
 #include "app/switching.h"
 #include "app/windows.h"

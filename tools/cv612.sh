@@ -12,7 +12,8 @@ SUDO=
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; fi
 
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev fonts-liberation python3 python3-numpy python3-scipy)
+          qt6-base-dev libgl-dev fonts-liberation python3 python3-numpy python3-scipy
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -36,6 +37,8 @@ test)
           -DCV612_GUI=OFF -DCV612_BENCH=OFF
     cmake --build build-san -j "$jobs"
     ctest --test-dir build-san --output-on-failure -j "$jobs"
+    # Every parser fuzzed for a bounded number of executions.
+    bash fuzz/run.sh
     ;;
 run)
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

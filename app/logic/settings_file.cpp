@@ -41,8 +41,10 @@ Slot Txt(std::string& v) { Slot s{Kind::Text}; s.s = &v; return s; }
 
 // The item of each line, 1 to 69.
 Slot SlotOf(SettingsItems& it, int line) {
-    if (line >= 11 && line <= 23) return Txt(it.TOText[line - 10]);
-    if (line >= 53 && line <= 61) return Txt(it.LDText[line - 52]);
+    if (line >= kTakeoffBoxLines.first && line <= kTakeoffBoxLines.last)
+        return Txt(it.TOText[line - kTakeoffBoxLines.first + 1]);
+    if (line >= kLandingBoxLines.first && line <= kLandingBoxLines.last)
+        return Txt(it.LDText[line - kLandingBoxLines.first + 1]);
     switch (line) {
     case 1: return Bool(it.SettingsFlag);
     case 2: return Bool(it.ReservedFlag);
@@ -52,8 +54,6 @@ Slot SlotOf(SettingsItems& it, int line) {
     case 6: case 7: case 8: return Zero();
     case 9: return Mark("item 9");
     case 10: return Mark("Takeoff Text");
-    case 24: return Txt(it.TOText[14]);
-    case 25: return Txt(it.TOText[15]);
     case 26: return Dbl(it.ObsSIDMode, Kind::Int16Double);
     case 27: return Int(it.UseProposedWt);
     case 28: return Mark("Takeoff Config");
@@ -204,6 +204,19 @@ bool ReadInt16Item(std::string_view line, std::int16_t& out) {
     if (whole < -32768 || whole > 32767) return false;
     out = static_cast<std::int16_t>(whole);
     return true;
+}
+
+int LineOf(const SettingsItems& items, const void* field) {
+    auto& it = const_cast<SettingsItems&>(items);
+    for (int line = 1; line <= kSettingsLines; ++line) {
+        const Slot s = SlotOf(it, line);
+        const void* p = s.b ? static_cast<const void*>(s.b)
+                      : s.i ? static_cast<const void*>(s.i)
+                      : s.d ? static_cast<const void*>(s.d)
+                            : static_cast<const void*>(s.s);
+        if (p != nullptr && p == field) return line;
+    }
+    return 0;
 }
 
 int VrefListPosition(double comboVrefSetting) { return comboVrefSetting < 5 ? 0 : 1; }

@@ -20,6 +20,16 @@ namespace cv612::settings {
 inline constexpr int kSettingsLines = 69;
 inline constexpr const char* kSettingsFileName = "All82p.ini";
 
+// The blocks of lines holding the windows' box texts: TOText[k] is line
+// first + k - 1 of the takeoff block, LDText[k] of the landing block. Which
+// box goes on which line is the windows' box tables' (screens/logic/input_boxes.h).
+struct LineBlock {
+    int first, last;
+    constexpr int Size() const { return last - first + 1; }
+};
+inline constexpr LineBlock kTakeoffBoxLines{11, 25};
+inline constexpr LineBlock kLandingBoxLines{53, 61};
+
 // Every item of the file, by the name of the variable or box it comes from.
 // The defaults are those of freshly loaded windows.
 struct SettingsItems {
@@ -29,7 +39,7 @@ struct SettingsItems {
     std::string CurrentModule = "Takeoff";    // line 4
     bool InvertColors = false;                // line 5: written, never read back
     // Lines 6 to 10: three zeros and two markers.
-    std::array<std::string, 16> TOText{};     // [1..13] lines 11-23, [14] line 24, [15] line 25
+    std::array<std::string, kTakeoffBoxLines.Size() + 1> TOText{};  // [1..15] lines 11-25
     double ObsSIDMode = 0;                    // line 26, read as a 16-bit whole number
     std::int16_t UseProposedWt = 1;           // line 27
     // Line 28: marker.
@@ -53,7 +63,7 @@ struct SettingsItems {
     // Line 50: marker.
     std::int16_t LDAntiSkidSel = 1;           // line 51
     // Line 52: marker.
-    std::array<std::string, 10> LDText{};     // [1..9] lines 53-61
+    std::array<std::string, kLandingBoxLines.Size() + 1> LDText{};  // [1..9] lines 53-61
     std::string TOInfo;                       // line 62: takeoff airport name box
     std::string LDInfo;                       // line 63: landing airport name box
     std::string LastAirportID;                // line 64
@@ -84,6 +94,9 @@ std::string WriteSettingsText(const SettingsItems& items);
 // zeros are skipped whatever they hold; line 5 is read and discarded. Lines
 // may end in CR LF or LF alone; lines after the 69th are ignored.
 SettingsReadResult ReadSettingsText(std::string_view text, SettingsItems& items);
+
+// The line (1..69) whose item is `field`, a member of `items`; 0 for none.
+int LineOf(const SettingsItems& items, const void* field);
 
 // Item readers, one line each (without its line end). Each returns false and
 // leaves `out` unchanged when the line does not hold its kind of item.

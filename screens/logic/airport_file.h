@@ -16,9 +16,13 @@
 #include <string_view>
 #include <vector>
 
+#include "screens/logic/input_boxes.h"
+
 namespace cv612 {
 
-constexpr int kAirportFileItems = 14;     // items written, and read by the takeoff window
+// Items written, and read by the takeoff window: the airport name and the
+// takeoff boxes that hold an item.
+constexpr int kAirportFileItems = 1 + AirportItemsOf(kTakeoffBoxes);
 constexpr int kAirportItemsLanding = 11;  // items read by the landing window
 
 // Item 1 is TextInfo(1), items 2 to 14 are Text1(1) to Text1(13); element 0 of

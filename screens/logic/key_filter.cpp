@@ -1,5 +1,7 @@
 #include "screens/logic/key_filter.h"
 
+#include "screens/logic/input_boxes.h"
+
 namespace cv612 {
 
 namespace {
@@ -18,27 +20,23 @@ bool GeneralBoxTakes(char32_t ch, bool minusAllowed, bool pointAllowed) {
     return IsDigit(ch);
 }
 
-bool TakeoffTakes(int box, char32_t ch) {
-    if (box == 3) return IsDigit(ch) || ch == 8;
-    if (box >= 11 && box <= 14) return IsDigit(ch) || ch == 8;
-    if (ch < 32) return true;  // control characters pass
-    const bool minus = box == 4 || box == 6;
-    const bool point = box == 4 || box == 5 || box == 6 || box == 9 || box == 10;
-    return GeneralBoxTakes(ch, minus, point);
-}
-
-bool LandingTakes(int box, char32_t ch) {
-    if (ch < 8) return false;
-    if (ch < 32) return true;  // backspace and the other control characters pass
-    const bool minus = box == 4 || box == 6;
-    const bool point = box >= 4 && box <= 7;
-    return GeneralBoxTakes(ch, minus, point);
+// The box's own rule from its window's box table; a box beyond the table
+// takes digits only.
+bool BoxTakes(InputScreen screen, int box, char32_t ch) {
+    const BoxDef* def = screen == InputScreen::Takeoff ? BoxOf(kTakeoffBoxes, box) : BoxOf(kLandingBoxes, box);
+    const KeyRule rule = def ? def->keys : kDigitsOnly;
+    if (rule.digitsOnly) return IsDigit(ch) || ch == 8;
+    // Control characters pass (backspace and the like); the landing window
+    // refuses those below backspace.
+    if (screen == InputScreen::Landing && ch < 8) return false;
+    if (ch < 32) return true;
+    return GeneralBoxTakes(ch, rule.minus, rule.point);
 }
 
 }  // namespace
 
 bool IsAcceptedKey(InputScreen screen, int box, char32_t ch) {
-    return screen == InputScreen::Takeoff ? TakeoffTakes(box, ch) : LandingTakes(box, ch);
+    return BoxTakes(screen, box, ch);
 }
 
 bool IsAcceptedText(InputScreen screen, int box, std::string_view text) {

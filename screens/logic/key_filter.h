@@ -10,7 +10,8 @@ namespace cv612 {
 enum class InputScreen { Takeoff, Landing };
 
 // True when the key with character code `ch` may reach box `Text1(box)` of the
-// window (box numbered from 1). Control characters (backspace and the like)
+// window (box numbered from 1), by the key rule of the box's row in the
+// window's box table (screens/logic/input_boxes.h). Control characters (backspace and the like)
 // pass where the window lets them; Enter (13) is not a character for the box
 // and is handled by the window itself. The thousands separators (comma, blank,
 // apostrophe), which would cut the reading of "1,500", "1 500" or "1'500"

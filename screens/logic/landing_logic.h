@@ -19,6 +19,7 @@
 #include <string>
 
 #include "screens/logic/entry_common.h"
+#include "screens/logic/input_boxes.h"
 #include "screens/logic/screen_output.h"
 
 namespace cv612 {
@@ -30,7 +31,7 @@ constexpr double kMaxLDWeight = 21319;
 // What the Go press reads from the landing window.
 struct LandingEntry {
     // The texts of Text1(1) to Text1(9); element 0 is unused.
-    std::array<std::string, 10> Text1;
+    std::array<std::string, kLandingBoxCount + 1> Text1;
     // The option button that is on in each group, numbered as the controls;
     // 0 when none is on, which leaves the selector as it stands in Perf.
     int OptionEAI = 0;  // 1 "OFF", 2 "Cowl", 3 "Cowl+Wing" -> EngAntiIce 0, 1, 2
@@ -47,7 +48,7 @@ struct LandingEntry {
 // "Wet Runway:" when that item fails first.
 struct LandingCheck : EntryCheck {
     // The box texts after the press (element 0 unused).
-    std::array<std::string, 10> Text1;
+    std::array<std::string, kLandingBoxCount + 1> Text1;
 
     double RwySlope = 0;
 

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "screens/logic/entry_common.h"
+#include "screens/logic/input_boxes.h"
 #include "screens/logic/screen_output.h"
 
 namespace cv612 {
@@ -30,7 +31,7 @@ constexpr double kMaxTOWeight = 23995;
 // What the Go press reads from the takeoff window.
 struct TakeoffEntry {
     // The texts of Text1(1) to Text1(15); element 0 is unused.
-    std::array<std::string, 16> Text1;
+    std::array<std::string, kTakeoffBoxCount + 1> Text1;
     // The option button that is on in each group, numbered as the controls
     // (OptionFlaps1 -> 1); 0 when none of the group is on, which leaves the
     // selector as it stands in Perf.
@@ -52,7 +53,7 @@ struct TakeoffEntry {
 // heading is always "Please check the following:").
 struct TakeoffCheck : EntryCheck {
     // The box texts after the press (element 0 unused).
-    std::array<std::string, 16> Text1;
+    std::array<std::string, kTakeoffBoxCount + 1> Text1;
 
     // Performance-state values (names as in Perf).
     double TOPressAltN1 = 0, TOOATN1 = 0, Clearway = 0, Stopway = 0, InClearway = 0, InStopway = 0;

@@ -6,8 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
+#include "app/module1.h"
 #include "app/splash.h"
 #include "app/switching.h"
 #include "screens/form1l.h"
@@ -160,6 +164,71 @@ TEST(Startup, AboutBoxShowsVersionAndClosesOnOk) {
     EXPECT_TRUE(TakeoffForm().isEnabled());
     QTest::mouseClick(about.CommandOK, Qt::LeftButton);
     EXPECT_FALSE(AboutFormVisible());
+}
+
+// Starts the program on `folder` with start-up problems collected in `reports`.
+void StartOn(const QString& folder, QStringList& reports) {
+    test::EnsureApp();
+    UnloadAllForms();
+    ResetAppState();
+    ResetPerfState();
+    ResetSwitchingForTests();
+    SetAppFolderOverride(folder);
+    StartupErrorReporter() = [&reports](const QString& m) { reports << m; };
+    Main();
+}
+
+void StopProgram() {
+    UnloadAllForms();
+    QApplication::processEvents();
+    SetAppFolderOverride(QString());
+    ResetAppState();
+    ResetPerfState();
+}
+
+// A first start that cannot make its data folder or copy the shipped files
+// says so instead of running on without its settings.
+TEST(Startup, FirstStartReportsAFolderNotMadeAndFilesNotCopied) {
+    const StartupErrorFn saved = StartupErrorReporter();
+    struct Restore {
+        const StartupErrorFn& fn;
+        ~Restore() { StartupErrorReporter() = fn; }
+    } restore{saved};
+    QTemporaryDir dir;
+    QStringList reports;
+    {
+        const QString blocker = QDir(dir.path()).filePath("blocker");
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        StartOn(blocker + "/data", reports);
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains("could not be created")) << reports[0].toStdString();
+        StopProgram();
+    }
+    {
+        // Files may grow to 100 bytes at most: the pictures cannot be copied.
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old;
+        lim.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &lim);
+        reports.clear();
+        StartOn(QDir(dir.path()).filePath("full"), reports);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains("VelquistSplash.jpg could not be copied")) << reports[0].toStdString();
+        StopProgram();
+    }
+    {
+        // All well: nothing is reported.
+        reports.clear();
+        StartOn(QDir(dir.path()).filePath("fine"), reports);
+        EXPECT_TRUE(reports.isEmpty());
+        StopProgram();
+    }
 }
 
 TEST(Startup, FilesOfTheProgramFolderAreFoundWithoutRegardToCase) {

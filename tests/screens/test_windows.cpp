@@ -189,6 +189,22 @@ TEST_F(Windows, TakeoffModesUnitsAndRunwayCondition) {
     EXPECT_EQ(t.TextInfo[1]->text(), "");
 }
 
+// Clear Form puts "0" into every box of the window and empties the airport
+// name: a box skipped would keep a stale runway or weight for the next Go.
+TEST_F(Windows, ClearFormClearsEveryBox) {
+    for (const BoxDef& b : kTakeoffBoxes) t.Text1[b.index]->setText(QString::number(700 + b.index));
+    for (const BoxDef& b : kLandingBoxes) l.Text1[b.index]->setText(QString::number(800 + b.index));
+    t.TextInfo[1]->setText("Old Field");
+    l.TextInfo[1]->setText("Old Field");
+    t.CommandClear1->click();
+    for (int i = 1; i < static_cast<int>(t.Text1.size()); ++i) EXPECT_EQ(t.Text1[i]->text(), "0") << "takeoff box " << i;
+    EXPECT_EQ(t.TextInfo[1]->text(), "");
+    EXPECT_EQ(l.Text1[1]->text(), "801");  // the other window keeps its boxes
+    l.CommandClear1->click();
+    for (int i = 1; i < static_cast<int>(l.Text1.size()); ++i) EXPECT_EQ(l.Text1[i]->text(), "0") << "landing box " << i;
+    EXPECT_EQ(l.TextInfo[1]->text(), "");
+}
+
 TEST_F(Windows, TakeoffMinimumSizeOnlyOnceSet) {
     t.resize(200, 150);  // no minimum before the weight-and-balance window set one
     EXPECT_EQ(t.size(), QSize(200, 150));

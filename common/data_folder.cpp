@@ -1,4 +1,4 @@
-#include "app/app_folder.h"
+#include "common/data_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "app/module1.h"
+#include "common/app_state.h"
 
 namespace cv612 {
 
@@ -54,19 +54,34 @@ QString FindFileNoCase(const QString& folder, const QString& name) {
     return dir.filePath(name);
 }
 
-void FillFromDefaults(const QString& folder) {
-    QDir().mkpath(folder);
+QStringList FillFromDefaults(const QString& folder) {
+    QStringList problems;
+    if (!QDir().mkpath(folder)) {
+        problems << QStringLiteral("The data folder\n%1\ncould not be created.").arg(folder);
+        return problems;
+    }
     const QString src = ShippedDefaultsFolder();
-    if (src.isEmpty()) return;
+    if (src.isEmpty()) {
+        // Only a first start needs them: an existing settings file is enough.
+        if (!QFileInfo::exists(FindFileNoCase(folder, QStringLiteral("All82p.ini"))))
+            problems << QStringLiteral("The shipped default files were not found (set CV612_DEFAULTS_DIR).");
+        return problems;
+    }
     const QStringList files = QDir(src).entryList(QDir::Files);
     for (const QString& f : files) {
         const QString target = FindFileNoCase(folder, f);
         if (QFileInfo::exists(target)) continue;
-        QFile::copy(QDir(src).filePath(f), target);
+        QFile from(QDir(src).filePath(f));
+        if (!from.copy(target)) {
+            problems << QStringLiteral("The shipped file %1 could not be copied into\n%2\n(%3)")
+                            .arg(f, folder, from.errorString());
+            continue;
+        }
         // The shipped copies may be read-only; the user's copies are not.
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                      QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
     }
+    return problems;
 }
 
 QString AppFilePath(const QString& name) { return FindFileNoCase(App.AppFolder, name); }

@@ -1,10 +1,13 @@
 // The program's own folder. The installed program folder is read-only, so the
 // program keeps its files in a per-user data folder, filled from the shipped
 // defaults on first start. CV612_DATA_DIR (or SetAppFolderOverride) points it
-// elsewhere, as the tests do.
+// elsewhere, as the tests do; CV612_DEFAULTS_DIR names the folder of the
+// shipped defaults. Used by the start-up and by the windows (pictures), so it
+// lies below app/ and screens/.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace cv612 {
 
@@ -15,12 +18,15 @@ QString ResolveAppFolder();
 // Tests: use this folder instead (empty = no override).
 void SetAppFolderOverride(const QString& folder);
 
-// The folder holding the shipped default files.
+// The folder holding the shipped default files: CV612_DEFAULTS_DIR, else
+// "defaults" beside the program, "../share/cv612" from it, or the build's own.
 QString ShippedDefaultsFolder();
 
 // Creates the folder and copies into it every shipped default file that it
-// does not hold yet (names compared without regard to case).
-void FillFromDefaults(const QString& folder);
+// does not hold yet (names compared without regard to case). Returns one
+// message per failure (the folder not made, a file not copied, no shipped
+// files while the settings file is missing); empty when all went well.
+QStringList FillFromDefaults(const QString& folder);
 
 // The path of a file of the program's own: the file in App.AppFolder whose
 // name matches without regard to case, or App.AppFolder/name when none does.
