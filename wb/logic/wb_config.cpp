@@ -104,6 +104,9 @@ ConfigRead ReadConfigItems(std::string_view text) {
         if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
         std::string item;
         settings::ReadTextItem(l, item);
+        // A carriage return inside a line cannot be written back as it was.
+        for (char& c : item)
+            if (c == '\r') c = ' ';
         r[line++] = std::move(item);
         pos = next;
     }

@@ -64,7 +64,8 @@ std::string ConfigFileText(const ConfigItems& items);
 // The items of a file text. A quoted item runs from the first to the last
 // double quote of its line, so a name holding commas or double quotes reads
 // back whole; an unquoted line is the item without the blanks around it.
-// Lines may end in CR LF or LF; lines after the 113th are ignored.
+// Lines may end in CR LF or LF; a CR inside a line reads as a blank; lines
+// after the 113th are ignored.
 ConfigRead ReadConfigItems(std::string_view text);
 
 // A station count as stored or typed: a number, rounded to the nearest whole
