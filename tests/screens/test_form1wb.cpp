@@ -319,3 +319,60 @@ TEST_F(WBWindow, EditorCountsLayTheWindowOut) {
 
 }  // namespace
 }  // namespace cv612
+
+namespace cv612 {
+namespace {
+
+TEST_F(WBWindow, EditorKeysAndTheMenuRefill) {
+    Form1WB& w = Open();
+    w.show();
+    Type(w.TextSeat1[1], "95");  // typed, not saved
+    w.mnuWBconfig->trigger();
+    EXPECT_EQ(w.TextSeat1[1]->text(), "0");  // the stored loading again
+    FormWBconfig* ed = WBConfigFormIfLoaded();
+    ASSERT_NE(ed, nullptr);
+    ed->show();
+    QApplication::setActiveWindow(ed);
+    ed->NameSeat1[24]->setFocus();
+    QTest::keyClick(ed->NameSeat1[24], Qt::Key_Down);
+    EXPECT_TRUE(ed->NameSeat1[24]->hasFocus());
+    QTest::keyClick(ed->NameSeat1[24], Qt::Key_Return);
+    EXPECT_TRUE(ed->NameSeat1[1]->hasFocus());
+    ed->TextBagg1[1]->setFocus();
+    QTest::keyClick(ed->TextBagg1[1], Qt::Key_Up);
+    EXPECT_TRUE(ed->TextBagg1[1]->hasFocus());
+    QTest::keyClicks(ed->TextBagg1[1], "a+/,");
+    EXPECT_EQ(ed->TextBagg1[1]->text(), "12.8");
+    // Enter in the BOW box takes the value at once; Cancel keeps it.
+    ed->TextBOW->setFocus();
+    ed->TextBOW->setText("14250");
+    QTest::keyClick(ed->TextBOW, Qt::Key_Return);
+    EXPECT_EQ(WB.BOW, 14250);
+    EXPECT_TRUE(ed->TextBOWarm->hasFocus());
+    QTest::keyClicks(ed->TextBOWarm, "-");
+    EXPECT_FALSE(ed->TextBOWarm->text().contains('-'));
+    ed->CommandCancel->click();
+    EXPECT_EQ(WB.BOW, 14250);
+
+    // One seat in use: Enter and Down from it go to the first baggage box,
+    // Up from there comes back.
+    w.mnuWBconfig->trigger();
+    ed = WBConfigFormIfLoaded();
+    ed->Text2->setText("1");
+    ed->Text1->setText("1");
+    ed->CommandDone->click();
+    ASSERT_EQ(WB.NumSeats, 1);
+    QApplication::setActiveWindow(&w);
+    w.TextSeat1[1]->setFocus();
+    QTest::keyClick(w.TextSeat1[1], Qt::Key_Down);
+    EXPECT_TRUE(w.TextBagg1[1]->hasFocus());
+    QTest::keyClick(w.TextBagg1[1], Qt::Key_Up);
+    EXPECT_TRUE(w.TextSeat1[1]->hasFocus());
+    QTest::keyClick(w.TextSeat1[1], Qt::Key_Return);
+    QTest::keyClick(w.TextBagg1[1], Qt::Key_Return);
+    EXPECT_TRUE(w.TextFuel[1]->hasFocus());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
+}  // namespace
+}  // namespace cv612
