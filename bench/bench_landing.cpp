@@ -6,11 +6,14 @@
 namespace cv612 {
 namespace {
 
-// One landing calculation on a wet runway; the factored-distance search
-// bisects (the distance search does too at the higher altitudes).
+// One landing calculation; the factored-distance search bisects (the distance
+// search does too at the higher altitudes). Argument: the runway condition,
+// 1 wet, 4 loose snow (the contaminated-runway chart with one reverser and the
+// Vref increment, so that every stage of it runs).
 void BM_LandingCalc(benchmark::State& state) {
     ResetPerfState();
     SetPerfWeightLimits();
+    const auto cond = static_cast<std::int16_t>(state.range(0));
     double alt = 0;
     for (auto _ : state) {
         Perf.PressAlt = alt;
@@ -18,8 +21,9 @@ void BM_LandingCalc(benchmark::State& state) {
         Perf.WindComp = -5;
         Perf.RwySlope = -1;
         Perf.RwyLength = 1800;
-        Perf.RwyCond = 1;
-        Perf.TRstate = 2;
+        Perf.RwyCond = cond;
+        Perf.TRstate = cond == 1 ? 2 : 1;
+        Perf.VrefIncrement = cond == 1 ? 0 : 10;
         Perf.InputWeight = 19500;
         Perf.CalcWeight = 19500;
         Perf.OffChart = kFalse;
@@ -29,7 +33,7 @@ void BM_LandingCalc(benchmark::State& state) {
         alt = alt >= 10000 ? 0 : alt + 500;
     }
 }
-BENCHMARK(BM_LandingCalc);
+BENCHMARK(BM_LandingCalc)->Arg(1)->Arg(4)->ArgName("rwycond");
 
 }  // namespace
 }  // namespace cv612

@@ -233,7 +233,7 @@ void Form1L::CommandClear1_Click() {
     TextOutputA->SetText(OutputHead("LANDING - 1"));
     TextOutputB->SetText("");
     OptionCntam1[1]->setChecked(true);
-    LabelWarning->clear();
+    ShowWarning(QString());
     TryFocus(Text1[1]);
 }
 
@@ -272,9 +272,8 @@ void Form1L::CommandGo1_Click() {
     }
     TextOutputA->SetTextColor(0x00000000);
     LandingCalc();
-    const OutputFrame frame{ToStd(App.TailNumber), kNoticeText};
+    const OutputFrame frame{ToStd(App.TailNumber), kNoticeText, OutputLineChars()};
     ShowOutput(BuildLandingOutput(frame, App.MaxLDWeight, App.MaxTOWeight));
-    LabelWarning->setFont(SansFont(12, true));
     TryFocus(Text1[1]);
 }
 
@@ -343,10 +342,15 @@ void Form1L::TakeSettings(const LandingWindowSettings& s) {
             OptionASK_Click(2);
         }
     }
-    for (const BoxDef& b : kLandingBoxes)
-        if (const auto& text = s.Text1[b.index]) Text1[b.index]->setText(ToQ(*text));
+    // A text the box would refuse when typed or pasted (a damaged file) leaves
+    // the box as it is, like a damaged item.
+    for (const BoxDef& b : kLandingBoxes) {
+        const auto& text = s.Text1[static_cast<std::size_t>(b.index)];
+        if (text && AcceptsText(b.index, *text)) Text1[b.index]->setText(ToQ(*text));
+    }
     if (s.AirportName) TextInfo[1]->setText(ToQ(*s.AirportName));
-    if (s.ContamDepth) {
+    // The depth box takes no sign: a negative depth is a damaged item.
+    if (s.ContamDepth && *s.ContamDepth >= 0) {
         App.ContamDepth = *s.ContamDepth;
         TextDepth1->setText(ToQ(settings::SettingsNumberText(*s.ContamDepth)));
     }

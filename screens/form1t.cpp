@@ -224,7 +224,7 @@ void Form1T::resizeEvent(QResizeEvent* e) {
 }
 
 void Form1T::SetWarning(const QString& caption) {
-    LabelWarning->setText(caption);
+    ShowWarning(caption);
     SetForeColor(LabelWarning, caption == QLatin1String(kWeightNotLimited) ? 0x00008000 : 0x000000FF);
 }
 
@@ -355,7 +355,7 @@ void Form1T::CommandClear1_Click() {
     OptionEAI_Click(1);
     TextOutputA->SetText(OutputHead("TAKEOFF - 1"));
     TextOutputB->SetText("");
-    LabelWarning->clear();
+    ShowWarning(QString());
     SelectRunwayCondition(0);
     App.TORwyCond = 0;
     TryFocus(Text1[1]);
@@ -405,7 +405,7 @@ void Form1T::CommandGo1_Click() {
     const double oat = Perf.OAT;
     TakeoffCalc();
     Perf.OAT = oat;
-    const OutputFrame frame{ToStd(App.TailNumber), kNoticeText};
+    const OutputFrame frame{ToStd(App.TailNumber), kNoticeText, OutputLineChars()};
     ShowOutput(BuildTakeoffOutput(frame, App.MaxTOWeight));
     TryFocus(Text1[1]);
 }
@@ -466,8 +466,12 @@ void Select(QAbstractButton* b) { b->setChecked(true); }
 }  // namespace
 
 void Form1T::TakeSettings(const TakeoffWindowSettings& s) {
-    for (const BoxDef& b : kTakeoffBoxes)
-        if (const auto& text = s.Text1[b.index]) Text1[b.index]->setText(ToQ(*text));
+    // A text the box would refuse when typed or pasted (a damaged file) leaves
+    // the box as it is, like a damaged item.
+    for (const BoxDef& b : kTakeoffBoxes) {
+        const auto& text = s.Text1[static_cast<std::size_t>(b.index)];
+        if (text && AcceptsText(b.index, *text)) Text1[b.index]->setText(ToQ(*text));
+    }
     if (s.ObsSIDMode) {
         Perf.ObsSIDMode = *s.ObsSIDMode;
         ShowObsSIDCaptionsOfMode();

@@ -1,7 +1,10 @@
 #include "screens/takeoff_landing_window.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QTextDocument>
 #include <QIcon>
+#include <QToolTip>
 #include <QMenuBar>
 
 #include <filesystem>
@@ -67,6 +70,7 @@ void TakeoffLandingWindow::BuildBackPanel() {
 }
 
 void TakeoffLandingWindow::BuildInputBoxes(InputScreen screen, int lastLabel) {
+    screen_ = screen;
     const int lastBox = static_cast<int>(table_.size());
     for (int i = 1; i <= lastBox; ++i) {
         boxes_[i] = new VbTextBox(i, Frame0);
@@ -186,9 +190,13 @@ void TakeoffLandingWindow::ConnectCommonControls() {
 }
 
 void TakeoffLandingWindow::TakeMeasureKeys(QLineEdit* box) {
-    box->setValidator(new KeyFilterValidator(box, [](char16_t c) {
+    auto* v = new KeyFilterValidator(box, [](char16_t c) {
         return c <= 59 && c != '+' && c != ',' && c != '-' && c != '/';
-    }));
+    });
+    v->onRefused = [box] {
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), QString::fromLatin1(kRefusedInputHint), box);
+    };
+    box->setValidator(v);
 }
 
 void TakeoffLandingWindow::BuildFileAndAirportMenus(const DatabaseItemNames& names, QAction*& fileDatabase,
@@ -248,8 +256,35 @@ std::string TakeoffLandingWindow::OutputHead(const char* prefix) {
                  QStringLiteral("\r\n\r\n"));
 }
 
+void TakeoffLandingWindow::ShowWarning(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // The font of the design, made smaller until every line fits the label.
+    const QRect room = LabelWarning->contentsRect().adjusted(2, 2, -2, -2);
+    double points = 12;
+    QFont font = SansFont(points, true);
+    while (points > 6) {
+        const QRect need = QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, shown);
+        if (need.height() <= room.height() && need.width() <= room.width()) break;
+        points -= 0.75;
+        font = SansFont(points, true);
+    }
+    LabelWarning->setFont(font);
+    LabelWarning->setText(shown);
+}
+
+int TakeoffLandingWindow::OutputLineChars() const {
+    const int room = TextOutputA->viewport()->width() - 2 * static_cast<int>(TextOutputA->document()->documentMargin());
+    const int advance = QFontMetrics(TextOutputA->font()).horizontalAdvance(QLatin1Char('M'));
+    return advance > 0 ? room / advance : 0;
+}
+
+bool TakeoffLandingWindow::AcceptsText(int box, const std::string& text) const {
+    return IsAcceptedText(screen_, box, text);
+}
+
 void TakeoffLandingWindow::PutOnScreen(const ScreenOutput& out) {
-    if (out.Warning) LabelWarning->setText(ToQ(*out.Warning));
+    if (out.Warning) ShowWarning(ToQ(*out.Warning));
     if (out.WarningColour) SetForeColor(LabelWarning, *out.WarningColour);
     TextOutputA->SetTextColor(out.BoxAColour);
     TextOutputA->SetText(out.BoxA);
@@ -277,8 +312,12 @@ bool TakeoffLandingWindow::OpenAirportFile(int items, bool fill) {
     const auto read = ReadAirportFile(std::filesystem::path(name.toStdU16String()), items);
     if (!read || !fill) return false;  // unreadable or short: no box changes
     TextInfo[1]->setText(ToQ((*read)[0]));
-    for (const BoxDef& b : table_)
-        if (b.airportItem > 0 && b.airportItem <= items) boxes_[b.index]->setText(ToQ((*read)[b.airportItem - 1]));
+    // An item a box would refuse when typed or pasted leaves that box as it is.
+    for (const BoxDef& b : table_) {
+        if (b.airportItem <= 0 || b.airportItem > items) continue;
+        const std::string& text = (*read)[static_cast<std::size_t>(b.airportItem - 1)];
+        if (AcceptsText(b.index, text)) boxes_[b.index]->setText(ToQ(text));
+    }
     return true;
 }
 

@@ -168,6 +168,14 @@ protected:
     static std::string OutputHead(const char* prefix);
     // The warning label and the output boxes as a Go result shows them.
     void PutOnScreen(const ScreenOutput& out);
+    // LabelWarning's caption, one warning a line (CR LF or LF between them),
+    // in the largest font up to the design's that shows every line whole.
+    void ShowWarning(const QString& text);
+    // How many characters a line of TextOutputA shows.
+    int OutputLineChars() const;
+    // True when box `box` would take `text` typed or pasted: what an outside
+    // file (settings, airport) puts into a box passes the same filter.
+    bool AcceptsText(int box, const std::string& text) const;
     // Boxes 1 to 8 (airport and weather) take the texts of the other window's.
     void CopyAirportAndWeather(const TakeoffLandingWindow& from);
     // The box texts Text1(1..) as entered, and put back after a check.
@@ -185,6 +193,7 @@ protected:
     std::span<QLabel*> captions_;
     std::span<QLabel*> units_;
     std::span<const BoxDef> table_;
+    InputScreen screen_ = InputScreen::Takeoff;
     MainWindowId id_;
 
 private:

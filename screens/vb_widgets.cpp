@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QTimer>
 
 #include <algorithm>
@@ -89,7 +90,9 @@ int KeyFilterValidator::Refused(const QString& s) const {
 }
 
 QValidator::State KeyFilterValidator::validate(QString& input, int&) const {
-    return Refused(input) <= Refused(last_) ? Acceptable : Invalid;
+    if (Refused(input) <= Refused(last_)) return Acceptable;
+    if (onRefused) onRefused();
+    return Invalid;
 }
 
 VbTextBox::VbTextBox(int index, QWidget* parent) : QLineEdit(parent), index_(index) {
@@ -97,7 +100,13 @@ VbTextBox::VbTextBox(int index, QWidget* parent) : QLineEdit(parent), index_(ind
 }
 
 void VbTextBox::SetKeyFilter(KeyFilterValidator::Accept accept) {
-    setValidator(new KeyFilterValidator(this, std::move(accept)));
+    auto* v = new KeyFilterValidator(this, std::move(accept));
+    // A refused key or paste says why instead of vanishing without a word.
+    v->onRefused = [this] {
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), QString::fromLatin1(kRefusedInputHint), this);
+        emit InputRefused();
+    };
+    setValidator(v);
 }
 
 void VbTextBox::keyPressEvent(QKeyEvent* e) {
@@ -204,6 +213,9 @@ VbFrame* MakeFrame(QWidget* parent, const char* name, const char* caption) {
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
     auto* b = new QPushButton(QString::fromLatin1(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
+    // Enter presses the focused button, as Space does (outside a dialog a
+    // button takes Enter only when it is an auto-default one).
+    b->setAutoDefault(true);
     return b;
 }
 

@@ -57,12 +57,17 @@ public:
     using Accept = std::function<bool(char16_t)>;
     KeyFilterValidator(QLineEdit* box, Accept accept);
     State validate(QString& input, int& pos) const override;
+    // Called whenever a change is refused.
+    std::function<void()> onRefused;
 
 private:
     int Refused(const QString& s) const;
     Accept accept_;
     QString last_;
 };
+
+// What a box says when it refuses a key or a pasted text.
+inline constexpr const char* kRefusedInputHint = "Numbers only: no thousands separators";
 
 // An input box of a control array: its index, the whole text selected when it
 // gets the focus, Enter and the arrow keys handed to the window.
@@ -75,6 +80,10 @@ public:
     void SetKeyFilter(KeyFilterValidator::Accept accept);
     // Enter (Qt::Key_Return), Up and Down.
     std::function<void(int key)> onNavKey;
+
+signals:
+    // A key or a pasted text was refused (the hint is shown as a tooltip).
+    void InputRefused();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -4,6 +4,7 @@
 #include "perf/core/field_length.h"
 
 #include "perf/core/field_chart_data.h"
+#include "perf/core/field_stages.h"
 #include "perf/core/kernel.h"
 #include "perf/core/perf_state.h"
 #include "perf/runway/runway.h"
@@ -54,6 +55,8 @@ void ReadTempAltVariant(const ChartLine* lines, int v, bool flaps8) {
     if (flaps8 && (v == 0 || v == 1)) Perf.ChartValue -= 0.5;
 }
 
+}  // namespace
+
 void TempAltRef(const ChartLine* lines, const ChartLine& aprOff, bool flaps8) {
     // Each configuration test on its own, in the chart's order. With none of
     // them the stage goes on with ChartValue as the chart read before left it.
@@ -64,8 +67,6 @@ void TempAltRef(const ChartLine* lines, const ChartLine& aprOff, bool flaps8) {
     if (Perf.APRarmed == 0) Perf.ChartValue = EvalLine(aprOff, Perf.ChartValue);
     Perf.TempAltRefLine = Perf.ChartValue;
 }
-
-}  // namespace
 
 void TempAltRefF8() { TempAltRef(kTempAltRefF8, kTempAltAprOffF8[0], true); }
 void TempAltRefF20() { TempAltRef(kTempAltRefF20, kTempAltAprOffF20[0], false); }
@@ -105,12 +106,16 @@ const RwyChart kRwyF20 = {
     {1383.309, 1583.597, 1963.453, 1820.15, 2514.245}, {1583.597, 1963.453, 2514.245, 2170.65, 3084}, 2500,
     kRwyRefLinesF20, kRefValuesF20, 11, kGoSlopeF20, kGoWindF20, kStopSlopeF20, kStopWindF20, InterpRwyLenF20};
 
+}  // namespace
+
 // One correction grid: the length is in ChartValue, the corrected length is
 // left there.
 void ApplyGrid(const ChartLine* grid, double input, void (*kernel)()) {
     for (int k = 0; k < 13; ++k) Perf.CurveVal[k] = EvalLine(grid[k], input);
     kernel();
 }
+
+namespace {
 
 void RwyRef(const RwyChart& c) {
     auto& P = Perf;
@@ -189,8 +194,6 @@ void RwyRefF20() { RwyRef(kRwyF20); }
 
 // ------------------------------------------------------- stage 3: weight
 
-namespace {
-
 void FieldLimWeight(const ChartLine* lines, int count, void (*kernel)()) {
     auto& P = Perf;
     P.ChartValue = P.TempAltRefLine;
@@ -203,8 +206,6 @@ void FieldLimWeight(const ChartLine* lines, int count, void (*kernel)()) {
         P.TrialLimWeight = P.ChartValue;
     }
 }
-
-}  // namespace
 
 void FieldLimWeightF8() { FieldLimWeight(kFieldWeightF8, 9, InterpTempAltRefF8); }
 void FieldLimWeightF20() { FieldLimWeight(kFieldWeightF20, 11, InterpTempAltRefF20); }

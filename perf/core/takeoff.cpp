@@ -203,7 +203,11 @@ void TakeoffCalcWith(const TakeoffProcs& p) {
         // Wet: the lesser weight; the wet charts' V1/VR ratio either way.
         p.CalcWetFieldLimWeight();
         Cap(P.FieldLimWeight);
-        if (P.DryLimWeight < P.FieldLimWeight) P.FieldLimWeight = P.DryLimWeight;
+        P.WetLimitUsed = 1;
+        if (P.DryLimWeight < P.FieldLimWeight) {
+            P.FieldLimWeight = P.DryLimWeight;
+            P.WetLimitUsed = 0;
+        }
     } else if (P.RwyCond >= 2 && P.RwyCond <= 6) {
         // Contaminated: the dry charts read once more for the uncapped dry
         // weight, which the contaminated chart maps to its own.
@@ -212,6 +216,10 @@ void TakeoffCalcWith(const TakeoffProcs& p) {
         P.FieldLimWeight = P.ContamLimWeight;
         Cap(P.FieldLimWeight);
         P.ContamPass = 0;
+        // The contaminated charts go on below the lowest chart weight, even
+        // below zero: such a limit is no takeoff weight, the runway is off
+        // the chart (the calculation goes on, as after a low obstacle limit).
+        if (P.FieldLimWeight < P.PerfMinTOW) P.OffChart = kTrue;
     }
     P.TrialLengthMode = 1;
 
@@ -253,8 +261,9 @@ void TakeoffCalcWith(const TakeoffProcs& p) {
     if (P.RwyCond == 0 || P.RwyCond == 1) p.DryReqFieldLength();
     if (P.RwyCond == 1) {
         p.WetReqFieldLength();
-        const double length =
-            P.ReqFieldLengthDry > P.ReqFieldLengthWet ? P.ReqFieldLengthDry : P.ReqFieldLengthWet;
+        // Equal lengths take the wet one.
+        P.WetLimitUsed = P.ReqFieldLengthDry > P.ReqFieldLengthWet ? 0 : 1;
+        const double length = P.WetLimitUsed == 0 ? P.ReqFieldLengthDry : P.ReqFieldLengthWet;
         P.ReqFieldLength = length;
         P.TOFieldLength = length;
     } else if (P.RwyCond >= 2 && P.RwyCond <= 6) {

@@ -30,7 +30,9 @@ void ApprClimbSpeeds();     // ApprClimbSpdF8, ApprClimbSpdF20 from the V2 chart
 // and RwySlope.
 void LDBrakeEnergyChart();
 
-// Contaminated-runway landing distance LandDistContam (RwyCond 2 to 5).
+// Contaminated-runway landing distance LandDistContam (RwyCond 2 to 5; any
+// other condition leaves it as it is), at CalcWeight, PressAlt, WindComp,
+// VrefIncrement and TRstate.
 void ContamLandingDist();
 void ContamLandDistIce();
 void ContamLandDistCompSnow();
@@ -38,11 +40,15 @@ void ContamLandDistLooseSnow();
 void ContamLandDistSlush();
 void InterpAltContam();
 
-// Approach-climb-limited landing weights LDWtLimApprF8, LDWtLimApprF20.
+// Approach-climb-limited landing weights LDWtLimApprF8, LDWtLimApprF20 (kg,
+// uncapped) at OAT and PressAlt for the anti-ice and bleed configuration.
+// Anti-ice on with the bleeds Open has no chart: then these charts, like the
+// gradient charts below, leave their result and the chart workspace as they are.
 void ApprClimbWtLimChartF8();
 void ApprClimbWtLimChartF20();
 
-// Landing- and approach-climb gradients.
+// Landing- and approach-climb gradients (%) at OAT, PressAlt and CalcWeight:
+// LandClimbGrad, ApprClimbGradF8, ApprClimbGradF20.
 void LandClimbGradChart();
 void ApprClimbGradChartF8();
 void ApprClimbGradChartF20();

@@ -1,8 +1,22 @@
 #include "screens/logic/entry_common.h"
 
+#include <cmath>
+
 #include "perf/core/perf_state.h"
 #include "perf/core/press_wind.h"
+#include "screens/logic/input_boxes.h"
 #include "screens/logic/numtext.h"
+
+namespace cv612 {
+namespace {
+constexpr bool SameBox(int takeoff, int landing) { return takeoff == landing; }
+}  // namespace
+// The airport and weather boxes 1 to 8 mean the same in both windows.
+static_assert(SameBox(to_box::Elevation, ld_box::Elevation) && SameBox(to_box::RunwayHeading, ld_box::RunwayHeading) &&
+              SameBox(to_box::RunwayLength, ld_box::RunwayLength) && SameBox(to_box::RunwaySlope, ld_box::RunwaySlope) &&
+              SameBox(to_box::Altimeter, ld_box::Altimeter) && SameBox(to_box::Temperature, ld_box::Temperature) &&
+              SameBox(to_box::WindDirection, ld_box::WindDirection) && SameBox(to_box::WindSpeed, ld_box::WindSpeed));
+}  // namespace cv612
 
 namespace cv612 {
 
@@ -31,14 +45,14 @@ void CheckFieldAndWind(std::span<std::string> text, int lastDefaultBox, double m
     }
 
     // Field elevation and altimeter setting.
-    if (read(1) < 0) c.Fail("Field Elevation");
-    c.FieldElev = read(1);
-    c.AltimeterSet = read(5);
-    if (read(5) > 1700) {
-        text[5] = RewriteAltimeterText(text[5]);
-        c.AltimeterSet = read(5);
+    if (read(to_box::Elevation) < 0) c.Fail("Field Elevation");
+    c.FieldElev = read(to_box::Elevation);
+    c.AltimeterSet = read(to_box::Altimeter);
+    if (read(to_box::Altimeter) > 1700) {
+        text[to_box::Altimeter] = RewriteAltimeterText(text[to_box::Altimeter]);
+        c.AltimeterSet = read(to_box::Altimeter);
     }
-    if (!IsAltimeterSettingValid(read(5))) c.Fail("Altimeter Setting");
+    if (!IsAltimeterSettingValid(read(to_box::Altimeter))) c.Fail("Altimeter Setting");
 
     c.PressAlt = CalcPressAlt(c.FieldElev, c.AltimeterSet);
     if (c.PressAlt > 10000) {
@@ -46,17 +60,17 @@ void CheckFieldAndWind(std::span<std::string> text, int lastDefaultBox, double m
         c.Fail("Above 10,000 ft!");
     }
 
-    if (read(2) < 0 || read(2) > 360) c.Fail("Runway Heading");
-    if (read(7) < 0 || read(7) > 360) c.Fail("Wind Direction");
+    if (read(to_box::RunwayHeading) < 0 || read(to_box::RunwayHeading) > 360) c.Fail("Runway Heading");
+    if (read(to_box::WindDirection) < 0 || read(to_box::WindDirection) > 360) c.Fail("Wind Direction");
 
-    c.InWindSpeed = read(8);
-    c.InRwyHeading = read(2);
-    c.InWindDir = read(7);
+    c.InWindSpeed = read(to_box::WindSpeed);
+    c.InRwyHeading = read(to_box::RunwayHeading);
+    c.InWindDir = read(to_box::WindDirection);
     c.WindComp = CalcWindComp(c.InWindDir, c.InWindSpeed, c.InRwyHeading);
     if (c.WindComp < -10) c.Fail("10 Kts of Tailwind Exceeded!");
     if (c.WindComp > 30) c.WindComp = 30;
 
-    c.InRwyLength = read(3);
+    c.InRwyLength = read(to_box::RunwayLength);
     if (c.InRwyLength < minRwyLength || c.InRwyLength > 18000) c.Fail("Runway Length");
 }
 
@@ -66,20 +80,22 @@ void ApplyAntiIceAndBleeds(int optionEAI, int optionBLD, EntryCheck& c) {
     if (optionBLD == 2) c.BleedSel = 1;
 }
 
+double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
+
 void StoreEntryCheck(const EntryCheck& c) {
-    Perf.FieldElev = c.FieldElev;
-    Perf.AltimeterSet = c.AltimeterSet;
-    Perf.PressAlt = c.PressAlt;
-    Perf.ISATemp = c.ISATemp;
-    Perf.WindComp = c.WindComp;
-    Perf.OAT = c.OAT;
-    Perf.InputWeight = c.InputWeight;
-    Perf.InRwyHeading[1] = c.InRwyHeading;
-    Perf.InWindDir[1] = c.InWindDir;
-    Perf.InWindSpeed[1] = c.InWindSpeed;
-    Perf.InRwyLength[1] = c.InRwyLength;
-    Perf.InRwySlope[1] = c.InRwySlope;
-    Perf.InOAT[1] = c.InOAT;
+    Perf.FieldElev = Finite(c.FieldElev);
+    Perf.AltimeterSet = Finite(c.AltimeterSet);
+    Perf.PressAlt = Finite(c.PressAlt);
+    Perf.ISATemp = Finite(c.ISATemp);
+    Perf.WindComp = Finite(c.WindComp);
+    Perf.OAT = Finite(c.OAT);
+    Perf.InputWeight = Finite(c.InputWeight);
+    Perf.InRwyHeading[1] = Finite(c.InRwyHeading);
+    Perf.InWindDir[1] = Finite(c.InWindDir);
+    Perf.InWindSpeed[1] = Finite(c.InWindSpeed);
+    Perf.InRwyLength[1] = Finite(c.InRwyLength);
+    Perf.InRwySlope[1] = Finite(c.InRwySlope);
+    Perf.InOAT[1] = Finite(c.InOAT);
     Perf.EngAntiIce = c.EngAntiIce;
     Perf.BleedSel = c.BleedSel;
     Perf.TRstate = c.TRstate;

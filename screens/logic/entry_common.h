@@ -57,6 +57,11 @@ void CheckFieldAndWind(std::span<std::string> text, int lastDefaultBox, double m
 // BleedSel 0, 1.
 void ApplyAntiIceAndBleeds(int optionEAI, int optionBLD, EntryCheck& c);
 
+// The value, or 0 when it is not a finite number: what a check stores into
+// Perf, so that no box, however damaged its text, puts a NaN or an infinity
+// there (a huge altimeter setting overflows the pressure altitude).
+double Finite(double value);
+
 // Writes the values common to both checks into Perf, whatever the outcome.
 void StoreEntryCheck(const EntryCheck& c);
 

@@ -1,5 +1,6 @@
 #include "screens/logic/landing_logic.h"
 
+#include "perf/core/charts_built.h"
 #include "perf/core/perf_state.h"
 #include "perf/core/rounding.h"
 #include "screens/logic/entry_common.h"
@@ -30,8 +31,8 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
     CheckFieldAndWind(text, 9, 800, c);
     if (c.PressAlt < 0) c.PressAlt = 0;
 
-    if (read(4) < -2.4 || read(4) > 2.4) fail("Runway Slope");
-    c.InRwySlope = read(4);
+    if (read(ld_box::RunwaySlope) < -2.4 || read(ld_box::RunwaySlope) > 2.4) fail("Runway Slope");
+    c.InRwySlope = read(ld_box::RunwaySlope);
 
     ApplyAntiIceAndBleeds(entry.OptionEAI, entry.OptionBLD, c);
     if (entry.OptionTR >= 1 && entry.OptionTR <= 3) c.TRstate = static_cast<std::int16_t>(3 - entry.OptionTR);
@@ -40,7 +41,7 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
     c.LDTRSel = c.TRstate;
     c.RwyCond = entry.LDRwyCond;
 
-    c.InOAT = read(6);
+    c.InOAT = read(ld_box::Temperature);
     c.OAT = c.InOAT;
     c.ISATemp = 15 - 0.00198 * c.PressAlt;
     if (c.OAT > c.ISATemp + 40) fail("Temperature Too High");
@@ -48,7 +49,7 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
 
     c.RwySlope = c.InRwySlope;
 
-    if (read(6) > 10 && c.EngAntiIce > 0) fail("Temp > 10 Deg. With Anti-Ice On!");
+    if (read(ld_box::Temperature) > 10 && c.EngAntiIce > 0) fail("Temp > 10 Deg. With Anti-Ice On!");
     if (c.EngAntiIce > 0 && c.BleedSel == 1) {
         if (c.RwyCond > 1) {
             fail("10th Stage Bleeds - Closed!", "Contaminated Runway:");
@@ -62,16 +63,17 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
         fail("Runway Slope must be between -2% and +2%", "Wet Runway:");
     }
 
-    if (read(9) > 0 && read(9) < entry.MinLDWeight) fail("Weight");
-    if (read(9) > entry.MaxTOWeight) fail("Weight");
-    c.InputWeight = read(9);
+    const double weight = read(ld_box::LandingWeight);
+    if (weight > 0 && weight < entry.MinLDWeight) fail("Weight");
+    if (weight > entry.MaxTOWeight) fail("Weight");
+    c.InputWeight = weight;
     if (c.InputWeight == 0) c.InputWeight = entry.MaxLDWeight;
     return c;
 }
 
 void StoreLandingCheck(const LandingCheck& c) {
     StoreEntryCheck(c);
-    Perf.RwySlope = c.RwySlope;
+    Perf.RwySlope = Finite(c.RwySlope);
     if (!c.Passed()) return;
 
     Perf.RwyLength = c.InRwyLength;
@@ -79,17 +81,28 @@ void StoreLandingCheck(const LandingCheck& c) {
     Perf.OffChart = kFalse;
 }
 
-ScreenOutput LandingFailureOutput(const LandingCheck& check) { return FailureOutput(check); }
+ScreenOutput LandingFailureOutput(const LandingCheck& check) {
+    // The warnings of an earlier result do not belong above a failure list.
+    ScreenOutput out = FailureOutput(check);
+    out.Warning = std::string();
+    return out;
+}
 
 std::string OverMaxLandingWeightText(double maxLDWeight) {
     return "Weight > Max. Landing Weight of " + PlainNumber(maxLDWeight) + " kg!";
 }
 
-ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, double maxTOWeight) {
+LandingCharts BuiltLandingCharts() {
+    return {LandingRunwayDistancesBuilt(Perf.RwyCond), ApprClimbWeightLimitsBuilt(), ApprClimbGradientsBuilt(),
+            LandClimbGradientBuilt()};
+}
+
+ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, double maxTOWeight,
+                                const LandingCharts& charts) {
     ScreenOutput out;
     out.Warning = std::string();
     out.WarningColour = kColourGreen;
-    const std::string header = "(" + frame.TailNumber + ") " + frame.Notice;
+    const std::string header = HeaderLines(frame, "(" + frame.TailNumber + ")");
 
     if (Perf.OffChart == kTrue) {
         return OffChartOutput("Off the Landing Chart!", header);
@@ -99,15 +112,20 @@ ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, do
     Perf.LandDist = RoundHalfUp(Perf.LandDist);
     Perf.LandDistFact = RoundHalfUp(Perf.LandDistFact);
 
-    auto warn = [&out](std::string caption) {
-        out.Warning = std::move(caption);
+    // Every warning that applies, in this order, one a line.
+    auto warn = [&out](const std::string& caption) {
+        if (!out.Warning->empty()) *out.Warning += kCrLf;
+        *out.Warning += caption;
         out.WarningColour = kColourRed;
     };
+    const bool contamData = charts.runwayDistances;
     if (Perf.CalcWeight > maxLDWeight && Perf.CalcWeight <= maxTOWeight) warn(OverMaxLandingWeightText(maxLDWeight));
     if (Perf.RwyCond == 1 && Perf.LandDistWet192 > Perf.RwyLength) warn("Lnding Field Length > Runway!");
-    if (Perf.RwyCond > 1 && Perf.LandDistContam > Perf.RwyLength) warn("Lnding Field Length > Runway!");
+    if (Perf.RwyCond > 1 && contamData && Perf.LandDistContam > Perf.RwyLength) warn("Lnding Field Length > Runway!");
     if (Perf.LandDistFact > Perf.RwyLength) warn("Lnding Field Length > Runway Length!");
     if (Perf.LandDist > Perf.RwyLength) warn("Landing Distance > Runway Length!");
+    // No distance for the runway's contaminant: the dry figures alone must not look like a clear answer.
+    if (!contamData) warn(kNoData);
 
     Perf.PressAlt = RoundHalfUp(Perf.PressAlt);
     Perf.CalcWeight = RoundHalfUp(Perf.CalcWeight);
@@ -135,10 +153,15 @@ ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, do
     a += kCrLf;
     a += std::string("Weight Limited By:") + kCrLf;
     AddOutputLine(a, Perf.LDWtLimDist, 10000, " By Landing Distance ....... ", " By Landing Distance ...... ", " (kg)");
-    AddOutputLine(a, Perf.LDWtLimApprF8, 10000, " Appr. Climb Req (Flaps 8)   ", " Appr. Climb Req (Flaps 8)  ",
-                  " (kg)");
-    AddOutputLine(a, Perf.LDWtLimApprF20, 10000, " Appr. Climb Req (Flaps 20)  ", " Appr. Climb Req (Flaps 20) ",
-                  " (kg)");
+    if (charts.apprClimbWeights) {
+        AddOutputLine(a, Perf.LDWtLimApprF8, 10000, " Appr. Climb Req (Flaps 8)   ", " Appr. Climb Req (Flaps 8)  ",
+                      " (kg)");
+        AddOutputLine(a, Perf.LDWtLimApprF20, 10000, " Appr. Climb Req (Flaps 20)  ", " Appr. Climb Req (Flaps 20) ",
+                      " (kg)");
+    } else {
+        AddNoDataLine(a, " Appr. Climb Req (Flaps 8)   ");
+        AddNoDataLine(a, " Appr. Climb Req (Flaps 20)  ");
+    }
     AddOutputLine(a, Perf.LDWtLimBrake, 10000, " By Brake Energy...........  ", " By Brake Energy........... ",
                   " (kg)");
     a += kCrLf;
@@ -155,9 +178,13 @@ ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, do
                       " (m)");
     }
     a += kCrLf;
-    a += std::string("Appr. Climb Gradient (8") + kDeg + "):  " + PlainNumber(Perf.ApprClimbGradF8) + " (%)" + kCrLf;
-    a += std::string("Appr. Climb Gradient (20") + kDeg + "): " + PlainNumber(Perf.ApprClimbGradF20) + " (%)" + kCrLf;
-    a += "Land. Climb Gradient: ..... " + PlainNumber(Perf.LandClimbGrad) + " (%)" + kCrLf;
+    const bool apprGrad = charts.apprClimbGradients;
+    a += std::string("Appr. Climb Gradient (8") + kDeg + "):  " +
+         (apprGrad ? PlainNumber(Perf.ApprClimbGradF8) + " (%)" : std::string(kNoData)) + kCrLf;
+    a += std::string("Appr. Climb Gradient (20") + kDeg + "): " +
+         (apprGrad ? PlainNumber(Perf.ApprClimbGradF20) + " (%)" : std::string(kNoData)) + kCrLf;
+    a += "Land. Climb Gradient: ..... " +
+         (charts.landClimbGradient ? PlainNumber(Perf.LandClimbGrad) + " (%)" : std::string(kNoData)) + kCrLf;
 
     std::string& b = out.OutputB;
     b += " (Pr. Alt.=  " + PlainNumber(Perf.PressAlt) + " ft)" + kCrLf;
@@ -179,8 +206,13 @@ ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, do
     if (Perf.RwyCond > 0) {
         b += std::string(29, '-') + kCrLf;
         b += std::string("Wet/Contaminated Runway:") + kCrLf;
-        AddOutputLine(b, Perf.LandDistContam, 10000, "Actual Land. Dist...... ", "Actual Land. Dist..... ", " (m)");
-        AddOutputLine(b, landDistContamFact, 10000, "Factored Land. Dist.... ", "Factored Land. Dist... ", " (m)");
+        if (contamData) {
+            AddOutputLine(b, Perf.LandDistContam, 10000, "Actual Land. Dist...... ", "Actual Land. Dist..... ", " (m)");
+            AddOutputLine(b, landDistContamFact, 10000, "Factored Land. Dist.... ", "Factored Land. Dist... ", " (m)");
+        } else {
+            AddNoDataLine(b, "Actual Land. Dist...... ");
+            AddNoDataLine(b, "Factored Land. Dist.... ");
+        }
         b += kCrLf;
         b += std::string(" ---Wet Runway (1.92 Factor):") + kCrLf;
         AddOutputLine(b, Perf.LandDistWet192, 10000, "    Landing Distance... ", "    Landing Distance...", " (m)", 0);

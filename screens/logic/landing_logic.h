@@ -72,8 +72,21 @@ ScreenOutput LandingFailureOutput(const LandingCheck& check);
 // Perf, LDOutputA and LDOutputB (CR LF line ends). After an off-chart result
 // the two texts hold what the boxes show. `maxLDWeight` and `maxTOWeight`
 // bound the over-maximum-landing-weight warning.
+// Which charts behind the landing result are built.
+struct LandingCharts {
+    bool runwayDistances = true;     // the distances of the runway condition Perf.RwyCond
+    bool apprClimbWeights = true;    // approach-climb weight limits
+    bool apprClimbGradients = true;  // approach-climb gradients
+    bool landClimbGradient = true;   // landing-climb gradient
+};
+// As the performance library has them now (perf/core/charts_built.h).
+LandingCharts BuiltLandingCharts();
+
+// A figure whose chart is not built reads "No Data!"; a runway without its
+// distances adds the warning "No Data!". Every warning that applies stands
+// in the label, one a line (CR LF between them), in the order of the tests.
 ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight = kMaxLDWeight,
-                                double maxTOWeight = 23995);
+                                double maxTOWeight = 23995, const LandingCharts& charts = BuiltLandingCharts());
 
 // The caption of the over-maximum-landing-weight warning.
 std::string OverMaxLandingWeightText(double maxLDWeight);

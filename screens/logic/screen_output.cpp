@@ -12,6 +12,19 @@ void AddOutputLine(std::string& text, double value, double threshold, std::strin
     for (int k = 0; k < lineEnds; ++k) text += kCrLf;
 }
 
+std::string HeaderLines(const OutputFrame& frame, const std::string& head) {
+    if (frame.Notice.empty()) return head;
+    const std::string one = head + " " + frame.Notice;
+    if (frame.LineChars <= 0 || static_cast<int>(one.size()) <= frame.LineChars) return one;
+    return head + kCrLf + frame.Notice;
+}
+
+void AddNoDataLine(std::string& text, std::string_view label, int lineEnds) {
+    text += label;
+    text += kNoData;
+    for (int k = 0; k < lineEnds; ++k) text += kCrLf;
+}
+
 ScreenOutput OffChartOutput(const std::string& caption, const std::string& boxAHead) {
     const std::string noData = "    No Data!";
     ScreenOutput out;

@@ -18,10 +18,21 @@ inline constexpr const char* kCrLf = "\r\n";
 
 // The frame of the output texts: the aircraft identification and the one-line
 // notice that the header carries after it (may be empty).
+// `LineChars` is how many characters a line of the output box shows (0: no
+// limit): a header that would wrap puts the notice on a line of its own.
 struct OutputFrame {
     std::string TailNumber;
     std::string Notice;
+    int LineChars = 0;
 };
+
+// The text shown in place of a value whose chart is not built yet.
+inline constexpr const char* kNoData = "No Data!";
+
+// The header line `head` + " " + notice, or `head` and the notice on two
+// lines when the one line would be longer than frame.LineChars; no CR LF at
+// the end.
+std::string HeaderLines(const OutputFrame& frame, const std::string& head);
 
 // Everything the window puts on screen after a Go press, and the two texts it
 // keeps program-wide for the report (TOOutputA/B or LDOutputA/B).
@@ -43,6 +54,9 @@ struct ScreenOutput {
 // decimal text, the unit, then `lineEnds` CR LF.
 void AddOutputLine(std::string& text, double value, double threshold, std::string_view shortValueLabel,
                    std::string_view longValueLabel, std::string_view unit, int lineEnds = 1);
+
+// The line of AddOutputLine with "No Data!" in place of the value and unit.
+void AddNoDataLine(std::string& text, std::string_view label, int lineEnds = 1);
 
 // The screen after an off-chart result: `caption` in red on LabelWarning,
 // TextOutputA `boxAHead`, two line ends and "    No Data!", TextOutputB a

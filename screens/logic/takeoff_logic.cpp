@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "perf/core/charts_built.h"
 #include "perf/core/perf_state.h"
 #include "perf/core/rounding.h"
 #include "screens/logic/entry_common.h"
@@ -31,19 +32,22 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
     // Empty boxes 1 to 11 become "0"; airport and weather boxes.
     CheckFieldAndWind(text, 11, 1800, c);
 
-    c.InClearway = read(14);
+    // A negative clearway or stopway (a damaged settings or airport file can
+    // hold one) would lengthen the runway the charts see beyond any limit.
+    c.InClearway = read(to_box::Clearway);
     c.Clearway = c.InClearway;
+    if (c.Clearway < 0) fail("Clearway Length");
     if (c.Clearway > 0.25 * c.InRwyLength) fail("Clearway > 25% Runway");
 
-    c.InStopway = read(15);
+    c.InStopway = read(to_box::Stopway);
     c.Stopway = c.InStopway;
-    if (c.Stopway > 16100) fail("Stopway Length");
+    if (c.Stopway < 0 || c.Stopway > 16100) fail("Stopway Length");
 
-    if (read(4) < -2 || read(4) > 2) fail("Runway Slope");
-    c.InRwySlope = read(4);
+    if (read(to_box::RunwaySlope) < -2 || read(to_box::RunwaySlope) > 2) fail("Runway Slope");
+    c.InRwySlope = read(to_box::RunwaySlope);
 
-    if (read(6) < -45 || read(6) > 55) fail("Temperature");
-    c.InOAT = read(6);
+    if (read(to_box::Temperature) < -45 || read(to_box::Temperature) > 55) fail("Temperature");
+    c.InOAT = read(to_box::Temperature);
     c.OAT = c.InOAT;
 
     c.ISATemp = 15 - 0.00198 * c.PressAlt;
@@ -57,11 +61,11 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
 
     // The obstacle/SID boxes, by mode.
     if (entry.ObsSIDMode == 1) {
-        c.SIDGradient = read(9);
-        c.SIDAltitude = read(10);
+        c.SIDGradient = read(to_box::ObstacleOrSid1);
+        c.SIDAltitude = read(to_box::ObstacleOrSid2);
     } else if (entry.ObsSIDMode == 2) {
-        c.ObsHeight = read(9);
-        const double distance = read(10);
+        c.ObsHeight = read(to_box::ObstacleOrSid1);
+        const double distance = read(to_box::ObstacleOrSid2);
         if (entry.ObsDistUnit == 1) {
             c.ObsDistance = RoundHalfUp(distance * 6076.115);
         } else if (entry.ObsDistUnit == 2) {
@@ -70,8 +74,8 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
             c.ObsDistance = distance;
         }
     }
-    text[11] = "txt11";
-    text[12] = "txt12";
+    text[to_box::Spare11] = "txt11";
+    text[to_box::Spare12] = "txt12";
 
     if (entry.ObsSIDMode == 1) {
         if (c.SIDGradient > 1094) fail("SID Gradient");
@@ -102,7 +106,7 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
     if (entry.OptionAPR == 1) c.APRarmed = 1;
     if (entry.OptionAPR == 2) c.APRarmed = 0;
 
-    if (read(6) > 10 && c.EngAntiIce > 0) fail("Temp > 10 Deg. With Anti-Ice On!");
+    if (read(to_box::Temperature) > 10 && c.EngAntiIce > 0) fail("Temp > 10 Deg. With Anti-Ice On!");
     if (c.EngAntiIce > 0 && c.BleedSel == 1) fail("Bleeds Closed With Anti-Ice On!");
 
     c.TOBleedSel = c.BleedSel;
@@ -113,25 +117,25 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
 
     c.UseProposedWt = entry.CheckWeight ? 1 : 0;
     if (c.UseProposedWt == 1) {
-        if (read(13) < entry.MinTOWeight) fail("Weight");
-        if (read(13) > entry.MaxTOWeight) fail("Weight");
+        if (read(to_box::ProposedWeight) < entry.MinTOWeight) fail("Weight");
+        if (read(to_box::ProposedWeight) > entry.MaxTOWeight) fail("Weight");
     }
-    c.InputWeight = c.UseProposedWt == 1 ? read(13) : 0;
+    c.InputWeight = c.UseProposedWt == 1 ? read(to_box::ProposedWeight) : 0;
     return c;
 }
 
 void StoreTakeoffCheck(const TakeoffCheck& c, double minTOWeight) {
     StoreEntryCheck(c);
-    Perf.TOPressAltN1 = c.TOPressAltN1;
-    Perf.TOOATN1 = c.TOOATN1;
-    Perf.Clearway = c.Clearway;
-    Perf.Stopway = c.Stopway;
-    Perf.InClearway[1] = c.InClearway;
-    Perf.InStopway[1] = c.InStopway;
-    Perf.ObsHeight = c.ObsHeight;
-    Perf.ObsDistance = c.ObsDistance;
-    Perf.SIDGradient = c.SIDGradient;
-    Perf.SIDAltitude = c.SIDAltitude;
+    Perf.TOPressAltN1 = Finite(c.TOPressAltN1);
+    Perf.TOOATN1 = Finite(c.TOOATN1);
+    Perf.Clearway = Finite(c.Clearway);
+    Perf.Stopway = Finite(c.Stopway);
+    Perf.InClearway[1] = Finite(c.InClearway);
+    Perf.InStopway[1] = Finite(c.InStopway);
+    Perf.ObsHeight = Finite(c.ObsHeight);
+    Perf.ObsDistance = Finite(c.ObsDistance);
+    Perf.SIDGradient = Finite(c.SIDGradient);
+    Perf.SIDAltitude = Finite(c.SIDAltitude);
     Perf.ObsSIDMode = c.ObsSIDMode;
     Perf.FlapSel = c.FlapSel;
     Perf.APRarmed = c.APRarmed;
@@ -151,7 +155,9 @@ ScreenOutput TakeoffFailureOutput(const TakeoffCheck& check) {
     return out;
 }
 
-ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight) {
+TakeoffCharts BuiltTakeoffCharts() { return {TakeoffRunwayChartsBuilt(Perf.RwyCond)}; }
+
+ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight, const TakeoffCharts& charts) {
     ScreenOutput out;
     if (Perf.OffChart == kTrue) {
         return OffChartOutput("Off the Takeoff Chart!",
@@ -160,12 +166,20 @@ ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight) {
 
     out.Warning = "Weight Not Limited!";
     out.WarningColour = kColourGreen;
-    const std::string header = "TAKEOFF,  " + frame.TailNumber + " " + frame.Notice + kCrLf + kCrLf;
+    const std::string header = HeaderLines(frame, "TAKEOFF,  " + frame.TailNumber) + kCrLf + kCrLf;
+    // Until the charts of the runway condition are built, the weights, the
+    // field length, the speeds and the climb figures at that weight are not
+    // known: "No Data!" stands in their place, and no limiting factor is named.
+    const bool data = charts.runway;
+    if (!data) {
+        out.Warning = kNoData;
+        out.WarningColour = kColourRed;
+    }
 
     // The takeoff weight as computed: shown rounded once, to whole kilograms.
     const double computedWeight = Perf.CalcWeight;
 
-    if (Perf.CalcWeight != maxTOWeight) {
+    if (data && Perf.CalcWeight != maxTOWeight) {
         Perf.TOFieldLength = RoundHalfUp(Perf.TOFieldLength);
         Perf.CalcWeight = RoundHalfUpTenths(Perf.CalcWeight);
         Perf.FieldLimWeight = RoundHalfUpTenths(Perf.FieldLimWeight);
@@ -208,23 +222,39 @@ ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight) {
     Perf.TakeoffN1 = RoundHalfUpTenths(Perf.TakeoffN1);
     Perf.APRN1 = RoundHalfUpTenths(Perf.APRN1);
     Perf.MCTN1 = RoundHalfUpTenths(Perf.MCTN1);
+    // The minimum V1 can lift V1 above VR for a light aircraft with flaps 20
+    // in the cold; nobody can reject a takeoff after rotating, so VR is raised
+    // to V1 then.
+    if (Perf.VR < Perf.V1) Perf.VR = Perf.V1;
 
     std::string& a = out.OutputA;
-    if (Perf.CalcWeight != maxTOWeight && Perf.CalcWeight != Perf.InputWeight) {
+    if (!data) {
+        AddNoDataLine(a, "Takeoff Weight .............. ");
+        AddNoDataLine(a, "Takeoff Field Length ....... ");
+        AddNoDataLine(a, " Net 2nd. Seg. Gradient..... ", 2);
+        AddOutputLine(a, Perf.TakeoffN1, 100, " Takeoff Thrust ............ ", " Takeoff Thrust ........... ", " (%)", 1);
+        AddOutputLine(a, Perf.APRN1, 100, " Takeoff Thrust-APR ........ ", " Takeoff Thrust-APR ....... ", " (%)", 1);
+        AddNoDataLine(a, " Net Final Seg. Gradient ... ", 2);
+        AddNoDataLine(a, " Max. Continuous Thrust .... ");
+    } else if (Perf.CalcWeight != maxTOWeight && Perf.CalcWeight != Perf.InputWeight) {
         AddOutputLine(a, Perf.CalcWeight, 10000, "Max TOW Allowed ............. ", "Max TOW Allowed ............ ",
                       " (kg)", 1);
     } else {
         AddOutputLine(a, Perf.CalcWeight, 10000, "Takeoff Weight .............. ", "Takeoff Weight ............. ",
                       " (kg)", 1);
     }
-    AddOutputLine(a, Perf.TOFieldLength, 10000, "Takeoff Field Length ....... ", "Takeoff Field Length ...... ", " (m)",
-                  1);
-    AddOutputLine(a, Perf.SecondSegGrad, 10, " Net 2nd. Seg. Gradient..... ", " Net 2nd. Seg. Gradient.... ", " (%)",
-                  2);
-    AddOutputLine(a, Perf.TakeoffN1, 100, " Takeoff Thrust ............ ", " Takeoff Thrust ........... ", " (%)", 1);
-    AddOutputLine(a, Perf.APRN1, 100, " Takeoff Thrust-APR ........ ", " Takeoff Thrust-APR ....... ", " (%)", 1);
-    AddOutputLine(a, Perf.FinalSegGrad, 10, " Net Final Seg. Gradient ... ", " Net Final Seg. Gradient ...", " (%)", 2);
-    AddOutputLine(a, Perf.MCTN1, 100, " Max. Continuous Thrust .... ", " Max. Continuous Thrust ... ", " (%)", 1);
+    if (data) {
+        AddOutputLine(a, Perf.TOFieldLength, 10000, "Takeoff Field Length ....... ", "Takeoff Field Length ...... ",
+                      " (m)", 1);
+        AddOutputLine(a, Perf.SecondSegGrad, 10, " Net 2nd. Seg. Gradient..... ", " Net 2nd. Seg. Gradient.... ",
+                      " (%)", 2);
+        AddOutputLine(a, Perf.TakeoffN1, 100, " Takeoff Thrust ............ ", " Takeoff Thrust ........... ", " (%)",
+                      1);
+        AddOutputLine(a, Perf.APRN1, 100, " Takeoff Thrust-APR ........ ", " Takeoff Thrust-APR ....... ", " (%)", 1);
+        AddOutputLine(a, Perf.FinalSegGrad, 10, " Net Final Seg. Gradient ... ", " Net Final Seg. Gradient ...",
+                      " (%)", 2);
+        AddOutputLine(a, Perf.MCTN1, 100, " Max. Continuous Thrust .... ", " Max. Continuous Thrust ... ", " (%)", 1);
+    }
 
     Perf.WindComp = RoundHalfUp(Perf.WindComp);
     out.BoxA = header + out.OutputA;
@@ -235,6 +265,16 @@ ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight) {
         b += PlainNumber(Perf.WindComp) + " Kts Headwind" + kCrLf + kCrLf;
     } else {
         b += PlainNumber(-Perf.WindComp) + " Kts Tailwind" + kCrLf + kCrLf;
+    }
+    if (!data) {
+        AddNoDataLine(b, " V1 ........... ");
+        AddNoDataLine(b, " VR ........... ");
+        AddNoDataLine(b, " V2 ........... ", 2);
+        AddNoDataLine(b, " V1mbe........ ", 2);
+        AddNoDataLine(b, " Final Seg. Speed.. ", 2);
+        AddNoDataLine(b, " Return Vref.. ");
+        out.BoxB = out.OutputB;
+        return out;
     }
     AddOutputLine(b, Perf.V1, 100, " V1 ........... ", " V1 .......... ", " (Kts)", 1);
     AddOutputLine(b, Perf.VR, 100, " VR ........... ", " VR .......... ", " (Kts)", 1);

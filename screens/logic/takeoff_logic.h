@@ -82,9 +82,19 @@ void StoreTakeoffCheck(const TakeoffCheck& check, double minTOWeight = kMinTOWei
 // colour kept).
 ScreenOutput TakeoffFailureOutput(const TakeoffCheck& check);
 
+// Which charts behind the takeoff result are built.
+struct TakeoffCharts {
+    bool runway = true;  // those of the runway condition Perf.RwyCond
+};
+// As the performance library has them now (perf/core/charts_built.h).
+TakeoffCharts BuiltTakeoffCharts();
+
 // The screen after TakeoffCalc: names the limiting factor, rounds the results
 // in Perf and lays out TOOutputA and TOOutputB (CR LF line ends). After an
-// off-chart result the two texts hold what the boxes show.
-ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight = kMaxTOWeight);
+// off-chart result the two texts hold what the boxes show. Without the
+// runway condition's charts every figure that depends on them reads
+// "No Data!" and the warning label says "No Data!". VR is shown not below V1.
+ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight = kMaxTOWeight,
+                                const TakeoffCharts& charts = BuiltTakeoffCharts());
 
 }  // namespace cv612

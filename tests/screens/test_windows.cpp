@@ -5,11 +5,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <cmath>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
+#include "app/settings.h"
 #include "app/splash.h"
+#include "perf/core/charts_built.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
+#include "screens/logic/landing_logic.h"
 #include "tests/gui_test_support.h"
 
 namespace cv612 {
@@ -54,8 +61,17 @@ TEST_F(Windows, TakeoffGoShowsBothOutputBoxes) {
     EXPECT_EQ(Perf.PressAlt, 1000);
     EXPECT_EQ(Perf.InputWeight, 20000);
     EXPECT_EQ(t.TextOutputA->TextColor(), 0x00000000u);
-    const std::string header = "TAKEOFF,  " + std::string(kTailNumber) + " " + kNoticeText + kCrLf2;
-    EXPECT_EQ(t.TextOutputA->Text(), header + App.TOOutputA);
+    // The header fits the box: the notice goes on a line of its own when the
+    // one line would wrap.
+    const std::string head = "TAKEOFF,  " + std::string(kTailNumber);
+    const std::string a = t.TextOutputA->Text();
+    EXPECT_TRUE(a == head + " " + kNoticeText + kCrLf2 + App.TOOutputA ||
+                a == head + "\r\n" + kNoticeText + kCrLf2 + App.TOOutputA)
+        << a;
+    const QFontMetrics fm(t.TextOutputA->font());
+    const int room = t.TextOutputA->viewport()->width() - 4;
+    for (const QString& line : QString::fromStdString(a).split("\r\n").mid(0, 2))
+        EXPECT_LE(fm.horizontalAdvance(line), room) << line.toStdString();
     EXPECT_EQ(t.TextOutputB->Text(), App.TOOutputB);
     EXPECT_NE(App.TOOutputA.find("Takeoff Field Length"), std::string::npos);
     EXPECT_NE(App.TOOutputA.find(" Max. Continuous Thrust"), std::string::npos);
@@ -330,6 +346,145 @@ TEST_F(Windows, LandingWindowFromMenuToOutputBoxes) {
     EXPECT_TRUE(t.isVisible());
     EXPECT_FALSE(l.isVisible());
     EXPECT_EQ(App.CurrentModule, "Takeoff");
+}
+
+// Puts valid takeoff entries into the boxes: 0 ft, runway 27 of 2500 m,
+// 29.92 in-Hg, 15 deg C, calm, no proposed weight.
+void ValidTakeoff(Form1T& t) {
+    const char* entries[16] = {nullptr, "0", "270", "2500", "0", "29.92", "15", "270", "0",
+                               "0",     "0", "0",   "0",    "20000", "0", "0"};
+    for (int i = 1; i <= 15; ++i) t.Text1[i]->setText(QString::fromLatin1(entries[i]));
+}
+
+QByteArray SettingsFileWithLine(int line, const QByteArray& text) {
+    QFile f(SettingsFilePath());
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = f.readAll().split('\n');
+    lines[line - 1] = text + "\r";
+    return lines.join('\n');
+}
+
+// A damaged settings file puts into a box only what the box would take typed
+// or pasted; the Go that follows computes from sound entries, and a
+// negative or huge stopway or clearway never reaches the charts.
+TEST_F(Windows, DamagedSettingsLinesThroughLoadAndGo) {
+    ValidTakeoff(t);
+    ASSERT_TRUE(SaveSettings());
+    struct Case { int line; const char* text; int box; const char* shown; const char* failure; };
+    const Case cases[] = {
+        {25, "\"-1e308\"", to_box::Stopway, "0", nullptr},          // refused: the box keeps its text
+        {25, "\"-100000\"", to_box::Stopway, "0", nullptr},
+        {24, "\"-1e308\"", to_box::Clearway, "0", nullptr},
+        {24, "\"1e308\"", to_box::Clearway, "0", nullptr},
+        {18, "\"-20\"", to_box::WindSpeed, "0", nullptr},           // a tailwind read as a headwind
+        {11, "\"1,500\"", to_box::Elevation, "0", nullptr},
+        {15, "\"29.92abc\"", to_box::Altimeter, "29.92", nullptr},
+        {25, "\"99999\"", to_box::Stopway, "99999", "Stopway Length"},  // taken, then refused by the check
+        {24, "\"999999999999999999999999999999\"", to_box::Clearway, "999999999999999999999999999999",
+         "Clearway > 25% Runway"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ValidTakeoff(t);
+        const QByteArray file = SettingsFileWithLine(c.line, c.text);
+        QFile f(SettingsFilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(file);
+        f.close();
+        ValidTakeoff(t);
+        LoadSettings();
+        EXPECT_EQ(t.Text1[c.box]->text(), QString::fromLatin1(c.shown));
+        t.CommandGo1->click();
+        const std::string a = t.TextOutputA->Text();
+        const std::string b = t.TextOutputB->Text();
+        EXPECT_EQ(a.find("nan"), std::string::npos) << a;
+        EXPECT_EQ(b.find("nan"), std::string::npos) << b;
+        if (c.failure) {
+            EXPECT_NE(a.find(c.failure), std::string::npos) << a;
+        } else {
+            EXPECT_NE(a.find("Takeoff Field Length ....... "), std::string::npos) << a;
+            EXPECT_EQ(a.find(" -"), std::string::npos) << a;  // no negative length or weight
+        }
+        EXPECT_TRUE(std::isfinite(Perf.Stopway) && Perf.Stopway >= 0);
+        EXPECT_TRUE(std::isfinite(Perf.Clearway) && Perf.Clearway >= 0);
+    }
+}
+
+// A runway condition whose charts are stand-ins shows "No Data!", never a number.
+TEST_F(Windows, StandInRunwayConditionShowsNoData) {
+    int cond = 1;
+    while (cond <= 6 && TakeoffRunwayChartsBuilt(cond)) ++cond;
+    if (cond <= 6) {
+        ValidTakeoff(t);
+        t.SelectRunwayCondition(cond);
+        t.CommandGo1->click();
+        EXPECT_EQ(t.LabelWarning->text(), "No Data!");
+        EXPECT_NE(t.TextOutputA->Text().find("Takeoff Weight .............. No Data!"), std::string::npos);
+        EXPECT_NE(t.TextOutputB->Text().find(" V1 ........... No Data!"), std::string::npos);
+        EXPECT_EQ(t.TextOutputA->Text().find(" 0 (kg)"), std::string::npos);
+    }
+    int ld = 2;
+    while (ld <= 5 && LandingRunwayDistancesBuilt(ld)) ++ld;
+    if (ld <= 5) {
+        const char* entries[9] = {"0", "270", "2500", "0", "29.92", "0", "270", "0", "18000"};
+        for (int i = 1; i <= 9; ++i) l.Text1[i]->setText(QString::fromLatin1(entries[i - 1]));
+        l.SelectRunwayCondition(ld);
+        l.CommandGo1->click();
+        EXPECT_NE(l.TextOutputB->Text().find("Actual Land. Dist...... No Data!"), std::string::npos);
+        EXPECT_TRUE(l.LabelWarning->text().contains("No Data!"));
+    }
+}
+
+// Every landing warning that applies shows, one a line, each whole in the
+// label; a failed Go afterwards clears them above the failure list.
+TEST_F(Windows, LandingWarningsAllShownAndClearedByAFailedGo) {
+    const char* entries[9] = {"0", "270", "1100", "0", "29.92", "15", "270", "0", "22000"};
+    for (int i = 1; i <= 9; ++i) l.Text1[i]->setText(QString::fromLatin1(entries[i - 1]));
+    l.show();
+    l.CommandGo1->click();
+    const QString w = l.LabelWarning->text();
+    const QStringList lines = w.split('\n');
+    ASSERT_GE(lines.size(), 2) << w.toStdString() << l.TextOutputA->Text() << l.TextOutputB->Text();
+    EXPECT_EQ(lines[0].toStdString(), OverMaxLandingWeightText(21319));
+    EXPECT_TRUE(lines.contains("Lnding Field Length > Runway Length!")) << w.toStdString();
+    const QRect room = l.LabelWarning->contentsRect();
+    const QRect need = QFontMetrics(l.LabelWarning->font()).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, w);
+    EXPECT_LE(need.height(), room.height());
+    Grab(l, "landing_warnings.png");
+
+    l.Text1[3]->setText("100");
+    l.CommandGo1->click();
+    EXPECT_EQ(l.LabelWarning->text(), "");
+    EXPECT_EQ(l.TextOutputA->Text().rfind("Please check the following:", 0), 0u);
+}
+
+// Enter presses the focused button; Enter in the last box moves to Go and
+// Enter there computes.
+TEST_F(Windows, EnterPressesTheFocusedButton) {
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    ValidTakeoff(t);
+    t.Text1[to_box::ProposedWeight]->setFocus();
+    QTest::keyClick(t.Text1[to_box::ProposedWeight], Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), t.CommandGo1);
+    QTest::keyClick(t.CommandGo1, Qt::Key_Return);
+    EXPECT_NE(t.TextOutputA->Text().find("Takeoff Field Length"), std::string::npos) << t.TextOutputA->Text();
+    t.CommandClear1->setFocus();
+    QTest::keyClick(t.CommandClear1, Qt::Key_Enter);
+    EXPECT_EQ(t.Text1[to_box::RunwayLength]->text(), "0");
+}
+
+// A refused paste says why.
+TEST_F(Windows, RefusedPasteSaysWhy) {
+    QSignalSpy refused(t.Text1[1], &VbTextBox::InputRefused);
+    t.Text1[1]->setText("0");
+    t.Text1[1]->selectAll();
+    t.Text1[1]->insert("1,500");
+    EXPECT_EQ(t.Text1[1]->text(), "0");
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(QToolTip::text(), "Numbers only: no thousands separators");
+    t.Text1[1]->insert("1500");  // taken without a word
+    EXPECT_EQ(refused.count(), 1);
 }
 
 }  // namespace

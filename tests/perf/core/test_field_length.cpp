@@ -8,6 +8,7 @@
 #include "perf/core/field_chart_data.h"
 #include "perf/core/field_length.h"
 #include "perf/core/kernel.h"
+#include "perf/runway/runway.h"
 #include "tests/perf/perf_fixture.h"
 
 namespace cv612 {
@@ -304,8 +305,8 @@ TEST_F(RwyRef, Flaps20) {
 }
 
 TEST_F(RwyRef, ContaminatedPassTakesEffectiveLength) {
-    // The contaminated-runway clearway credit is a stand-in here: it leaves
-    // ContamEffLength as set.
+    // With a runway code that is not a contaminated one the contaminated
+    // clearway credit leaves ContamEffLength as set.
     Perf.ContamPass = 1;
     Perf.ContamEffLength = 3200;
     Perf.ChartRwyLength = 1200;
@@ -465,17 +466,27 @@ TEST_F(Frames, FlapSelChoosesTheStages) {
 }
 
 TEST_F(Frames, WetFrameRunsTheWetStages) {
-    // The wet stages are stand-ins that change nothing yet.
-    Perf.FieldLimWeight = 5;
-    Perf.TrialLimWeight = 6;
-    Perf.ChartValue = 7;
-    Perf.FlapSel = 1;
-    CalcWetFieldLimWeight();
-    Perf.FlapSel = 2;
-    CalcWetFieldLimWeight();
-    EXPECT_EQ(Perf.FieldLimWeight, 5);
-    EXPECT_EQ(Perf.TrialLimWeight, 6);
-    EXPECT_EQ(Perf.ChartValue, 7);
+    // The frame runs the three wet stages of the flap setting and nothing else.
+    Perf.TrialLengthMode = 0;
+    Perf.ChartRwyLength = 2400;
+    Perf.OAT = 15;
+    Perf.APRarmed = 1;
+    for (std::int16_t flaps : {1, 2, 3}) {
+        Perf.FlapSel = flaps;
+        CalcWetFieldLimWeight();
+        const double weight = Perf.FieldLimWeight;
+        Perf.FieldLimWeight = 0;
+        if (flaps == 1) {
+            WetTempAltRefF8();
+            WetRwyRefF8();
+            WetFieldLimWeightF8();
+        } else {
+            WetTempAltRefF20();
+            WetRwyRefF20();
+            WetFieldLimWeightF20();
+        }
+        EXPECT_EQ(Perf.FieldLimWeight, weight) << flaps;
+    }
 }
 
 // The required-length searches rely on it: with TrialLengthMode 1 the weight

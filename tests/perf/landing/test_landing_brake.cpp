@@ -22,8 +22,9 @@ protected:
 
 TEST_F(LandingBrake, HotAndHigh) {
     Run(10000, 40);
-    EXPECT_TRUE(Near(Perf.LDWtLimBrake, 20904.4824 + -33.3506967052752 * 40));
-    EXPECT_NEAR(Perf.LDWtLimBrake, 19570.45, 0.005);
+    // The 10000 ft line's last piece, 20904.4824 - 33.3506967052752 T:
+    // about 19570.45 kg.
+    EXPECT_TRUE(Near(Perf.LDWtLimBrake, 19570.454531788993));
     EXPECT_EQ(Perf.ChartValue, Perf.LDWtLimBrake);
 }
 
@@ -47,25 +48,29 @@ TEST_F(LandingBrake, TemperatureOnBreakpointTakesLowerPiece) {
 }
 
 TEST_F(LandingBrake, TwoThousandFeetLineLessTwoKilograms) {
+    // 24526.8839 - 42.3967733523381 * 40 + 0.0517893468776835 * 40^2 - 2
     Run(2000, 40);
-    EXPECT_TRUE(Near(Perf.LDWtLimBrake, 24526.8839 + -42.3967733523381 * 40 + 0.0517893468776835 * 1600 - 2));
+    EXPECT_TRUE(Near(Perf.LDWtLimBrake, 22911.87592091077));
 }
 
+// Each stage reads its factor at the weight the stage before it left; worked
+// by hand at 10000 ft and 40 C, where the chart gives 19570.4545 kg.
 TEST_F(LandingBrake, CorrectionsInOrder) {
-    // Tailwind then downhill, each subtracting its fixed kilogram.
-    Run(10000, 40, -5, -1);
-    double h = 20904.4824 + -33.3506967052752 * 40;
-    h = h + -5 * (-488.152 + 0.0549385000090762 * h + -1.04750000022685e-06 * h * h) - 1;
-    h = h + -1 * (129.21 + 0.004075 * h) - 1;  // below 19000 kg now
-    EXPECT_LT(h, 19000);
-    EXPECT_TRUE(Near(Perf.LDWtLimBrake, h));
-
-    // Headwind then uphill, no fixed kilogram.
-    Run(10000, 40, 10, 2);
-    h = 20904.4824 + -33.3506967052752 * 40;
-    h = h + 10 * (-199.50067 + 0.0203305001322478 * h + -3.49166670056184e-07 * h * h);
-    h = h + 2 * (-650.075 + 0.0780475000167634 * h + -1.74750000041898e-06 * h * h);
-    EXPECT_TRUE(Near(Perf.LDWtLimBrake, h));
+    struct Case { double wind, slope, expected; };
+    const Case cases[] = {
+        // Tailwind 5 kt: factor 185.8240 kg per kt at 19570.45 kg, less 1 kg:
+        // 18640.3340; then downhill 1 %: factor 205.1694 at 18640.33 (below
+        // 19000 kg now), less 1 kg.
+        {-5, -1, 18434.164680558635},
+        // Headwind 10 kt: 64.6447 kg per kt at 19570.45 kg: 20216.9014; then
+        // uphill 2 %: 213.5600 kg per % at 20216.90.
+        {10, 2, 20644.021357083377},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wind << " kt " << c.slope << " %");
+        Run(10000, 40, c.wind, c.slope);
+        EXPECT_TRUE(Near(Perf.LDWtLimBrake, c.expected));
+    }
 }
 
 TEST_F(LandingBrake, DirectionOfCorrectionsAndIndependenceOfWeight) {

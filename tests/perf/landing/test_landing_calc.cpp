@@ -168,13 +168,28 @@ TEST_F(LandingCalcTest, WorkedExampleResults) {
     EXPECT_EQ(Perf.OffChart, kFalse);
 }
 
+// At sea level and 15 C the flaps-8 chart gives 30404.62 kg (OFF/Closed) and
+// the flaps-20 chart its (Cowl, Closed) 0 ft line, 27672.9 kg, at 30 C: both
+// above the maximum takeoff weight, to which they are capped (not to the
+// maximum landing weight). Hot and high they stay below it and are kept.
 TEST_F(LandingCalcTest, ApproachClimbLimitsCappedAtMaximumTakeoffWeight) {
-    // The charts still to be built leave these as they are; the cap applies.
-    Perf.LDWtLimApprF8 = 24834.15;
-    Perf.LDWtLimApprF20 = 22000;
     LandingCalc();
     EXPECT_EQ(Perf.LDWtLimApprF8, 23995);
-    EXPECT_EQ(Perf.LDWtLimApprF20, 22000);
+    EXPECT_EQ(Perf.LDWtLimApprF20, 23995);
+
+    Perf.EngAntiIce = 1;
+    Perf.OAT = 30;
+    ApprClimbWtLimChartF20();
+    EXPECT_TRUE(Near(Perf.LDWtLimApprF20, 27672.9));
+    LandingCalc();
+    EXPECT_EQ(Perf.LDWtLimApprF20, 23995);
+
+    // 10000 ft, 30 C: the flaps-8 chart's 10000 ft line, 19510.88 kg.
+    Perf.EngAntiIce = 0;
+    Perf.PressAlt = 10000;
+    LandingCalc();
+    EXPECT_TRUE(Near(Perf.LDWtLimApprF8, 19510.87997));
+    EXPECT_LT(Perf.LDWtLimApprF20, 23995);
 }
 
 TEST_F(LandingCalcTest, WetAndContaminatedLandingDistance) {
@@ -186,6 +201,33 @@ TEST_F(LandingCalcTest, WetAndContaminatedLandingDistance) {
     Perf.RwyCond = 0;
     LandingCalc();
     EXPECT_EQ(Perf.LandDistContam, 777);  // dry: kept from before
+    EXPECT_TRUE(Near(Perf.LandDist, 1410.0136));
+
+    // Ice: the ice chart at the landing weight (2034.92 m at 20000 kg, sea
+    // level), read after the searches; the dry distance stays the dry one.
+    Perf.RwyCond = 2;
+    LandingCalc();
+    EXPECT_TRUE(Near(Perf.LandDistContam, 2034.923409356782));
+    EXPECT_TRUE(Near(Perf.LandDist, 1410.0136));
+}
+
+// Anti-ice with the bleeds Open has no climb chart: the calculation keeps the
+// climb limits and gradients of before instead of copying the Vref chart's
+// reading into them (the landing window refuses the combination anyway).
+TEST_F(LandingCalcTest, ConfigurationWithoutAVariantKeepsClimbResults) {
+    Perf.EngAntiIce = 1;
+    Perf.BleedSel = 1;
+    Perf.LDWtLimApprF8 = 20000;
+    Perf.LDWtLimApprF20 = 19000;
+    Perf.LandClimbGrad = 1;
+    Perf.ApprClimbGradF8 = 2;
+    Perf.ApprClimbGradF20 = 3;
+    LandingCalc();
+    EXPECT_EQ(Perf.LDWtLimApprF8, 20000);
+    EXPECT_EQ(Perf.LDWtLimApprF20, 19000);
+    EXPECT_EQ(Perf.LandClimbGrad, 1);
+    EXPECT_EQ(Perf.ApprClimbGradF8, 2);
+    EXPECT_EQ(Perf.ApprClimbGradF20, 3);
     EXPECT_TRUE(Near(Perf.LandDist, 1410.0136));
 }
 

@@ -24,30 +24,28 @@ TEST_F(LandingDist, WorkedExampleAtSeaLevelCalm) {
     EXPECT_TRUE(Near(Perf.CurveVal[0], 1413.0136));
     EXPECT_TRUE(Near(Perf.LandDistDry, 1410.0136));
     EXPECT_EQ(Perf.LandDist, Perf.LandDistDry);
-    // Wet conversion on its 1200..1600 m piece, less 2 m.
-    const double x = 1410.0136;
-    EXPECT_TRUE(Near(Perf.LandDistWet, 107.096 + 1.00069499999479 * x + 5.12250000018604e-05 * x * x - 2));
-    EXPECT_NEAR(Perf.LandDistWet, 1617.93, 0.005);
+    // Wet conversion on its 1200..1600 m piece at 1410.0136 m, less 2 m:
+    // about 1617.93 m.
+    EXPECT_TRUE(Near(Perf.LandDistWet, 1617.931946539027));
     EXPECT_NEAR(Perf.LandDistFact, 2350.02, 0.005);
     EXPECT_NEAR(Perf.LandDistWet192, 2702.53, 0.005);
     EXPECT_EQ(Perf.ChartValue, Perf.LandDistWet);
 }
 
-TEST_F(LandingDist, TenKnotTailwind) {
-    Run(20000, 0, -10);
-    // Factor read at the distance before the wind (1413.0136 - 2).
-    const double x = 1411.0136;
-    const double f = -7.1606 + -0.0116772499999582 * x + -1.70875000001493e-06 * x * x;
-    EXPECT_NEAR(f, -27.039, 0.0005);
-    EXPECT_TRUE(Near(Perf.LandDistDry, x - 10 * f - 1));
-    EXPECT_NEAR(Perf.LandDistDry, 1680.41, 0.005);
-}
-
-TEST_F(LandingDist, HeadwindShortens) {
-    Run(20000, 0, 10);
-    const double x = 1411.0136;
-    const double f = -4.17093 + -0.0010021666525028 * x + -1.13833333749913e-06 * x * x;
-    EXPECT_TRUE(Near(Perf.LandDistDry, x + 10 * f - 1));
+// The wind factor is read at the distance before the wind, 1413.0136 - 2 m:
+// tailwind -27.0394 m per kt, headwind -7.8514 m per kt; then less 1 m.
+TEST_F(LandingDist, WindCorrections) {
+    struct Case { double wind, expected; };
+    const Case cases[] = {
+        {-10, 1680.4077040009477},  // about 1680.41 m
+        {-5, 1545.2106520004736},
+        {10, 1331.4998378869157},
+        {30, 1174.4723136607477},
+    };
+    for (const Case& c : cases) {
+        Run(20000, 0, c.wind);
+        EXPECT_TRUE(Near(Perf.LandDistDry, c.expected)) << c.wind << " kt";
+    }
 }
 
 TEST_F(LandingDist, WeightOnBreakpointTakesUpperPiece) {
@@ -66,10 +64,11 @@ TEST_F(LandingDist, EndPiecesExtrapolateLinearly) {
     EXPECT_TRUE(Near(Perf.CurveVal[2], -110.4257 + 0.0792579 * 25000));
 }
 
+// 3000 ft lies halfway between the 2000 ft line (1472.9947 m at 20000 kg) and
+// the 4000 ft line (1538.905 m); then the calm offsets, -3 m.
 TEST_F(LandingDist, AltitudeInterpolatesBetweenLines) {
     Run(20000, 3000, 0);
-    const double expected = (Perf.CurveVal[1] + Perf.CurveVal[2]) / 2 - 3;
-    EXPECT_TRUE(Near(Perf.LandDistDry, expected));
+    EXPECT_TRUE(Near(Perf.LandDistDry, 1502.94985));
 }
 
 // The derived distances are exactly the dry distance's multiples, and the

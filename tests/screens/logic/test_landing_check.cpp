@@ -173,7 +173,9 @@ TEST_F(LandingCheckTest, StoreAndFailureScreen) {
     EXPECT_EQ(out.OutputA, out.BoxA);
     EXPECT_EQ(out.BoxAColour, kColourRed);
     EXPECT_EQ(out.OutputB, "");
-    EXPECT_FALSE(out.Warning.has_value());  // the label keeps the previous warning
+    // An earlier result's warnings do not stay above the failure list.
+    ASSERT_TRUE(out.Warning.has_value());
+    EXPECT_EQ(*out.Warning, "");
 
     Perf.OffChart = kTrue;
     StoreLandingCheck(CheckLandingEntry(Valid()));

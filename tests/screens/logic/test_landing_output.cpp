@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "perf/landing/landing.h"
+#include "perf/core/charts_built.h"
 #include "screens/logic/landing_logic.h"
 #include "tests/screens/logic/screens_fixture.h"
 
@@ -66,7 +68,7 @@ const std::string kDryB =
     "Go-Around Thrust ......  85.2(%)\r\n";
 
 TEST_F(LandingOutputTest, GoldenDryRunway) {
-    const ScreenOutput out = BuildLandingOutput(frame_);
+    const ScreenOutput out = BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{});
     EXPECT_EQ(out.Warning, "");
     EXPECT_EQ(out.WarningColour, kColourGreen);
     EXPECT_EQ(out.OutputA, kDryA);
@@ -80,7 +82,7 @@ TEST_F(LandingOutputTest, GoldenDryRunway) {
 
 TEST_F(LandingOutputTest, GoldenWetAndContaminated) {
     Perf.RwyCond = 1;
-    ScreenOutput out = BuildLandingOutput(frame_);
+    ScreenOutput out = BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{});
     const std::string wetBlock =
         "-----------------------------\r\n"
         "Wet/Contaminated Runway:\r\n"
@@ -97,7 +99,7 @@ TEST_F(LandingOutputTest, GoldenWetAndContaminated) {
 
     SetUp();
     Perf.RwyCond = 3;
-    out = BuildLandingOutput(frame_);
+    out = BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{});
     std::string contamA = wetA;
     contamA.replace(contamA.find("Factored Land. Dist. (60%)  "), 28, "Factored Land. Dist.......  ");
     EXPECT_EQ(out.OutputA, contamA);
@@ -116,7 +118,7 @@ TEST_F(LandingOutputTest, LeadersForOneDigitLongerValues) {
     Perf.LandClimbSpd = 99;
     Perf.APRN1 = 99.96;
     Perf.WindComp = 0;
-    const ScreenOutput out = BuildLandingOutput(frame_);
+    const ScreenOutput out = BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{});
     const std::string& a = out.OutputA;
     EXPECT_NE(a.find(" By Landing Distance ....... 9999 (kg)\r\n"), std::string::npos) << a;
     EXPECT_NE(a.find(" By Brake Energy........... 10000 (kg)\r\n"), std::string::npos) << a;
@@ -132,10 +134,12 @@ TEST_F(LandingOutputTest, LeadersForOneDigitLongerValues) {
 
     SetUp();
     Perf.APRN1 = 98.7;
-    EXPECT_NE(BuildLandingOutput(frame_).OutputB.find("Go-Around Thrust ......  98.7(%)\r\n"), std::string::npos);
+    EXPECT_NE(BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{}).OutputB.find("Go-Around Thrust ......  98.7(%)\r\n"), std::string::npos);
 }
 
-TEST_F(LandingOutputTest, WarningsLastTrueTestWins) {
+// Every warning that applies, in the order of the tests, one a line: an
+// overweight landing on a short runway shows the weight as well as the distances.
+TEST_F(LandingOutputTest, EveryWarningThatAppliesOneALine) {
     struct Case {
         const char* name;
         double weight, landDist, wet192, contam;
@@ -144,7 +148,11 @@ TEST_F(LandingOutputTest, WarningsLastTrueTestWins) {
     };
     const Case cases[] = {
         {"over max landing weight", 22000, 1000, 1900, 1900, 0, OverMaxLandingWeightText(21319)},
-        {"over max, distance too long", 22000, 2001, 1900, 1900, 0, "Landing Distance > Runway Length!"},
+        {"over max, distance too long", 22000, 2001, 1900, 1900, 0,
+         OverMaxLandingWeightText(21319) + "\r\nLnding Field Length > Runway Length!\r\n"
+                                           "Landing Distance > Runway Length!"},
+        {"wet 1.92 and factored too long", 18000, 1300, 2000.4, 1900, 1,
+         "Lnding Field Length > Runway!\r\nLnding Field Length > Runway Length!"},
         {"factored too long", 18000, 1300, 1900, 1900, 0, "Lnding Field Length > Runway Length!"},
         {"wet 1.92 too long", 18000, 1000, 2000.4, 1900, 1, "Lnding Field Length > Runway!"},
         {"wet 1.92 on dry runway", 18000, 1000, 2000.4, 1900, 0, ""},
@@ -160,7 +168,7 @@ TEST_F(LandingOutputTest, WarningsLastTrueTestWins) {
         Perf.LandDistWet192 = c.wet192;
         Perf.LandDistContam = c.contam;
         Perf.RwyCond = c.cond;
-        const ScreenOutput out = BuildLandingOutput(frame_);
+        const ScreenOutput out = BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{});
         EXPECT_EQ(out.Warning, c.expected) << c.name;
         EXPECT_EQ(out.WarningColour, c.expected.empty() ? kColourGreen : kColourRed) << c.name;
     }
@@ -169,7 +177,7 @@ TEST_F(LandingOutputTest, WarningsLastTrueTestWins) {
 
 TEST_F(LandingOutputTest, OffChartKeepsWhatTheWindowShows) {
     Perf.OffChart = kTrue;
-    const ScreenOutput out = BuildLandingOutput(frame_);
+    const ScreenOutput out = BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{});
     EXPECT_EQ(out.Warning, "Off the Landing Chart!");
     EXPECT_EQ(out.WarningColour, kColourRed);
     EXPECT_EQ(out.BoxA, "(N612CV) For planning only\r\n\r\n    No Data!");
@@ -177,6 +185,105 @@ TEST_F(LandingOutputTest, OffChartKeepsWhatTheWindowShows) {
     EXPECT_EQ(out.OutputA, "Off the Landing Chart!\r\n\r\n    No Data!");
     EXPECT_EQ(out.OutputB, "\r\n    No Data!");
     EXPECT_EQ(Perf.LandDist, 1000.4);  // nothing rounded
+}
+
+// A landing on ice, hot and high, from the calculation to the texts: the
+// contaminated distance and the climb limits the charts give.
+TEST_F(LandingOutputTest, GoldenIceRunwayHotAndHigh) {
+    ResetPerfState();
+    SetPerfWeightLimits();
+    Perf.RwyCond = 2;
+    Perf.EngAntiIce = 0;
+    Perf.BleedSel = 0;
+    Perf.TRstate = 2;
+    Perf.VrefIncrement = 0;
+    Perf.PressAlt = 10000;
+    Perf.OAT = 30;
+    Perf.WindComp = 0;
+    Perf.RwySlope = 0;
+    Perf.RwyLength = 2500;
+    Perf.InputWeight = 18000;
+    Perf.CalcWeight = 18000;
+    Perf.OffChart = kFalse;
+    LandingCalc();
+    const ScreenOutput out = BuildLandingOutput(frame_);
+    // Worked by hand: the ice chart's 10000 ft line at 18000 kg, 2432.34 m,
+    // factored 2432 / 0.6; the flaps-8 approach-climb limit is that chart's
+    // 10000 ft line at 30 C, 19510.88 kg; the landing-climb gradient 2.598 %
+    // at 20000 kg, moved to 18000 kg between the guide lines, 4.905 %. The
+    // flaps-20 limit and the approach-climb gradients come from fitted lines.
+    const std::string a =
+        " Landing Weight ....... 18000 (kg)\r\n"
+        "\r\n"
+        "Weight Limited By:\r\n"
+        " By Landing Distance ...... 21319 (kg)\r\n"
+        " Appr. Climb Req (Flaps 8)  19511 (kg)\r\n"
+        " Appr. Climb Req (Flaps 20) 18313 (kg)\r\n"
+        " By Brake Energy........... 19904 (kg)\r\n"
+        "\r\n"
+        "Landing Distance (Dry)....  1645 (m)\r\n"
+        "Factored Land. Dist.......  2742 (m)\r\n"
+        "\r\n"
+        "Appr. Climb Gradient (8\xC2\xBA):  2.6 (%)\r\n"
+        "Appr. Climb Gradient (20\xC2\xBA): 2.5 (%)\r\n"
+        "Land. Climb Gradient: ..... 4.9 (%)\r\n";
+    const std::string b =
+        " (Pr. Alt.=  10000 ft)\r\n"
+        " (0 kts, Headwind)\r\n"
+        "\r\n"
+        "Landing Speed Vref.... 129 (Kts)\r\n"
+        "\r\n"
+        "Appr. Climb Speed (8\xC2\xBA).. 137 (Kts)\r\n"
+        "Appr. Climb Speed (20\xC2\xBA)..126 (Kts)\r\n"
+        "Landing Climb Speed .... 124 (Kts)\r\n"
+        "\r\n"
+        "Go-Around Thrust ......  93.2(%)\r\n"
+        "-----------------------------\r\n"
+        "Wet/Contaminated Runway:\r\n"
+        "Actual Land. Dist...... 2432 (m)\r\n"
+        "Factored Land. Dist.... 4053 (m)\r\n"
+        "\r\n"
+        " ---Wet Runway (1.92 Factor):\r\n"
+        "    Landing Distance... 3153 (m)";
+    EXPECT_EQ(out.OutputA, a);
+    EXPECT_EQ(out.OutputB, b);
+    // The factored dry distance, 2742 m, is longer than the runway.
+    EXPECT_EQ(out.Warning, "Lnding Field Length > Runway Length!");
+}
+
+// A figure whose chart is not built reads "No Data!": the approach-climb
+// weight limits and gradients, the landing-climb gradient and, on a runway
+// without its distances, the wet/contaminated distances (with the warning).
+TEST_F(LandingOutputTest, ChartsNotBuiltShowNoData) {
+    Perf.RwyCond = 2;
+    Perf.LandDistContam = 2500;  // an earlier run's: must not show, nor warn
+    const ScreenOutput out = BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{false, false, false, false});
+    EXPECT_EQ(out.Warning, "No Data!");
+    EXPECT_EQ(out.WarningColour, kColourRed);
+    EXPECT_NE(out.OutputA.find(" Appr. Climb Req (Flaps 8)   No Data!\r\n Appr. Climb Req (Flaps 20)  No Data!\r\n"),
+              std::string::npos) << out.OutputA;
+    EXPECT_NE(out.OutputA.find("Appr. Climb Gradient (8\xC2\xBA):  No Data!\r\n"
+                               "Appr. Climb Gradient (20\xC2\xBA): No Data!\r\n"
+                               "Land. Climb Gradient: ..... No Data!\r\n"),
+              std::string::npos) << out.OutputA;
+    EXPECT_NE(out.OutputB.find("Wet/Contaminated Runway:\r\nActual Land. Dist...... No Data!\r\n"
+                               "Factored Land. Dist.... No Data!\r\n"),
+              std::string::npos) << out.OutputB;
+    EXPECT_EQ(out.OutputA.find("2500"), std::string::npos);
+    EXPECT_EQ(out.OutputB.find("2500"), std::string::npos);
+    EXPECT_EQ(out.OutputB.find("4167"), std::string::npos);
+
+    // As built now: a stand-in chart never shows a number.
+    for (std::int16_t cond = 0; cond <= 5; ++cond) {
+        SetUp();
+        Perf.RwyCond = cond;
+        const ScreenOutput now = BuildLandingOutput(frame_);
+        EXPECT_EQ(now.OutputA.find("Flaps 8)   No Data!") != std::string::npos, !ApprClimbWeightLimitsBuilt());
+        EXPECT_EQ(now.OutputA.find("Land. Climb Gradient: ..... No Data!") != std::string::npos,
+                  !LandClimbGradientBuilt());
+        EXPECT_EQ(now.OutputB.find("Actual Land. Dist...... No Data!") != std::string::npos,
+                  cond > 1 && !LandingRunwayDistancesBuilt(cond)) << cond;
+    }
 }
 
 }  // namespace

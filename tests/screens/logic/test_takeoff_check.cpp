@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "perf/core/press_wind.h"
 #include "screens/logic/takeoff_logic.h"
 #include "tests/screens/logic/screens_fixture.h"
 
@@ -77,6 +77,11 @@ TEST_F(TakeoffCheckTest, FailureListsInOrder) {
         {"runway 18001", [](TakeoffEntry& e) { e.Text1[3] = "18001"; }, {"Runway Length"}},
         {"clearway 500 of 2000", [](TakeoffEntry& e) { e.Text1[14] = "500"; }, {}},
         {"clearway 501 of 2000", [](TakeoffEntry& e) { e.Text1[14] = "501"; }, {"Clearway > 25% Runway"}},
+        // A damaged settings or airport file can hold what the keys refuse.
+        {"clearway -1", [](TakeoffEntry& e) { e.Text1[14] = "-1"; }, {"Clearway Length"}},
+        {"clearway -100000", [](TakeoffEntry& e) { e.Text1[14] = "-100000"; }, {"Clearway Length"}},
+        {"stopway -1e308", [](TakeoffEntry& e) { e.Text1[15] = "-1e308"; }, {"Stopway Length"}},
+        {"stopway -0.5", [](TakeoffEntry& e) { e.Text1[15] = "-0.5"; }, {"Stopway Length"}},
         {"stopway 16100", [](TakeoffEntry& e) { e.Text1[15] = "16100"; }, {}},
         {"stopway 16101", [](TakeoffEntry& e) { e.Text1[15] = "16101"; }, {"Stopway Length"}},
         {"slope -2", [](TakeoffEntry& e) { e.Text1[4] = "-2"; }, {}},
@@ -208,8 +213,8 @@ TEST_F(TakeoffCheckTest, ConversionsOnTheWay) {
     EXPECT_EQ(c.TOPressAltN1, -1000);
     EXPECT_EQ(c.PressAlt, 0);
     // The temperature checks use the pressure altitude before either limit.
-    EXPECT_TRUE(Near(c.ISATemp, 15 - 0.00198 * CalcPressAlt(0, 31.5)));
-    EXPECT_LT(CalcPressAlt(0, 31.5), -1500);
+    // (29.92 - 31.5) x 1000 = -1580 ft; ISA 15 - 0.00198 x (-1580) = 18.1284 deg C.
+    EXPECT_TRUE(Near(c.ISATemp, 18.1284));
 
     // SID 3.3 % from 1000 ft to 4000 ft, then 200 ft per NM.
     e = Valid();
@@ -218,7 +223,7 @@ TEST_F(TakeoffCheckTest, ConversionsOnTheWay) {
     e.Text1[10] = "4000";
     c = CheckTakeoffEntry(e);
     EXPECT_EQ(c.ObsHeight, 3000);
-    EXPECT_TRUE(Near(c.ObsDistance, 3000 * 100 / 3.3));
+    EXPECT_TRUE(Near(c.ObsDistance, 90909.0909090909));  // 3000 ft at 3.3 %
     e.SIDUnit = 0;
     e.Text1[9] = "200";
     c = CheckTakeoffEntry(e);
@@ -278,6 +283,33 @@ TEST_F(TakeoffCheckTest, SelectorsFromTheButtons) {
     EXPECT_EQ(c.TRstate, 1);
 }
 
+// Whatever a box holds, a NaN or an infinity never reaches the performance
+// state: a huge altimeter setting overflows the pressure altitude, a huge
+// obstacle distance in nautical miles the conversion to feet.
+TEST_F(TakeoffCheckTest, NoBoxPutsANonFiniteNumberIntoTheState) {
+    const std::string huge = "1" + std::string(400, '0');
+    for (int box = 1; box <= kTakeoffBoxCount; ++box) {
+        for (const std::string& text : {huge, "-" + huge}) {
+            for (double mode : {0.0, 1.0, 2.0}) {
+                SCOPED_TRACE(std::to_string(box) + " " + text.substr(0, 2) + " mode " + std::to_string(mode));
+                TakeoffEntry e = Valid();
+                e.Text1[static_cast<std::size_t>(box)] = text;
+                e.ObsSIDMode = mode;
+                e.ObsDistUnit = 1;
+                const TakeoffCheck c = CheckTakeoffEntry(e);
+                StoreTakeoffCheck(c);
+                for (double v : {Perf.FieldElev, Perf.AltimeterSet, Perf.PressAlt, Perf.ISATemp, Perf.WindComp,
+                                 Perf.OAT, Perf.InputWeight, Perf.InRwyHeading[1], Perf.InWindDir[1],
+                                 Perf.InWindSpeed[1], Perf.InRwyLength[1], Perf.InRwySlope[1], Perf.InOAT[1],
+                                 Perf.TOPressAltN1, Perf.TOOATN1, Perf.Clearway, Perf.Stopway, Perf.InClearway[1],
+                                 Perf.InStopway[1], Perf.ObsHeight, Perf.ObsDistance, Perf.SIDGradient,
+                                 Perf.SIDAltitude, Perf.CalcWeight, Perf.RwyLength, Perf.RwySlope, Perf.ISADev})
+                    EXPECT_TRUE(std::isfinite(v));
+            }
+        }
+    }
+}
+
 TEST_F(TakeoffCheckTest, StoreWritesTheStateAndPreparesOnlyAPassedRequest) {
     TakeoffEntry e = Valid();
     e.Text1[3] = "1000";  // fails
@@ -304,7 +336,7 @@ TEST_F(TakeoffCheckTest, StoreWritesTheStateAndPreparesOnlyAPassedRequest) {
     EXPECT_EQ(Perf.InputWeight, 0);
     EXPECT_EQ(Perf.CalcWeight, 13608);  // no proposed weight: the lowest chart weight
     EXPECT_EQ(Perf.OffChart, kFalse);
-    EXPECT_TRUE(Near(Perf.ISADev, 15 - (15 - 0.00198 * 1000)));
+    EXPECT_TRUE(Near(Perf.ISADev, 1.98));  // 15 deg C at 1000 ft, where ISA is 13.02
     EXPECT_EQ(Perf.FlapSel, 1);
 
     e.CheckWeight = true;

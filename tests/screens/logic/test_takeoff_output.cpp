@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "perf/core/charts_built.h"
+#include "perf/core/takeoff.h"
 #include "screens/logic/takeoff_logic.h"
 #include "tests/screens/logic/screens_fixture.h"
 
@@ -42,7 +44,7 @@ protected:
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find("\r\n")); }
 
 TEST_F(TakeoffOutputTest, GoldenTexts) {
-    const ScreenOutput out = BuildTakeoffOutput(frame_);
+    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
     EXPECT_EQ(out.Warning, "Climb Limited!");
     EXPECT_EQ(out.WarningColour, kColourRed);
     const std::string a =
@@ -91,7 +93,7 @@ TEST_F(TakeoffOutputTest, LeadersForOneDigitLongerValues) {
     Perf.VR = 99.5;
     Perf.V2 = 100;
     Perf.WindComp = -3.2;
-    const ScreenOutput out = BuildTakeoffOutput(frame_);
+    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
     const std::string a =
         "Max TOW Allowed ............ 21500 (kg)\r\n"
         "Takeoff Field Length ...... 10000 (m)\r\n"
@@ -149,7 +151,7 @@ TEST_F(TakeoffOutputTest, LimitingFactorLastMatchWins) {
         Perf.TireLimWeight = c.tire;
         Perf.TOFieldLength = c.fieldLength;
         Perf.ObsSIDMode = c.mode;
-        const ScreenOutput out = BuildTakeoffOutput(frame_);
+        const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
         EXPECT_EQ(out.Warning, c.expected) << c.name;
         EXPECT_EQ(out.WarningColour, std::string(c.expected) == "Weight Not Limited!" ? kColourGreen : kColourRed)
             << c.name;
@@ -159,7 +161,7 @@ TEST_F(TakeoffOutputTest, LimitingFactorLastMatchWins) {
 TEST_F(TakeoffOutputTest, MaximumWeightNotLimited) {
     Perf.CalcWeight = 23995;
     Perf.FieldLimWeight = 23995.04;
-    ScreenOutput out = BuildTakeoffOutput(frame_);
+    ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
     EXPECT_EQ(out.Warning, "Weight Not Limited!");
     EXPECT_EQ(out.WarningColour, kColourGreen);
     EXPECT_EQ(FirstLine(out.OutputA), "Takeoff Weight ............. 23995 (kg)");
@@ -169,7 +171,7 @@ TEST_F(TakeoffOutputTest, MaximumWeightNotLimited) {
     SetUp();
     Perf.CalcWeight = 23994.96;
     Perf.FieldLimWeight = 23994.96;
-    out = BuildTakeoffOutput(frame_);
+    out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
     EXPECT_EQ(out.Warning, "Weight Not Limited!");
     EXPECT_EQ(FirstLine(out.OutputA), "Takeoff Weight ............. 23995 (kg)");
 }
@@ -177,7 +179,7 @@ TEST_F(TakeoffOutputTest, MaximumWeightNotLimited) {
 TEST_F(TakeoffOutputTest, ProposedWeightShownAsTakeoffWeight) {
     Perf.InputWeight = 18000;
     Perf.CalcWeight = 18000;
-    const ScreenOutput out = BuildTakeoffOutput(frame_);
+    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
     EXPECT_EQ(out.Warning, "Weight Not Limited!");
     EXPECT_EQ(FirstLine(out.OutputA), "Takeoff Weight ............. 18000 (kg)");
 }
@@ -188,7 +190,7 @@ TEST_F(TakeoffOutputTest, WeightRoundedOnceFromTheComputedValue) {
     Perf.FieldLimWeight = 21500.45;
     Perf.ClimbLimWeight = 22000;
     Perf.TOFieldLength = 2000;
-    const ScreenOutput out = BuildTakeoffOutput(frame_);
+    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
     EXPECT_EQ(out.Warning, "Field Length Limited!");
     EXPECT_EQ(FirstLine(out.OutputA), "Max TOW Allowed ............ 21500 (kg)");
     EXPECT_EQ(Perf.CalcWeight, 21500);
@@ -201,14 +203,14 @@ TEST_F(TakeoffOutputTest, WindRoundedBeforeItsSign) {
     for (const auto& [wind, line] : cases) {
         SetUp();
         Perf.WindComp = wind;
-        const ScreenOutput out = BuildTakeoffOutput(frame_);
+        const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
         EXPECT_NE(out.OutputB.find("ft\r\n" + std::string(line) + "\r\n\r\n"), std::string::npos) << wind;
     }
 }
 
 TEST_F(TakeoffOutputTest, OffChartKeepsWhatTheWindowShows) {
     Perf.OffChart = kTrue;
-    const ScreenOutput out = BuildTakeoffOutput(frame_);
+    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
     EXPECT_EQ(out.Warning, "Off the Takeoff Chart!");
     EXPECT_EQ(out.WarningColour, kColourRed);
     EXPECT_EQ(out.BoxA, "TAKEOFF, For  N612CV   \r\nFor planning only\r\n\r\n    No Data!");
@@ -217,6 +219,95 @@ TEST_F(TakeoffOutputTest, OffChartKeepsWhatTheWindowShows) {
     EXPECT_EQ(out.OutputB, "\r\n    No Data!");
     EXPECT_EQ(Perf.CalcWeight, 21500.04);  // nothing rounded
     EXPECT_EQ(Perf.WindComp, 7.5);
+}
+
+// The header fits the output box: with the notice it would be longer than
+// the box's line, the notice stands on a line of its own.
+TEST_F(TakeoffOutputTest, HeaderNoticeOnItsOwnLineWhenTheLineIsTooShort) {
+    Perf.CalcWeight = kMaxTOWeight;
+    const std::string one = "TAKEOFF,  N612CV For planning only";  // 34 characters
+    struct Case { int chars; std::string head; };
+    for (const Case& c : {Case{0, one}, Case{34, one}, Case{33, "TAKEOFF,  N612CV\r\nFor planning only"}}) {
+        SetUp();
+        Perf.CalcWeight = kMaxTOWeight;
+        OutputFrame frame = frame_;
+        frame.LineChars = c.chars;
+        const ScreenOutput out = BuildTakeoffOutput(frame, kMaxTOWeight, TakeoffCharts{});
+        EXPECT_EQ(out.BoxA.substr(0, c.head.size() + 4), c.head + "\r\n\r\n") << c.chars;
+    }
+}
+
+// The minimum V1 of 96 kt can lift V1 above VR; VR is shown raised to V1.
+TEST_F(TakeoffOutputTest, VRShownNotBelowV1) {
+    Perf.V1 = 96;
+    Perf.VR = 94.553;
+    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
+    EXPECT_EQ(Perf.VR, 96);
+    EXPECT_NE(out.OutputB.find(" V1 ........... 96 (Kts)\r\n VR ........... 96 (Kts)\r\n"), std::string::npos)
+        << out.OutputB;
+}
+
+// The whole press at the light, cold flaps-20 case: 13608 kg, sea level,
+// 0 deg C, 3000 m; the charts give VR 94.553 kt and V1 is held at 96 kt.
+TEST_F(TakeoffOutputTest, LightFlaps20TakeoffShowsVRNotBelowV1) {
+    TakeoffEntry e;
+    const char* texts[16] = {"", "0", "270", "3000", "0", "29.92", "0", "270", "0", "0", "0", "", "", "13608", "0", "0"};
+    for (int k = 1; k <= 15; ++k) e.Text1[static_cast<std::size_t>(k)] = texts[k];
+    e.OptionFlaps = 2;
+    e.OptionEAI = e.OptionBLD = e.OptionTR = e.OptionAPR = 1;
+    e.CheckWeight = true;
+    const TakeoffCheck c = CheckTakeoffEntry(e);
+    ASSERT_TRUE(c.Passed()) << c.Failures;
+    StoreTakeoffCheck(c);
+    TakeoffCalc();
+    ASSERT_EQ(Perf.OffChart, kFalse);
+    EXPECT_TRUE(test::Near(Perf.V1, 96));
+    EXPECT_TRUE(test::Near(Perf.VR, 94.553, 1e-5)) << Perf.VR;  // below V1 as the charts give it
+    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
+    EXPECT_NE(out.OutputB.find(" V1 ........... 96 (Kts)\r\n VR ........... 96 (Kts)\r\n"), std::string::npos)
+        << out.OutputB;
+}
+
+// Without the charts of the runway condition no figure that depends on them
+// is shown: "No Data!" stands in their place and in the warning label.
+TEST_F(TakeoffOutputTest, RunwayConditionWithoutChartsShowsNoData) {
+    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{false});
+    EXPECT_EQ(out.Warning, "No Data!");
+    EXPECT_EQ(out.WarningColour, kColourRed);
+    EXPECT_EQ(out.OutputA,
+              "Takeoff Weight .............. No Data!\r\n"
+              "Takeoff Field Length ....... No Data!\r\n"
+              " Net 2nd. Seg. Gradient..... No Data!\r\n"
+              "\r\n"
+              " Takeoff Thrust ............ 93.5 (%)\r\n"
+              " Takeoff Thrust-APR ........ 95 (%)\r\n"
+              " Net Final Seg. Gradient ... No Data!\r\n"
+              "\r\n"
+              " Max. Continuous Thrust .... No Data!\r\n");
+    EXPECT_EQ(out.OutputB,
+              "Pressure Altitude = 1000 ft\r\n"
+              "8 Kts Headwind\r\n"
+              "\r\n"
+              " V1 ........... No Data!\r\n"
+              " VR ........... No Data!\r\n"
+              " V2 ........... No Data!\r\n"
+              "\r\n"
+              " V1mbe........ No Data!\r\n"
+              "\r\n"
+              " Final Seg. Speed.. No Data!\r\n"
+              "\r\n"
+              " Return Vref.. No Data!\r\n");
+    EXPECT_EQ(out.BoxB, out.OutputB);
+
+    // As built now: every runway condition whose charts are stand-ins shows
+    // "No Data!"; the dry runway's are built.
+    EXPECT_TRUE(TakeoffRunwayChartsBuilt(0));
+    for (std::int16_t cond = 0; cond <= 6; ++cond) {
+        SetUp();
+        Perf.RwyCond = cond;
+        const ScreenOutput now = BuildTakeoffOutput(frame_);
+        EXPECT_EQ(now.OutputA.find("No Data!") != std::string::npos, !TakeoffRunwayChartsBuilt(cond)) << cond;
+    }
 }
 
 }  // namespace

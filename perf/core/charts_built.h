@@ -1,0 +1,25 @@
+// Which charts behind the windows' results are built. A chart family that is
+// not built has only stand-in procedures that leave the performance state as
+// they found it, so a result read from it would be an earlier run's or a dry
+// runway's: the windows show "No Data!" in its place. The answers are in
+// charts_built.cpp (today every family is built).
+#pragma once
+
+namespace cv612 {
+
+// The takeoff charts of a takeoff runway condition (takeoff codes: 0 dry,
+// 1 wet, 2 to 6 contaminated): field-limit weight, field length and V1/VR.
+bool TakeoffRunwayChartsBuilt(int rwyCond);
+
+// The landing distances of a landing runway condition (landing codes: 0 dry,
+// 1 wet, 2 ice, 3 compacted snow, 4 loose snow, 5 slush or standing water).
+bool LandingRunwayDistancesBuilt(int rwyCond);
+
+// The approach-climb weight limits (flaps 8 and 20).
+bool ApprClimbWeightLimitsBuilt();
+
+// The approach-climb gradients (flaps 8 and 20) and the landing-climb gradient.
+bool ApprClimbGradientsBuilt();
+bool LandClimbGradientBuilt();
+
+}  // namespace cv612

@@ -1,0 +1,133 @@
+// The contaminated-runway takeoff: the weight charts that turn the dry
+// field-length-limited weight into the contaminated-runway weight, the
+// dispatcher that chooses them and the increment chart, and the required
+// field length on a contaminated runway.
+#include "perf/core/field_length.h"
+#include "perf/core/perf_state.h"
+#include "perf/core/takeoff.h"
+#include "perf/runway/contam.h"
+#include "perf/runway/contam_chart_data.h"
+#include "perf/runway/runway.h"
+
+namespace cv612 {
+
+namespace {
+
+using namespace charts;
+
+struct WeightChart {
+    const ChartLine* lines;
+    bool chained;       // chained layout (sea level of the dry weight, then carried)
+    double upSubtract;  // kg taken off after an uphill correction (ice)
+    double headSubtract;  // kg taken off after a headwind correction (ice)
+};
+
+void ReadWeightChart(const WeightChart& c) {
+    auto& P = Perf;
+    const double w = P.TrialLengthMode == 0 ? P.FieldLimWeight : P.TrialLimWeight;
+    int stage;
+    if (c.chained) {
+        const ChartLine& sea = P.TRstate == 1 ? c.lines[kWtSeaBoth] : c.lines[kWtSeaOneInop];
+        P.CurveVal[0] = EvalLine(sea, w);
+        P.ChartValue = P.CurveVal[0];
+        P.CurveVal[1] = EvalLine(c.lines[kWt5000], P.CurveVal[0]);
+        P.ChartValue = P.CurveVal[1];
+        P.CurveVal[2] = EvalLine(c.lines[kWt10000], P.CurveVal[1]);
+        stage = kWtDown;
+    } else {
+        P.CurveVal[0] = EvalLine(c.lines[kIce0], w);
+        P.CurveVal[1] = EvalLine(c.lines[kIce5000], w);
+        P.CurveVal[2] = EvalLine(c.lines[kIce10000], w);
+        stage = kIceDown;
+    }
+    const ChartLine& down = c.lines[stage];
+    const ChartLine& up = c.lines[stage + 1];
+    const ChartLine& tail = c.lines[stage + 2];
+    const ChartLine& head = c.lines[stage + 3];
+    const ChartLine& aprOff = c.lines[stage + 4];
+
+    // Altitude: linear between the 0, 5000 and 10000 ft lines.
+    const double pa = P.PressAlt;
+    double cv;
+    if (pa >= 5000) {
+        cv = P.CurveVal[2] - (P.CurveVal[2] - P.CurveVal[1]) * (10000 - pa) / 5000;
+    } else {
+        cv = P.CurveVal[1] - (P.CurveVal[1] - P.CurveVal[0]) * (5000 - pa) / 5000;
+    }
+    // Corrections, each read at the weight it starts from.
+    if (P.RwySlope < 0) cv = cv + P.RwySlope * EvalLine(down, cv);
+    if (P.RwySlope > 0) cv = cv + P.RwySlope * EvalLine(up, cv) - c.upSubtract;
+    if (P.WindComp < 0) cv = cv + P.WindComp * EvalLine(tail, cv);
+    if (P.WindComp > 0) cv = cv + P.WindComp * EvalLine(head, cv) - c.headSubtract;
+    if (P.APRarmed == 0) cv = EvalLine(aprOff, cv);
+    P.ChartValue = cv;
+
+    if (P.TrialLengthMode == 0) {
+        if (P.ChartValue > P.PerfMaxTOW) P.ChartValue = P.PerfMaxTOW;
+        P.ContamLimWeight = P.ChartValue;
+    } else {
+        P.TrialLimWeight = P.ChartValue;
+    }
+}
+
+}  // namespace
+
+void ContamTOWtIceF8() { ReadWeightChart({kContamWtIceF8, false, 10, 20}); }
+void ContamTOWtCompSnowF8() { ReadWeightChart({kContamWtCompSnowF8, true, 0, 0}); }
+void ContamTOWtWater3F8() { ReadWeightChart({kContamWtWater3F8, true, 0, 0}); }
+void ContamTOWtWater6F8() { ReadWeightChart({kContamWtWater6F8, true, 0, 0}); }
+void ContamTOWtWater12F8() { ReadWeightChart({kContamWtWater12F8, true, 0, 0}); }
+void ContamTOWtIceF20() { ReadWeightChart({kContamWtIceF20, false, 12, 12}); }
+void ContamTOWtCompSnowF20() { ReadWeightChart({kContamWtCompSnowF20, true, 0, 0}); }
+void ContamTOWtWater3F20() { ReadWeightChart({kContamWtWater3F20, true, 0, 0}); }
+void ContamTOWtWater6F20() { ReadWeightChart({kContamWtWater6F20, true, 0, 0}); }
+void ContamTOWtWater12F20() { ReadWeightChart({kContamWtWater12F20, true, 0, 0}); }
+
+// ---------------------------------------------------------------- dispatcher
+
+void CalcContamLimWeight() {
+    const bool flaps8 = Perf.FlapSel == 1;
+    switch (Perf.RwyCond) {
+        case 2: if (flaps8) ContamTOWtWater3F8(); else ContamTOWtWater3F20(); break;
+        case 3: if (flaps8) ContamTOWtWater6F8(); else ContamTOWtWater6F20(); break;
+        case 4: if (flaps8) ContamTOWtWater12F8(); else ContamTOWtWater12F20(); break;
+        case 5: if (flaps8) ContamTOWtCompSnowF8(); else ContamTOWtCompSnowF20(); break;
+        case 6: if (flaps8) ContamTOWtIceF8(); else ContamTOWtIceF20(); break;
+        default: return;  // not a contaminated runway: no chart
+    }
+    if (Perf.TrialLengthMode == 0) CalcContamIncrement();
+}
+
+void CalcContamIncrement() {
+    const bool flaps8 = Perf.FlapSel == 1;
+    switch (Perf.RwyCond) {
+        case 2: if (flaps8) ContamIncWater3F8(); else ContamIncWater3F20(); break;
+        case 3: if (flaps8) ContamIncWater6F8(); else ContamIncWater6F20(); break;
+        case 4: Perf.ContamIncrement = 0; break;  // 12.7 mm of water: no increment
+        case 5: if (flaps8) ContamIncCompSnowF8(); else ContamIncCompSnowF20(); break;
+        case 6: if (flaps8) ContamIncIceF8(); else ContamIncIceF20(); break;
+        default: return;
+    }
+    Perf.V1VRratio = Perf.V1VRratio + Perf.ContamIncrement;
+}
+
+// ---------------------------------------------------------------- required length
+
+void ContamTrialLimWeight() {
+    CalcFieldLimWeight();
+    CalcContamLimWeight();
+}
+
+void ContamReqFieldLength() {
+    // The one required-length search of the takeoff, over the contaminated
+    // reading of the charts; its result shares the dry search's slot.
+    double length = 0;
+    if (!RequiredLengthSearch(ContamTrialLimWeight, length)) {
+        Perf.OffChart = kTrue;
+        length = 0;
+    }
+    Perf.ReqFieldLength = length;
+    Perf.ReqFieldLengthDry = length;
+}
+
+}  // namespace cv612

@@ -1,0 +1,238 @@
+"""Shared helpers of the landing chart families (landing_contam, landing_apprwt,
+landing_climbgrad): a constrained least-squares fit of one line into its
+prescribed structure, and the reading of a flat-rated chart through its whole
+procedure (corner temperature, line set, altitude interpolation) for the
+plausibility checks.
+
+The fit is solved on its own, not through fitlib's solver: the input is centred
+and scaled first (t = (x - center) / scale), the equality constraints (pieces
+meet at every breakpoint, pinned values, fixed pieces) are eliminated through a
+QR factorisation of their matrix (null-space method), and the remaining least-
+squares problem is solved by an orthogonal factorisation as well. No damping
+term, no normal equations: a table regenerated on another machine agrees far
+within the generator's 1e-9 check. The pieces are expanded back into plain
+powers of x for the C++ table.
+"""
+from __future__ import annotations
+
+import numpy as np
+import scipy.linalg
+
+import fitlib
+
+ALTS = ["0 ft", "2000 ft", "4000 ft", "6000 ft", "8000 ft", "10000 ft"]
+VARIANTS = ["Cowl, Closed", "Cowl+Wing, Closed", "OFF, Open", "OFF, Closed"]
+SETS = ["below", "above"]
+
+
+def _shift(c, a, b):
+    """Coefficients of q(t) = p(a + b t) from those of p (lowest power first)."""
+    from math import comb
+    out = [0.0] * len(c)
+    for k, ck in enumerate(c):
+        for j in range(k + 1):
+            out[j] += float(ck) * comb(k, j) * a ** (k - j) * b ** j
+    return out
+
+
+def _row(offs, degs, piece, t):
+    r = np.zeros(int(sum(d + 1 for d in degs)))
+    for j in range(degs[piece] + 1):
+        r[offs[piece] + j] = t ** j
+    return r
+
+
+def fit(label, structure, xs, ys, *, center, scale, points=(), fixed=None, note=""):
+    """The line of exactly `structure` (chart notation, e.g. 'L 1800 Q 2200 L')
+    nearest to (xs, ys) in the least-squares sense, its pieces meeting at every
+    breakpoint, through every (x, y) of `points`, and with the pieces of
+    `fixed` ({piece index: [c0, c1, ...] in x}) as given."""
+    breaks, degs = fitlib.parse_structure(structure)
+    offs = np.cumsum([0] + [d + 1 for d in degs])[:-1]
+    n = int(sum(d + 1 for d in degs))
+    c0, sc = float(center), float(scale)
+    tb = [(b - c0) / sc for b in breaks]
+    ts = (np.asarray(xs, float) - c0) / sc
+    idx = fitlib.piece_index(tb, ts)
+    A = np.array([_row(offs, degs, int(p), t) for p, t in zip(idx, ts)])
+    y = np.asarray(ys, float)
+    C, d = [], []
+    for i, b in enumerate(tb):
+        C.append(_row(offs, degs, i + 1, b) - _row(offs, degs, i, b))
+        d.append(0.0)
+    for x, v in points:
+        t = (float(x) - c0) / sc
+        C.append(_row(offs, degs, int(fitlib.piece_index(tb, t)), t))
+        d.append(float(v))
+    for p, cs in (fixed or {}).items():
+        ct = _shift(list(cs) + [0.0] * (degs[p] + 1 - len(cs)), c0, sc)
+        for j in range(degs[p] + 1):
+            r = np.zeros(n)
+            r[offs[p] + j] = 1.0
+            C.append(r)
+            d.append(float(ct[j]))
+    if C:
+        C = np.array(C)
+        d = np.array(d)
+        # z = z0 + N w with C z0 = d and C N = 0.
+        Q, R = scipy.linalg.qr(C.T)
+        m = C.shape[0]
+        R1 = R[:m, :m]
+        z0 = Q[:, :m] @ scipy.linalg.solve_triangular(R1, d, trans="T")
+        N = Q[:, m:]
+        if N.shape[1]:
+            w, *_ = scipy.linalg.lstsq(A @ N, y - A @ z0, lapack_driver="gelsy")
+            z = z0 + N @ w
+        else:
+            z = z0
+    else:
+        z, *_ = scipy.linalg.lstsq(A, y, lapack_driver="gelsy")
+    coefs = []
+    for i, dg in enumerate(degs):
+        ct = list(z[offs[i]:offs[i] + dg + 1])
+        cx = _shift(ct, -c0 / sc, 1.0 / sc)
+        coefs.append([float(v) for v in cx])
+    for p, cs in (fixed or {}).items():
+        coefs[p] = list(cs) + [0.0] * (degs[p] + 1 - len(cs))
+    line = fitlib.Line(label, "fitted", structure.split()[1::2], degs, coefs, note)
+    return line
+
+
+def given(obj, label=None, structure=None):
+    """A given line as printed; asserts its prescribed structure."""
+    line = fitlib.given_line_tracked(obj)
+    if label:
+        line.label = label
+    if structure is not None:
+        assert fitlib.same_structure(line, structure), (line.label, structure, fitlib.structure_text(line))
+    return line
+
+
+def worst_jump(line):
+    return fitlib.max_jump(line)
+
+
+class CornerChart:
+    """A flat-rated chart of one member: per variant the corner temperature
+    over pressure altitude and twelve lines (below set 0..10000 ft, then above
+    set), read as the landing procedures read them."""
+
+    def __init__(self, corner, lines):
+        self.corner = corner    # {variant: Line over P}
+        self.lines = lines      # {variant: [12 Lines]}
+
+    def reading(self, v, p, t):
+        tc = float(self.corner[v](p))
+        s = 0 if t < tc else 1
+        vals = [float(self.lines[v][6 * s + k](t)) for k in range(6)]
+        return interp_alt(vals, p)
+
+    def switch_jump(self, v, p):
+        """Difference of the two line sets read at P at the corner temperature."""
+        tc = float(self.corner[v](p))
+        below = interp_alt([float(self.lines[v][k](tc)) for k in range(6)], p)
+        above = interp_alt([float(self.lines[v][6 + k](tc)) for k in range(6)], p)
+        return below - above
+
+
+def interp_alt(vals, p):
+    """Linear interpolation between the lines of 0, 2000 ... 10000 ft (the end
+    segments extend; a value on a line's altitude takes the segment above)."""
+    k = min(int(np.floor(p / 2000.0)), 4) if p >= 0 else 0
+    return vals[k + 1] - (vals[k + 1] - vals[k]) * (2000.0 * (k + 1) - p) / 2000.0
+
+
+def read_range(v, s, k, tc, anti_max=12.0, hot_max=52.0, cold_min=-45.0):
+    """Temperatures at which the procedure reads line k of set s of variant v:
+    the below set up to the corner temperature of the altitude beneath it (the
+    altitude interpolation reads a line between its neighbours), the above set
+    from the corner temperature of the altitude above it; anti-ice variants
+    only up to anti_max (the landing window refuses anti-ice above 10 deg C).
+    A range left empty by that limit becomes the six degrees from two below
+    the line's own corner temperature, so that the line still joins its
+    corner."""
+    anti = v.startswith("Cowl")
+    top = anti_max if anti else hot_max
+    h = 2000.0 * k
+    if s == "below":
+        hi = min(float(tc(max(h - 2000.0, 0.0))) + 2.0, top)
+        lo = cold_min
+        if hi < lo + 6:
+            hi = lo + 6
+    else:
+        lo = float(tc(min(h + 2000.0, 10000.0))) - 2.0
+        hi = top
+        if hi < lo + 6:
+            lo = float(tc(h)) - 2.0
+            hi = lo + 6.0
+    return np.arange(np.floor(lo * 4) / 4, hi + 1e-9, 0.25)
+
+
+def build_corner_lines(structs, corners, target, given_lines, note, unit=lambda v: 1.0, scale=20.0):
+    """Lines of every variant of one member. structs[(v, s)] the six
+    structures, corners[v] the corner temperature line, target(v, s, k) the
+    model (a function of OAT, in the unit of the chart), given_lines[(v, s, k)]
+    the given lines. The above line of each altitude is made first: a fitted
+    one passes at the altitude's corner temperature through the mean of the
+    two sets' model values there; a fitted below line is held to meet the
+    above line there."""
+    out = {}
+    for v in VARIANTS:
+        tc = corners[v]
+        above, below = [], []
+        for k in range(6):
+            key = (v, "above", k)
+            if key in given_lines:
+                ab = given_lines[key]
+            else:
+                xs = read_range(v, "above", k, tc)
+                t0 = float(tc(2000.0 * k))
+                meet = 0.5 * (float(target(v, "above", k)(t0)) + float(target(v, "below", k)(t0)))
+                ab = fit(f"{v} above {ALTS[k]}", structs[(v, "above")][k], xs, target(v, "above", k)(xs),
+                         center=0, scale=scale, points=[(t0, meet)], note=note(v, "above", k))
+            above.append(ab)
+            key = (v, "below", k)
+            if key in given_lines:
+                be = given_lines[key]
+            else:
+                xs = read_range(v, "below", k, tc)
+                t0 = float(tc(2000.0 * k))
+                be = fit(f"{v} below {ALTS[k]}", structs[(v, "below")][k], xs, target(v, "below", k)(xs),
+                         center=0, scale=scale, points=[(t0, float(ab(t0)))], note=note(v, "below", k))
+            below.append(be)
+        out[v] = below + above
+    return out
+
+
+def procedure_checks(name, chart, tol, anti_max=10.0, top=50.0, order=True):
+    """Plausibility on the assembled procedure (corner temperature, line set,
+    altitude interpolation), every 250 ft from 0 to 10000 ft and every 0.5 deg C
+    from -40 deg C up (anti-ice variants to anti_max): the reading falls with
+    temperature and with altitude, and the variants keep the order OFF/Closed,
+    OFF/Open, Cowl, Cowl+Wing; each within tol[...] (what the given lines of the
+    reference chart themselves allow), and the jump where the procedure
+    switches line sets (where it is read) within tol['switch']. Returns the worst figures found (for MODELS.md)."""
+    ps = np.arange(0.0, 10000.0 + 1e-9, 250.0)
+    ts = np.arange(-40.0, top + 1e-9, 0.5)
+    worst = {"temp": 0.0, "alt": 0.0, "order": 0.0, "switch": 0.0}
+    vals = {}
+    for v in chart.lines:
+        tmax = anti_max if v.startswith("Cowl") else top
+        tv = ts[ts <= tmax + 1e-9]
+        grid = np.array([[chart.reading(v, p, t) for t in tv] for p in ps])
+        vals[v] = grid
+        assert np.all(np.isfinite(grid)), (name, v)
+        worst["temp"] = max(worst["temp"], float(np.max(np.diff(grid, axis=1))))
+        worst["alt"] = max(worst["alt"], float(np.max(np.diff(grid, axis=0))))
+        read = [p for p in ps if float(chart.corner[v](p)) <= tmax]
+        worst["switch"] = max([worst["switch"]] + [abs(chart.switch_jump(v, p)) for p in read])
+    if order:
+        n = len(ts[ts <= anti_max + 1e-9])
+        seq = ["OFF, Closed", "OFF, Open", "Cowl, Closed", "Cowl+Wing, Closed"]
+        for a, b in zip(seq, seq[1:]):
+            worst["order"] = max(worst["order"], float(np.max(vals[b][:, :n] - vals[a][:, :n])))
+    assert worst["temp"] <= tol["temp"], (name, "falls with temperature", worst)
+    assert worst["alt"] <= tol["alt"], (name, "falls with altitude", worst)
+    assert worst["order"] <= tol["order"], (name, "variant order", worst)
+    assert worst["switch"] <= tol["switch"], (name, "switch of line sets", worst)
+    return worst
