@@ -83,12 +83,23 @@ void LeaveWB(bool toLanding) {
 // Takeoff or landing to weight and balance.
 void EnterWB(QWidget& left, bool fromTakeoff) {
     RecordPosition(left);
+    // What was typed since the last write goes into the file before the
+    // window left is destroyed and built again from it, as between takeoff
+    // and landing. When the file could not be written (reported), the window
+    // left is only hidden and keeps what it holds. The file names weight and
+    // balance as the current window, the one shown from now on.
+    App.CurrentModule = QStringLiteral("WB");
+    const bool saved = SaveSettings();
     Form1WB& wb = WBForm();
     wb.show();
     wb.move(App.FormLeft / 15, App.FormTop / 15);
-    if (fromTakeoff) UnloadTakeoffForm();
-    else UnloadLandingForm();
-    LoadSettings();
+    if (!saved) {
+        left.hide();
+    } else {
+        if (fromTakeoff) UnloadTakeoffForm();
+        else UnloadLandingForm();
+        LoadSettings();
+    }
     App.CurrentModule = QStringLiteral("WB");
 }
 

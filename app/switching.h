@@ -7,9 +7,10 @@
 
 namespace cv612 {
 
-// The switches, one per menu entry. Takeoff <-> landing write the settings
-// file before and read it after; a switch to or from weight and balance
-// writes none and reads it after. Declared for the takeoff and landing
+// The switches, one per menu entry. Takeoff <-> landing and takeoff or
+// landing -> weight and balance write the settings file before and read it
+// after; weight and balance -> takeoff or landing writes the loading to the
+// configuration file and reads the settings file after. Declared for the takeoff and landing
 // menus in app/windows.h: SwitchToLanding (takeoff to landing) and
 // SwitchToTakeoff (landing to takeoff).
 void SwitchTakeoffToWB();

@@ -5,7 +5,8 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Network)
 add_executable(cv612_mkpictures ${CMAKE_SOURCE_DIR}/tools/mkpictures/mkpictures.cpp)
 target_link_libraries(cv612_mkpictures PRIVATE Qt6::Gui)
 set(CV612_DEFAULTS_DIR ${CMAKE_BINARY_DIR}/defaults)
-set(CV612_PICTURES ${CV612_DEFAULTS_DIR}/VelquistSplash.jpg ${CV612_DEFAULTS_DIR}/GoButton.png)
+set(CV612_PICTURES ${CV612_DEFAULTS_DIR}/VelquistSplash.jpg ${CV612_DEFAULTS_DIR}/GoButton.png
+                   ${CV612_DEFAULTS_DIR}/WBCabin.png ${CV612_DEFAULTS_DIR}/WBTakeoffPoint.png)
 add_custom_command(OUTPUT ${CV612_PICTURES}
                    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
                            $<TARGET_FILE:cv612_mkpictures> ${CV612_DEFAULTS_DIR}
@@ -19,7 +20,11 @@ set(CV612_SHIPPED_FILES ${CMAKE_SOURCE_DIR}/app/defaults/All82p.ini
     ${CMAKE_SOURCE_DIR}/app/defaults/Dvbhp1.hlp ${CMAKE_SOURCE_DIR}/app/defaults/Dvbhp2.hlp
     ${CMAKE_SOURCE_DIR}/app/defaults/DBdatumc.txt
     # The update server's address (the user may change it).
-    ${CMAKE_SOURCE_DIR}/app/defaults/UpdateServer.txt)
+    ${CMAKE_SOURCE_DIR}/app/defaults/UpdateServer.txt
+    # The weight-and-balance configurations and the selection.
+    ${CMAKE_SOURCE_DIR}/app/defaults/WBconfig01.txt ${CMAKE_SOURCE_DIR}/app/defaults/WBconfig02.txt
+    ${CMAKE_SOURCE_DIR}/app/defaults/WBconfigNum.txt)
+
 # The help documents (rich text), one per topic of the help window.
 file(GLOB CV612_HELP_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/defaults/dvbh0*.hlp)
 list(APPEND CV612_SHIPPED_FILES ${CV612_HELP_FILES})
@@ -62,6 +67,9 @@ if(TARGET cv612screenslogic)
   target_link_libraries(cv612gui PUBLIC cv612screenslogic)
 endif()
 target_link_libraries(cv612gui PUBLIC cv612airportdblogic)
+if(TARGET cv612wblogic)
+  target_link_libraries(cv612gui PUBLIC cv612wblogic)
+endif()
 add_dependencies(cv612gui cv612_pictures)
 
 add_executable(cv612 ${CMAKE_SOURCE_DIR}/app/main.cpp)

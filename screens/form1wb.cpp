@@ -1,74 +1,752 @@
-// STAND-IN for the weight-and-balance window (see form1wb.h).
 #include "screens/form1wb.h"
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <cmath>
+#include <filesystem>
 
+#include "app/logic/safe_write.h"
 #include "common/app_state.h"
+#include "common/data_folder.h"
+#include "screens/formwbconfig.h"
 #include "screens/navigation.h"
-#include "screens/vb_widgets.h"
+#include "screens/logic/numtext.h"
+#include "wb/logic/wb_envelope.h"
+#include "wb/logic/wb_keys.h"
+#include "wb/logic/wb_layout.h"
 
 namespace cv612 {
 
-WBWeights WB;
 int Form1WB::SaveCurrentSettingsCalls = 0;
+
+namespace {
+
+constexpr std::uint32_t kPanelColor = 0x00DBEDF4;
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+constexpr std::uint32_t kRed = 0x000000FF;
+const QColor kOutlineAColor(218, 217, 214);
+
+std::filesystem::path PathOf(const char* name) {
+    return std::filesystem::path(AppFilePath(QString::fromLatin1(name)).toStdU16String());
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+int Px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+void SetRed(QWidget* w, bool red) {
+    QPalette p = w->palette();
+    const QColor c = red ? VbColor(kRed) : QApplication::palette().color(QPalette::ButtonText);
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+QLineEdit* ResultBox(QWidget* parent, const char* name) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setReadOnly(true);
+    b->setAlignment(Qt::AlignRight);
+    return b;
+}
+
+}  // namespace
+
+// --- diagram controls ---------------------------------------------------
+
+VbShape::VbShape(const char* name, QColor fill, QWidget* parent) : QWidget(parent), fill_(fill) {
+    setObjectName(QString::fromLatin1(name));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void VbShape::MoveTw(float left, float top, int widthTw, int heightTw) {
+    LeftTw = left;
+    TopTw = top;
+    setGeometry(Px(left), Px(top), std::max(1, Px(widthTw)), std::max(1, Px(heightTw)));
+}
+
+void VbShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(fill_);
+    p.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
+}
+
+VbImage::VbImage(const char* name, const QString& file, QWidget* parent) : QLabel(parent) {
+    setObjectName(QString::fromLatin1(name));
+    QPixmap pic(file);
+    if (!pic.isNull()) setPixmap(pic);  // a missing picture leaves the place empty
+    setScaledContents(true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void VbImage::MoveTw(float left, float top, int widthTw, int heightTw) {
+    LeftTw = left;
+    TopTw = top;
+    setGeometry(Px(left), Px(top), Px(widthTw), Px(heightTw));
+}
+
+EnvelopeFrame::EnvelopeFrame(const QString& caption, QWidget* parent) : VbFrame(caption, parent) {}
+
+VbLine* EnvelopeFrame::Find(const QString& name) {
+    for (VbLine& l : Lines)
+        if (l.name == name) return &l;
+    return nullptr;
+}
+
+void EnvelopeFrame::paintEvent(QPaintEvent* e) {
+    VbFrame::paintEvent(e);
+    QPainter p(this);
+    for (const VbLine& l : Lines) {
+        if (!l.visible) continue;
+        QPen pen(l.color, l.borderWidth);
+        if (l.dotted) pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
+        p.drawLine(QPointF(l.X1 / 15.0, l.Y1 / 15.0), QPointF(l.X2 / 15.0, l.Y2 / 15.0));
+    }
+}
+
+// --- the window ----------------------------------------------------------
+
+std::function<void(QWidget*, const QString&)>& Form1WB::MessageBox() {
+    static std::function<void(QWidget*, const QString&)> fn = [](QWidget* parent, const QString& text) {
+        QMessageBox::information(parent, QStringLiteral("CV612"), text);
+    };
+    return fn;
+}
+
+void Form1WB::Message(const QString& text) { MessageBox()(this, text); }
 
 Form1WB::Form1WB() {
     setObjectName(QStringLiteral("Form1WB"));
-    auto* panel = new QWidget(this);
-    setCentralWidget(panel);
+    Build();
+    BuildMenus();
+    Load();
+}
 
-    auto* file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFileExit = file->addAction(QStringLiteral("E&xit"));
+Form1WB::~Form1WB() {
+    if (FormWBconfig* ed = WBConfigFormIfLoaded()) delete ed;
+}
+
+void Form1WB::Build() {
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    SetBackColor(client, kPanelColor);
+    Frame1 = new QWidget(client);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    SetBackColor(Frame1, kPanelColor);
+    VScroll1 = new QScrollBar(Qt::Vertical, client);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->hide();
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { OnScroll(); });
+
+    const QFont frameFont = SansFont(8.25, true);
+    const QFont layoutFont = SansFont(10, true);
+
+    FrameLoad1 = MakeFrame(Frame1, "FrameLoad1", "Seat Loading");
+    FrameBags1 = MakeFrame(Frame1, "FrameBags1", "Baggage Loading");
+    FrameFuel1 = MakeFrame(Frame1, "FrameFuel1", "Fuel  (kg):");
+    FrameWeights1 = MakeFrame(Frame1, "FrameWeights1", "Weight (kg):");
+    FrameTrim = MakeFrame(Frame1, "FrameTrim", "Trim Setting:");
+    FrameBOW = MakeFrame(Frame1, "FrameBOW", "");
+    FrameBOW->hide();
+    for (VbFrame* f : {FrameLoad1, FrameBags1, FrameFuel1, FrameWeights1, FrameTrim}) {
+        f->setFont(frameFont);
+        SetBackColor(f, kPanelColor);
+    }
+
+    auto stationLabel = [&](QWidget* parent, const QString& name, double points) {
+        QLabel* l = MakeLabel(parent, name, QString());
+        l->setFont(SansFont(points, true));
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        SetBackColor(l, kWhite);
+        return l;
+    };
+    for (int i = 1; i <= wb::kMaxSeats; ++i) {
+        LabelSeat1[i] = stationLabel(FrameLoad1, QStringLiteral("LabelSeat1_%1").arg(i), 10);
+        TextSeat1[i] = new VbTextBox(i, FrameLoad1);
+        TextSeat1[i]->setObjectName(QStringLiteral("TextSeat1_%1").arg(i));
+        TextSeat1[i]->SetKeyFilter([i](char16_t c) { return wb::IsKeyAccepted(wb::KeyBox::Seat, i, c); });
+        TextSeat1[i]->onNavKey = [this, i](int key) { NavSeat(i, key); };
+    }
+    for (int j = 1; j <= wb::kMaxBaggStations; ++j) {
+        LabelBagg1[j] = stationLabel(FrameBags1, QStringLiteral("LabelBagg1_%1").arg(j), 9);
+        TextBagg1[j] = new VbTextBox(j, FrameBags1);
+        TextBagg1[j]->setObjectName(QStringLiteral("TextBagg1_%1").arg(j));
+        TextBagg1[j]->SetKeyFilter([j](char16_t c) { return wb::IsKeyAccepted(wb::KeyBox::Bagg, j, c); });
+        TextBagg1[j]->onNavKey = [this, j](int key) { NavBagg(j, key); };
+    }
+
+    // Fuel.
+    LabelFtitle1 = MakeLabel(FrameFuel1, QStringLiteral("LabelFtitle1"), QStringLiteral("At Ramp: ") + QString(47, '-'));
+    LabelFtitle2 =
+        MakeLabel(FrameFuel1, QStringLiteral("LabelFtitle2"), QStringLiteral("At Landing: ") + QString(44, '-'));
+    for (QLabel* l : {LabelFtitle1, LabelFtitle2}) {
+        l->setFont(frameFont);
+        SetForeColor(l, 0x00C00000);
+    }
+    const char* fuelCaptions[] = {"", "Main (4255 kg)", "Center (2234 kg)", "Aft (1798 kg)", "Taxi Fuel",
+                                  "Main", "Center", "Aft"};
+    for (int k = 1; k <= wb::kFuelBoxes; ++k) {
+        LabelFuel[k] = MakeLabel(FrameFuel1, QStringLiteral("LabelFuel%1").arg(k), QString::fromLatin1(fuelCaptions[k]));
+        LabelFuel[k]->setFont(SansFont(8, true));
+        TextFuel[k] = new VbTextBox(k, FrameFuel1);
+        TextFuel[k]->setObjectName(QStringLiteral("TextFuel%1").arg(k));
+        TextFuel[k]->setAlignment(Qt::AlignRight);
+        TextFuel[k]->SetKeyFilter([](char16_t c) { return wb::IsKeyAccepted(wb::KeyBox::Fuel, 0, c); });
+        TextFuel[k]->onNavKey = [this, k](int key) { NavFuel(k, key); };
+    }
+
+    // Results.
+    const char* weightCaptions[] = {"Ramp Weight", "Takeoff Weight", "Landing Weight", "Zero Fuel Weight"};
+    for (int n = 0; n < 4; ++n) {
+        LabelW[n] = MakeLabel(FrameWeights1, QStringLiteral("Label%1").arg(n), QString::fromLatin1(weightCaptions[n]));
+        LabelW[n]->setFont(layoutFont);
+    }
+    TextRmpW = ResultBox(FrameWeights1, "TextRmpW");
+    TextTOW = ResultBox(FrameWeights1, "TextTOW");
+    TextLndW = ResultBox(FrameWeights1, "TextLndW");
+    TextZFW = ResultBox(FrameWeights1, "TextZFW");
+    for (QLineEdit* b : {TextRmpW, TextTOW, TextLndW, TextZFW}) b->setFont(layoutFont);
+
+    PlaceTw(FrameTrim, 0, 0, 2055, 975);
+    auto* lt20 = MakeLabel(FrameTrim, QStringLiteral("LabelTrim20"), QStringLiteral("Takeoff"));
+    auto* lt12 = MakeLabel(FrameTrim, QStringLiteral("LabelTrim12"), QStringLiteral("Landing"));
+    lt20->setFont(frameFont);
+    lt12->setFont(frameFont);
+    PlaceTw(lt20, 60, 315, 1200, 285);
+    PlaceTw(lt12, 60, 630, 1200, 285);
+    TextTrim20 = ResultBox(FrameTrim, "TextTrim20");
+    TextTrim12 = ResultBox(FrameTrim, "TextTrim12");
+    TextTrim20->setFont(SansFont(9.75, true));
+    TextTrim12->setFont(SansFont(9.75, true));
+    PlaceTw(TextTrim20, 1375, 300, 500, 285);
+    PlaceTw(TextTrim12, 1380, 600, 480, 285);
+
+    TextBOW = new QLineEdit(FrameBOW);
+    TextBOW->setObjectName(QStringLiteral("TextBOW"));
+    TextBOWarm = new QLineEdit(FrameBOW);
+    TextBOWarm->setObjectName(QStringLiteral("TextBOWarm"));
+
+    // Buttons.
+    CommandGo1 = MakeButton(Frame1, "CommandGo1", "Go");
+    CommandGo1->setFont(MonoFont(12, true));
+    CommandGo1->setIcon(QIcon(AppFilePath(QStringLiteral("GoButton.png"))));
+    Command170All = MakeButton(Frame1, "Command170All", "Auto Fill Seats 80 kg");
+    SetBackColor(Command170All, 0x00C0FFFF);
+    CmndClearSeats = MakeButton(Frame1, "CmndClearSeats", "Clear All Seats");
+    CommandClear1 = MakeButton(Frame1, "CommandClear1", "Clear All Data");
+    for (QPushButton* b : {Command170All, CmndClearSeats, CommandClear1}) b->setFont(SansFont(8, false));
+    PlaceTw(CommandGo1, 9900, 8800, 675, 375);
+    PlaceTw(Command170All, 200, 7330, 1875, 350);
+    PlaceTw(CmndClearSeats, 2250, 7330, 1575, 350);
+    PlaceTw(CommandClear1, 2600, 9400, 1155, 360);
+    connect(CommandGo1, &QPushButton::clicked, this, [this] { CommandGo1_Click(); });
+    connect(Command170All, &QPushButton::clicked, this, [this] { Command170All_Click(); });
+    connect(CmndClearSeats, &QPushButton::clicked, this, [this] { CmndClearSeats_Click(); });
+    connect(CommandClear1, &QPushButton::clicked, this, [this] { CommandClear1_Click(); });
+
+    Image4 = new VbImage("Image4", AppFilePath(QStringLiteral("WBCabin.png")), Frame1);
+    Image4->MoveTw(10160, -150, 1350, 7140);
+    Image3 = new VbImage("Image3", AppFilePath(QStringLiteral("VelquistSplash.jpg")), Frame1);
+    Image3->setScaledContents(false);
+    if (Image3->HasPicture())
+        Image3->setPixmap(Image3->pixmap().scaled(Tw(3210), Tw(1500), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Image3->MoveTw(360, 7800, 3210, 1500);
+
+    BuildDiagram();
+}
+
+void Form1WB::BuildDiagram() {
+    FrameCGenv1 = new EnvelopeFrame(QStringLiteral("CG - Envelope"), Frame1);
+    FrameCGenv1->setObjectName(QStringLiteral("FrameCGenv1"));
+    FrameCGenv1->setFont(SansFont(8.25, true));
+    SetBackColor(FrameCGenv1, kWhite);
+    for (int n = 1; n <= 31; ++n) FrameCGenv1->Lines.push_back({QStringLiteral("Line%1").arg(n)});
+    for (const char* name : {"LineMaxRampW", "LineMaxTOW", "LineMLW", "LineMZW"}) {
+        VbLine l{QString::fromLatin1(name)};
+        l.color = VbColor(kRed);
+        l.dotted = true;
+        FrameCGenv1->Lines.push_back(l);
+    }
+    VbLine bow{QStringLiteral("LineBOW")};
+    bow.color = QColor(128, 128, 128);
+    bow.dotted = true;
+    FrameCGenv1->Lines.push_back(bow);
+
+    LabelWarning = MakeLabel(FrameCGenv1, QStringLiteral("LabelWarning"), QStringLiteral("Warning!"));
+    SetForeColor(LabelWarning, kRed);
+    LabelWarning->setFont(SansFont(14, true));
+    LabelMRW = MakeLabel(FrameCGenv1, QStringLiteral("LabelMRW"), QString());
+    LabelMTW = MakeLabel(FrameCGenv1, QStringLiteral("LabelMTW"), QString());
+    LabelMLW = MakeLabel(FrameCGenv1, QStringLiteral("LabelMLW"), QString());
+    LabelMZW = MakeLabel(FrameCGenv1, QStringLiteral("LabelMZW"), QString());
+    LabelBOWline = MakeLabel(FrameCGenv1, QStringLiteral("LabelBOWline"), QString());
+    SetForeColor(LabelBOWline, 0x00808080);
+    const QString marker = AppFilePath(QStringLiteral("WBTakeoffPoint.png"));
+    Image2 = new VbImage("Image2", marker, FrameCGenv1);
+    Shape1 = new VbShape("Shape1", QColor(0, 0, 255), FrameCGenv1);
+    Shape2 = new VbShape("Shape2", QColor(255, 255, 128), FrameCGenv1);
+    ImageTOWcopy = new VbImage("ImageTOWcopy", marker, FrameCGenv1);
+    ShapeLDWcopy = new VbShape("ShapeLDWcopy", QColor(0, 0, 255), FrameCGenv1);
+    ShapeZFWcopy = new VbShape("ShapeZFWcopy", QColor(255, 255, 128), FrameCGenv1);
+    LabelLegend1 = MakeLabel(FrameCGenv1, QStringLiteral("LabelLegend1"), QString());
+    LabelLegend2 = MakeLabel(FrameCGenv1, QStringLiteral("LabelLegend2"), QString());
+    LabelLegend3 = MakeLabel(FrameCGenv1, QStringLiteral("LabelLegend3"), QString());
+    for (QLabel* l : {LabelLegend1, LabelLegend2, LabelLegend3}) l->setFont(SansFont(8, false));
+}
+
+void Form1WB::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    MnuFileSaveOutput = MakeItem(file, "MnuFileSaveOutput", "Save Output / Print");
+    file->addSeparator();
+    mnuFileExit = MakeItem(file, "mnuFileExit", "E&xit");
     mnuTakeoff = menuBar()->addAction(QStringLiteral("&Takeoff"));
     mnuLanding = menuBar()->addAction(QStringLiteral("&Landing"));
-    mnuWB = menuBar()->addAction(QStringLiteral("&Weight && Bal."));
-    auto* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelpAbout = help->addAction(QStringLiteral("&About This Software"));
+    mnuWBconfig = menuBar()->addAction(QStringLiteral("W&&B &Configuration"));
+    MnuTotalWeight = menuBar()->addAction(QStringLiteral("Total Weight"));
+    QMenu* sel = menuBar()->addMenu(QStringLiteral("&Select Configuration"));
+    mnuSelectConfigurationUserDefined = MakeItem(sel, "mnuSelectConfigurationUserDefined", "&User Defined");
+    mnuSelectConfigurationOriginal = MakeItem(sel, "mnuSelectConfigurationOriginal", "&Original Configuration");
+    mnuSelectConfigurationUserDefined->setCheckable(true);
+    mnuSelectConfigurationOriginal->setCheckable(true);
+    mnuSelectConfigurationOriginal->setEnabled(false);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelpUsingWB = MakeItem(help, "mnuHelpUsingWB", "Main Help");
+    mnuHelpAbout = MakeItem(help, "mnuHelpAbout", "&About This Software");
+
     constexpr MainWindowId self = MainWindowId::WB;
     connect(mnuFileExit, &QAction::triggered, this, [] { Nav().Exit(self); });
     connect(mnuTakeoff, &QAction::triggered, this, [] { Nav().SwitchTo(self, MainWindowId::Takeoff); });
     connect(mnuLanding, &QAction::triggered, this, [] { Nav().SwitchTo(self, MainWindowId::Landing); });
+    connect(MnuFileSaveOutput, &QAction::triggered, this, [this] {
+        App.CurrentModule = QStringLiteral("WB");
+        Nav().Open(DialogId::OutputEditor, self, this);
+    });
+    connect(mnuWBconfig, &QAction::triggered, this, [this] { mnuWBconfig_Click(); });
+    connect(MnuTotalWeight, &QAction::triggered, this, [this] { MnuTotalWeight_Click(); });
+    connect(mnuSelectConfigurationUserDefined, &QAction::triggered, this,
+            [this] { mnuSelectConfigurationUserDefined_Click(); });
+    connect(mnuHelpUsingWB, &QAction::triggered, this, [this] { Nav().Open(DialogId::Help, self, this); });
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { Nav().Open(DialogId::About, self, this); });
-
-    auto* l0 = new QLabel(QStringLiteral("Takeoff Weight"), panel);
-    PlaceTw(l0, 300, 520, 1800, 300);
-    TextTOW = new QLineEdit(panel);
-    TextTOW->setObjectName(QStringLiteral("TextTOW"));
-    TextTOW->setReadOnly(true);
-    TextTOW->setAlignment(Qt::AlignRight);
-    PlaceTw(TextTOW, 2200, 520, 1200, 300);
-    auto* l1 = new QLabel(QStringLiteral("Landing Weight"), panel);
-    PlaceTw(l1, 300, 840, 1800, 300);
-    TextLndW = new QLineEdit(panel);
-    TextLndW->setObjectName(QStringLiteral("TextLndW"));
-    TextLndW->setReadOnly(true);
-    TextLndW->setAlignment(Qt::AlignRight);
-    PlaceTw(TextLndW, 2200, 840, 1200, 300);
-    LabelNotBuilt = new QLabel(QStringLiteral("The weight-and-balance window is not built yet."), panel);
-    LabelNotBuilt->setObjectName(QStringLiteral("LabelNotBuilt"));
-    PlaceTw(LabelNotBuilt, 300, 1500, 6000, 300);
-
-    Load();
 }
 
 void Form1WB::Load() {
     setWindowTitle(QStringLiteral("Weight & Balance") + App.TitleSuffix);
-    resize(Tw(11800), Tw(10700));
     move(App.FormLeft / 15, App.FormTop / 15);
+    resize(Tw(11100), Tw(10100));
     App.CurrentModule = QStringLiteral("WB");
-    WB.WBTOWeight = App.MaxTOWeight;
-    WB.WBLDWeight = App.MaxLDWeight;
-    TextTOW->clear();
-    TextLndW->clear();
-    // The minimum size that the takeoff window's resize rule enforces.
-    App.FormMinWidth = 10000;
-    App.FormMinHeight = 10000;
+    LabelWarning->move(Tw(100), Tw(200));
+    LabelWarning->hide();
+    WBfresh = -1;
+    wb::ParkResults(WB);
+    TextBOW->setText(Q(PlainNumber(WB.BOW)));
+    TextBOWarm->setText(Q(PlainNumber(WB.BOWarm)));
+    for (int k = 1; k <= wb::kFuelBoxes; ++k) TextFuel[k]->setText(QStringLiteral("0"));
+    for (QLineEdit* b : {TextRmpW, TextTOW, TextLndW, TextZFW}) b->clear();
+    ReadSelectionFile();
+    ReadWBconfig();
+    ApplyWBConfiguration();
+    SpremiWBFormu();
 }
 
-void Form1WB::SaveCurrentSettings() { ++SaveCurrentSettingsCalls; }
+void Form1WB::ReadSelectionFile() {
+    const auto path = PathOf(wb::kConfigNumFile);
+    const auto text = wb::ReadWholeFile(path);
+    const auto sel = text ? wb::ReadSelection(*text) : std::nullopt;
+    if (sel) {
+        WB.WBconfigSel = *sel;
+        return;
+    }
+    // Missing or holding neither configuration: the user-defined one, kept.
+    WB.WBconfigSel = 1;
+    const SafeWriteResult r = SafeWriteFile(path, wb::SelectionText(1));
+    if (!r.ok)
+        Message(QStringLiteral("The configuration selection could not be saved (%1).").arg(Q(r.error)));
+}
+
+wb::WBBoxes Form1WB::Boxes() const {
+    wb::WBBoxes b;
+    b.TextBOW = S(TextBOW->text());
+    b.TextBOWarm = S(TextBOWarm->text());
+    for (int i = 1; i <= wb::kMaxSeats; ++i) {
+        b.TextSeat[i] = S(TextSeat1[i]->text());
+        b.LabelSeat[i] = S(LabelSeat1[i]->text());
+    }
+    for (int j = 1; j <= wb::kMaxBaggStations; ++j) {
+        b.TextBagg[j] = S(TextBagg1[j]->text());
+        b.LabelBagg[j] = S(LabelBagg1[j]->text());
+    }
+    for (int k = 1; k <= wb::kFuelBoxes; ++k) b.TextFuel[k] = S(TextFuel[k]->text());
+    b.TextRmpW = S(TextRmpW->text());
+    b.TextTOW = S(TextTOW->text());
+    b.TextLndW = S(TextLndW->text());
+    b.TextZFW = S(TextZFW->text());
+    b.TextTrim20 = S(TextTrim20->text());
+    b.TextTrim12 = S(TextTrim12->text());
+    return b;
+}
+
+void Form1WB::SetBoxes(const wb::WBBoxes& b) {
+    auto set = [](QLineEdit* e, const std::string& t) {
+        const QString q = Q(t);
+        if (e->text() != q) e->setText(q);
+    };
+    set(TextBOW, b.TextBOW);
+    set(TextBOWarm, b.TextBOWarm);
+    for (int i = 1; i <= wb::kMaxSeats; ++i) {
+        set(TextSeat1[i], b.TextSeat[i]);
+        LabelSeat1[i]->setText(Q(b.LabelSeat[i]));
+    }
+    for (int j = 1; j <= wb::kMaxBaggStations; ++j) {
+        set(TextBagg1[j], b.TextBagg[j]);
+        LabelBagg1[j]->setText(Q(b.LabelBagg[j]));
+    }
+    for (int k = 1; k <= wb::kFuelBoxes; ++k) set(TextFuel[k], b.TextFuel[k]);
+    set(TextRmpW, b.TextRmpW);
+    set(TextTOW, b.TextTOW);
+    set(TextLndW, b.TextLndW);
+    set(TextZFW, b.TextZFW);
+    set(TextTrim20, b.TextTrim20);
+    set(TextTrim12, b.TextTrim12);
+}
 
 WBHandOver Form1WB::HandOver() const {
     return {WB.WBTOWeight, WB.WBLDWeight, !TextTOW->text().isEmpty(), !TextLndW->text().isEmpty()};
+}
+
+// --- configuration ------------------------------------------------------------
+
+void Form1WB::ReadWBconfig() {
+    const auto text = wb::ReadWholeFile(PathOf(wb::ConfigFileName(WB.WBconfigSel)));
+    const wb::ConfigRead r = wb::ReadConfigItems(text.value_or(std::string()));
+    wb::WBBoxes b = Boxes();
+    FormWBconfig* ed = WBConfigFormIfLoaded();
+    wb::EditorBoxes e = ed ? ed->Boxes() : EditorShadow;
+    wb::ReadWBconfig(r, WB, b, e);
+    SetBoxes(b);
+    if (ed) ed->SetBoxes(e);
+    else EditorShadow = e;
+}
+
+void Form1WB::LoadCurrentSettings() {
+    const auto text = wb::ReadWholeFile(PathOf(wb::ConfigFileName(WB.WBconfigSel)));
+    if (!text) return;
+    wb::WBBoxes b = Boxes();
+    wb::LoadCurrentSettings(wb::ReadConfigItems(*text), WB, b);
+    SetBoxes(b);
+}
+
+bool Form1WB::SaveCurrentSettings() {
+    ++SaveCurrentSettingsCalls;
+    const std::string text = wb::ConfigFileText(wb::CurrentSettingsItems(WB, Boxes()));
+    const SafeWriteResult r = SafeWriteFile(PathOf(wb::ConfigFileName(WB.WBconfigSel)), text);
+    if (!r.ok) {
+        Message(QStringLiteral("The loading could not be saved in %1 (%2). The file keeps its previous contents.")
+                    .arg(QString::fromLatin1(wb::ConfigFileName(WB.WBconfigSel)), Q(r.error)));
+    }
+    return r.ok;
+}
+
+void Form1WB::ApplyWBConfiguration() {
+    const int sel = WB.WBconfigSel;
+    if (sel != 1 && sel != 2) return;
+    mnuSelectConfigurationUserDefined->setChecked(sel == 1);
+    mnuSelectConfigurationOriginal->setChecked(sel == 2);
+    FrameCGenv1->setTitle(Q(wb::EnvelopeCaption(WB.WBconfigSel, S(App.TailNumber))));
+    Image4->setVisible(sel == 2);
+    ReadWBconfig();
+}
+
+void Form1WB::SpremiWBFormu() {
+    LoadCurrentSettings();
+    MakeWBFormsMedium();
+}
+
+void Form1WB::mnuSelectConfigurationUserDefined_Click() {
+    WB.WBconfigSel = 1;
+    ApplyWBConfiguration();
+    const SafeWriteResult r = SafeWriteFile(PathOf(wb::kConfigNumFile), wb::SelectionText(1));
+    if (!r.ok)
+        Message(QStringLiteral("The configuration selection could not be saved (%1).").arg(Q(r.error)));
+    SpremiWBFormu();
+    for (QLineEdit* b : {TextTOW, TextLndW, TextZFW, TextRmpW}) b->clear();
+}
+
+void Form1WB::mnuWBconfig_Click() {
+    FormWBconfig& ed = WBConfigForm(this);
+    ReadWBconfig();
+    ApplyWBConfiguration();
+    setEnabled(false);
+    ed.show();
+    ed.raise();
+}
+
+// --- layout ----------------------------------------------------------------
+
+void Form1WB::MakeWBFormsMedium() {
+    if (isMaximized()) return;
+    App.FormMinWidth = 10000;
+    App.FormMinHeight = 10000;
+    resize(Tw(wb::kWBWindowWidth) - 8, Tw(wb::kWBWindowHeight) - 30);
+    const wb::WBLayout l = wb::LayOut(WB.NumSeats, WB.NumBaggStations);
+    const QFont layoutFont = SansFont(10, true);
+
+    PlaceTw(FrameCGenv1, l.EnvLeft, l.EnvTop, l.EnvWidth, l.EnvHeight);
+    FrameCGenv1->WidthTw = l.EnvWidth;
+    FrameCGenv1->HeightTw = l.EnvHeight;
+    for (int i = 1; i <= wb::kMaxSeats; ++i) {
+        PlaceTw(LabelSeat1[i], 50, wb::StationRowTop(i), 2500, 325);
+        PlaceTw(TextSeat1[i], 2560, wb::StationRowTop(i), 1200, 325);
+        TextSeat1[i]->setAlignment(Qt::AlignRight);
+        TextSeat1[i]->setFont(layoutFont);
+        LabelSeat1[i]->setVisible(i <= WB.NumSeats);
+        TextSeat1[i]->setVisible(i <= WB.NumSeats);
+    }
+    for (int j = 1; j <= wb::kMaxBaggStations; ++j) {
+        PlaceTw(LabelBagg1[j], 50, wb::StationRowTop(j), 2500, 325);
+        PlaceTw(TextBagg1[j], 2560, wb::StationRowTop(j), 1200, 325);
+        TextBagg1[j]->setAlignment(Qt::AlignRight);
+        TextBagg1[j]->setFont(layoutFont);
+        LabelBagg1[j]->setVisible(j <= WB.NumBaggStations);
+        TextBagg1[j]->setVisible(j <= WB.NumBaggStations);
+    }
+    PlaceTw(FrameLoad1, 50, 0, 3830, l.LoadHeight);
+    PlaceTw(FrameBags1, 50, l.BagsTop, 3830, l.BagsHeight);
+
+    PlaceTw(FrameWeights1, l.WeightsLeft, l.WeightsTop, 3150, 1600);
+    const int labelTops[] = {250, 560, 860, 1160};
+    const int boxTops[] = {190, 520, 840, 1160};
+    QLineEdit* boxes[] = {TextRmpW, TextTOW, TextLndW, TextZFW};
+    for (int n = 0; n < 4; ++n) {
+        PlaceTw(LabelW[n], 50, labelTops[n], 2400, 295);
+        PlaceTw(boxes[n], 2100, boxTops[n], 1000, 325);
+    }
+    PlaceTw(FrameTrim, l.TrimLeft, l.TrimTop, 2055, 975);
+
+    PlaceTw(FrameFuel1, l.FuelLeft, l.FuelTop, 3300, 2800);
+    PlaceTw(LabelFtitle1, 50, 180, 3100, 295);
+    PlaceTw(LabelFtitle2, 50, 1600, 3100, 295);
+    const int fuelTops[] = {0, 350, 620, 890, 1300, 1800, 2100, 2400};
+    for (int k = 1; k <= wb::kFuelBoxes; ++k) {
+        PlaceTw(LabelFuel[k], 50, fuelTops[k], 2100, 295);
+        PlaceTw(TextFuel[k], 2100, fuelTops[k], 950, 285);
+        TextFuel[k]->setFont(layoutFont);
+    }
+
+    LabelWarning->resize(Tw(3300), Tw(400));
+    DrawEnvelop1();
+    DrawWeightLines1();
+
+    PlaceTw(Command170All, l.AutoFillLeft, l.AutoFillTop, 1875, 350);
+    PlaceTw(CmndClearSeats, l.ClearSeatsLeft, l.ClearSeatsTop, 1575, 350);
+    PlaceTw(CommandClear1, l.ClearAllLeft, l.ClearAllTop, 1155, 360);
+    PlaceTw(CommandGo1, l.GoLeft, l.GoTop, 675, 375);
+
+    const int frame1Top = Frame1->y();
+    Frame1HeightTw = l.Frame1Height;
+    VScroll1->blockSignals(true);
+    if (l.ScrollShown) {
+        Frame1->setGeometry(0, frame1Top, Tw(l.Frame1Width), Tw(l.Frame1Height));
+        VScroll1->setGeometry(Tw(l.ScrollLeft), Tw(80), Tw(255), Tw(l.ScrollHeight));
+        VScroll1->setSingleStep(100);
+        VScroll1->setPageStep(1000);
+        VScroll1->setRange(0, l.ScrollMax);
+        VScroll1->show();
+    } else {
+        Frame1->setGeometry(0, 0, Tw(l.Frame1Width), Tw(l.Frame1Height));
+        VScroll1->hide();
+    }
+    VScroll1->blockSignals(false);
+}
+
+void Form1WB::OnScroll() {
+    VScroll1->blockSignals(true);
+    VScroll1->setRange(0, wb::ScrollMaxOnScroll(Frame1HeightTw, wb::kWBWindowHeight));
+    VScroll1->blockSignals(false);
+    Frame1->move(0, -Tw(VScroll1->value()));
+}
+
+// --- diagram ---------------------------------------------------------------
+
+void Form1WB::DrawEnvelop1() {
+    const auto placed = wb::PlaceEnvelope(FrameCGenv1->WidthTw, FrameCGenv1->HeightTw);
+    for (std::size_t n = 0; n < 31; ++n) {
+        VbLine& line = FrameCGenv1->Lines[n];
+        if (n < placed.size()) {
+            line.X1 = placed[n].x1;
+            line.Y1 = placed[n].y1;
+            line.X2 = placed[n].x2;
+            line.Y2 = placed[n].y2;
+            line.color = n < 7 ? kOutlineAColor : QColor(Qt::black);
+            line.borderWidth = 1;
+            line.visible = true;
+        } else {
+            line.visible = false;
+        }
+    }
+    FrameCGenv1->update();
+}
+
+void Form1WB::DrawWeightLines1() {
+    const double W = FrameCGenv1->WidthTw;
+    const double H = FrameCGenv1->HeightTw;
+    WB.BOW = LeadingNumber(S(TextBOW->text()));
+    const wb::WeightLinesPlacement p = wb::PlaceWeightLines(W, H, WB, WB.BOW);
+    TOWpercMAC = p.TOWpercMAC;
+    LDWpercMAC = p.LDWpercMAC;
+    ZFWpercMAC = p.ZFWpercMAC;
+
+    LabelMRW->hide();
+    LabelMRW->setText(QStringLiteral("Max. Ramp Weight"));
+    LabelMTW->setText(QStringLiteral("Max. T.O. Weight"));
+    LabelMLW->setText(QStringLiteral("Max. Land. Weight"));
+    LabelMZW->setText(QStringLiteral("Max. Zero Fuel Wgt."));
+    LabelBOWline->setText(QStringLiteral("BOW"));
+    for (QLabel* l : {LabelMRW, LabelMTW, LabelMLW, LabelMZW, LabelBOWline}) l->setFont(SansFont(8, true));
+    for (QLabel* l : {LabelMRW, LabelMTW, LabelMLW, LabelMZW}) SetForeColor(l, 0);
+
+    auto setLine = [&](const char* name, const wb::PlacedLine& pl) {
+        VbLine* line = FrameCGenv1->Find(QString::fromLatin1(name));
+        line->X1 = pl.x1;
+        line->Y1 = pl.y1;
+        line->X2 = pl.x2;
+        line->Y2 = pl.y2;
+        line->visible = true;
+    };
+    setLine("LineMaxRampW", p.LineMaxRampW);
+    FrameCGenv1->Find(QStringLiteral("LineMaxRampW"))->visible = false;
+    setLine("LineMaxTOW", p.LineMaxTOW);
+    setLine("LineMLW", p.LineMLW);
+    setLine("LineMZW", p.LineMZW);
+    setLine("LineBOW", p.LineBOW);
+
+    LabelMRW->setGeometry(Tw(50), Px(p.TopMRW), Tw(3000), LabelMRW->sizeHint().height());
+    LabelMTW->setGeometry(Tw(50), Px(p.TopMTW), Tw(3000), LabelMTW->sizeHint().height());
+    LabelMLW->setGeometry(Tw(50), Px(p.TopMLW), Tw(3000), LabelMLW->sizeHint().height());
+    LabelMZW->setGeometry(Tw(50), Px(p.TopMZW), Tw(1900), Tw(400));
+    LabelBOWline->setGeometry(Tw(50), Px(p.TopBOWline), Tw(1000), LabelBOWline->sizeHint().height());
+
+    Image2->MoveTw(p.Image2.left, p.Image2.top, 480, 480);
+    Shape1->MoveTw(p.Shape1.left, p.Shape1.top, 110, 110);
+    Shape2->MoveTw(p.Shape2.left, p.Shape2.top, 110, 110);
+    ImageTOWcopy->MoveTw(p.ImageTOWcopy.left, p.ImageTOWcopy.top, 480, 480);
+    ShapeLDWcopy->MoveTw(p.ShapeLDWcopy.left, p.ShapeLDWcopy.top, 105, 105);
+    ShapeZFWcopy->MoveTw(p.ShapeZFWcopy.left, p.ShapeZFWcopy.top, 105, 105);
+    const auto legend = wb::LegendTexts(WB, WBfresh == -1);
+    QLabel* labels[] = {LabelLegend1, LabelLegend2, LabelLegend3};
+    const float tops[] = {p.TopLegend1, p.TopLegend2, p.TopLegend3};
+    for (int n = 0; n < 3; ++n) {
+        labels[n]->setText(Q(legend[n]));
+        labels[n]->setGeometry(Tw(250), Px(tops[n]), std::max(Tw(250), static_cast<int>(W / 15) - Tw(300)), Tw(250));
+    }
+    LabelWarning->raise();
+    WBfresh = 0;
+    FrameCGenv1->update();
+}
+
+// --- commands --------------------------------------------------------------------
+
+void Form1WB::ShowOutcome(const wb::WBCommandOutcome& o) {
+    if (o.ColoursReset) {
+        for (QWidget* w : std::initializer_list<QWidget*>{LabelLegend1, LabelLegend2, LabelLegend3, TextZFW, TextTOW,
+                                                          TextLndW, TextRmpW})
+            SetRed(w, false);
+    }
+    if (o.Computed) {
+        DrawWeightLines1();
+        SetRed(TextRmpW, o.RedRmpW);
+        SetRed(TextTOW, o.RedTOW);
+        SetRed(TextLndW, o.RedLndW);
+        SetRed(TextZFW, o.RedZFW);
+        SetRed(LabelLegend1, o.RedLegend1);
+        SetRed(LabelLegend2, o.RedLegend2);
+        SetRed(LabelLegend3, o.RedLegend3);
+    }
+    LabelWarning->setVisible(o.Warning);
+    for (const std::string& m : o.Messages) Message(Q(m));
+    FocusBox(o.Focus);
+}
+
+void Form1WB::FocusBox(const wb::BoxRef& ref) {
+    switch (ref.box) {
+    case wb::Box::Seat: TryFocus(TextSeat1[ref.index]); break;
+    case wb::Box::Bagg: TryFocus(TextBagg1[ref.index]); break;
+    case wb::Box::Fuel: TryFocus(TextFuel[ref.index]); break;
+    case wb::Box::Go: TryFocus(CommandGo1); break;
+    default: break;
+    }
+}
+
+void Form1WB::CommandGo1_Click() {
+    wb::WBBoxes b = Boxes();
+    const wb::WBCommandOutcome o = wb::Go(WB, b, isVisible());
+    SetBoxes(b);
+    ShowOutcome(o);
+}
+
+void Form1WB::MnuTotalWeight_Click() {
+    wb::WBBoxes b = Boxes();
+    const wb::WBCommandOutcome o = wb::TotalWeight(WB, b, WBOutput);
+    SetBoxes(b);
+    for (const std::string& m : o.Messages) Message(Q(m));
+    FocusBox(o.Focus);
+}
+
+void Form1WB::CommandClear1_Click() {
+    wb::WBBoxes b = Boxes();
+    wb::ClearAllData(WB, b);
+    SetBoxes(b);
+    LabelWarning->hide();
+    WBfresh = -1;
+    DrawWeightLines1();
+}
+
+void Form1WB::CmndClearSeats_Click() {
+    wb::WBBoxes b = Boxes();
+    wb::ClearAllSeats(b);
+    SetBoxes(b);
+}
+
+void Form1WB::Command170All_Click() {
+    wb::WBBoxes b = Boxes();
+    wb::AutoFillSeats(WB, b);
+    SetBoxes(b);
+    TryFocus(TextBagg1[1]);
+}
+
+// --- keyboard -------------------------------------------------------------------
+
+void Form1WB::NavSeat(int i, int key) {
+    if (key == Qt::Key_Up) {
+        if (i > 1) TryFocus(TextSeat1[i - 1]);
+        return;
+    }
+    if (i < WB.NumSeats) TryFocus(TextSeat1[i + 1]);
+    else TryFocus(TextBagg1[1]);
+}
+
+void Form1WB::NavBagg(int j, int key) {
+    if (key == Qt::Key_Up) {
+        TryFocus(j > 1 ? TextBagg1[j - 1] : TextSeat1[std::clamp<int>(WB.NumSeats, 1, wb::kMaxSeats)]);
+        return;
+    }
+    if (j < WB.NumBaggStations) TryFocus(TextBagg1[j + 1]);
+    else TryFocus(TextFuel[1]);
+}
+
+void Form1WB::NavFuel(int k, int key) {
+    if (key == Qt::Key_Up) {
+        TryFocus(k > 1 ? TextFuel[k - 1] : TextBagg1[std::clamp<int>(WB.NumBaggStations, 1, wb::kMaxBaggStations)]);
+        return;
+    }
+    if (k < wb::kFuelBoxes) TryFocus(TextFuel[k + 1]);
+    else if (key == Qt::Key_Return) TryFocus(CommandGo1);
 }
 
 }  // namespace cv612

@@ -1,25 +1,30 @@
-// The weight-and-balance window Form1WB.
-//
-// STAND-IN until the weight-and-balance window is built: it carries what the
-// window switching relies on (the result boxes TextTOW and TextLndW, the
-// weights it holds, SaveCurrentSettings, the minimum size it gives the
-// takeoff window, its menus) and says that the rest is not built yet.
+// The weight-and-balance window Form1WB: the loading boxes (seats, baggage,
+// fuel), the Go and the other loading commands, the four result weights, the
+// trims, and the CG envelope diagram; its cabin configurations are kept in
+// files and edited in FormWBconfig. The computation, the checks and the file
+// texts are in wb/logic; this window gathers its boxes, calls them and shows
+// what comes back.
 #pragma once
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "screens/vb_widgets.h"
+#include "wb/logic/wb_config.h"
+#include "wb/logic/wb_go.h"
 
 namespace cv612 {
 
-// The weights the weight-and-balance window last computed (kg); its load sets
-// them to the maximum takeoff and landing weights.
-struct WBWeights {
-    double WBTOWeight = 0;
-    double WBLDWeight = 0;
-};
-extern WBWeights WB;
+// The weight-and-balance state the rest of the program reads (the weights
+// handed over to the takeoff and landing windows, the load sheet).
+using wb::WB;
 
 // What the window hands to the takeoff and landing windows when it is left:
 // its weights and whether its result boxes show them (a computation ran).
@@ -30,33 +35,184 @@ struct WBHandOver {
     bool LandingShown = false;
 };
 
+// A line of the diagram: a control with two end points in twips of its frame;
+// the frame draws it.
+struct VbLine {
+    QString name;
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    QColor color = Qt::black;
+    bool dotted = false;
+    bool visible = true;
+    int borderWidth = 1;
+};
+
+// A filled circle or oval of the diagram.
+class VbShape : public QWidget {
+    Q_OBJECT
+public:
+    VbShape(const char* name, QColor fill, QWidget* parent);
+    // The place as last set, twips of the frame.
+    float LeftTw = 0, TopTw = 0;
+    void MoveTw(float left, float top, int widthTw, int heightTw);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor fill_;
+};
+
+// A picture control; an image that cannot be read leaves it empty.
+class VbImage : public QLabel {
+    Q_OBJECT
+public:
+    VbImage(const char* name, const QString& file, QWidget* parent);
+    float LeftTw = 0, TopTw = 0;
+    void MoveTw(float left, float top, int widthTw, int heightTw);
+    bool HasPicture() const { return !pixmap().isNull(); }
+};
+
+// The envelope frame: draws its lines over its white background.
+class EnvelopeFrame : public VbFrame {
+    Q_OBJECT
+public:
+    EnvelopeFrame(const QString& caption, QWidget* parent);
+    std::vector<VbLine> Lines;  // Line1 .. Line31, then the weight lines
+    VbLine* Find(const QString& name);
+    // Size in twips as the layout set it.
+    int WidthTw = 0, HeightTw = 0;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+class FormWBconfig;
+
 class Form1WB : public QMainWindow {
     Q_OBJECT
 public:
     Form1WB();
+    ~Form1WB() override;
 
-    // Result boxes: the takeoff and landing weights in whole kg, empty until
-    // a computation.
-    QLineEdit* TextTOW = nullptr;
-    QLineEdit* TextLndW = nullptr;
-    QLabel* LabelNotBuilt = nullptr;
-
-    QAction* mnuFileExit = nullptr;
-    QAction* mnuTakeoff = nullptr;
-    QAction* mnuLanding = nullptr;
-    QAction* mnuWB = nullptr;
-    QAction* mnuHelpAbout = nullptr;
-
-    // Writes the loading to the selected configuration file (the stand-in
-    // only counts the calls).
-    void SaveCurrentSettings();
-    static int SaveCurrentSettingsCalls;
+    // Layout, configuration, diagram and refresh.
+    void MakeWBFormsMedium();
+    // Writes the loading to the selected configuration file; false (after a
+    // message) when the file could not be written.
+    bool SaveCurrentSettings();
+    void LoadCurrentSettings();
+    void DrawEnvelop1();
+    void DrawWeightLines1();
+    void SpremiWBFormu();
+    void ApplyWBConfiguration();
+    // Reads the selected configuration file into the variables, this window
+    // and the editor (when it exists).
+    void ReadWBconfig();
 
     // The weights as the window hands them over.
     WBHandOver HandOver() const;
 
+    // The box texts as the logic sees them, and back.
+    wb::WBBoxes Boxes() const;
+    void SetBoxes(const wb::WBBoxes& b);
+
+    // -1 after load and Clear All Data, 0 after every drawing.
+    int WBfresh = -1;
+    double TOWpercMAC = 0, LDWpercMAC = 0, ZFWpercMAC = 0;
+    // The panel's height in twips as the layout set it.
+    int Frame1HeightTw = 0;
+    // The editor's boxes while no editor exists.
+    wb::EditorBoxes EditorShadow;
+
+    // Controls (element 0 of the arrays unused).
+    QWidget* Frame1 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    VbFrame* FrameLoad1 = nullptr;
+    VbFrame* FrameBags1 = nullptr;
+    VbFrame* FrameFuel1 = nullptr;
+    VbFrame* FrameWeights1 = nullptr;
+    VbFrame* FrameTrim = nullptr;
+    VbFrame* FrameBOW = nullptr;
+    EnvelopeFrame* FrameCGenv1 = nullptr;
+    std::array<QLabel*, wb::kMaxSeats + 1> LabelSeat1{};
+    std::array<VbTextBox*, wb::kMaxSeats + 1> TextSeat1{};
+    std::array<QLabel*, wb::kMaxBaggStations + 1> LabelBagg1{};
+    std::array<VbTextBox*, wb::kMaxBaggStations + 1> TextBagg1{};
+    std::array<QLabel*, wb::kFuelBoxes + 1> LabelFuel{};
+    std::array<VbTextBox*, wb::kFuelBoxes + 1> TextFuel{};
+    QLabel* LabelFtitle1 = nullptr;
+    QLabel* LabelFtitle2 = nullptr;
+    std::array<QLabel*, 4> LabelW{};  // Label0 .. Label3
+    QLineEdit* TextRmpW = nullptr;
+    QLineEdit* TextTOW = nullptr;
+    QLineEdit* TextLndW = nullptr;
+    QLineEdit* TextZFW = nullptr;
+    QLineEdit* TextTrim20 = nullptr;
+    QLineEdit* TextTrim12 = nullptr;
+    QLineEdit* TextBOW = nullptr;
+    QLineEdit* TextBOWarm = nullptr;
+    QLabel* LabelWarning = nullptr;
+    QLabel* LabelMRW = nullptr;
+    QLabel* LabelMTW = nullptr;
+    QLabel* LabelMLW = nullptr;
+    QLabel* LabelMZW = nullptr;
+    QLabel* LabelBOWline = nullptr;
+    VbImage* Image2 = nullptr;
+    VbShape* Shape1 = nullptr;
+    VbShape* Shape2 = nullptr;
+    VbImage* ImageTOWcopy = nullptr;
+    VbShape* ShapeLDWcopy = nullptr;
+    VbShape* ShapeZFWcopy = nullptr;
+    QLabel* LabelLegend1 = nullptr;
+    QLabel* LabelLegend2 = nullptr;
+    QLabel* LabelLegend3 = nullptr;
+    QPushButton* CommandGo1 = nullptr;
+    QPushButton* Command170All = nullptr;
+    QPushButton* CmndClearSeats = nullptr;
+    QPushButton* CommandClear1 = nullptr;
+    VbImage* Image4 = nullptr;
+    VbImage* Image3 = nullptr;
+
+    QAction* MnuFileSaveOutput = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuTakeoff = nullptr;
+    QAction* mnuLanding = nullptr;
+    QAction* mnuWBconfig = nullptr;
+    QAction* MnuTotalWeight = nullptr;
+    QAction* mnuSelectConfigurationUserDefined = nullptr;
+    QAction* mnuSelectConfigurationOriginal = nullptr;
+    QAction* mnuHelpUsingWB = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // The last weight summary of Total Weight.
+    std::string WBOutput;
+
+    // Message boxes of the window (modal, OK only). Tests replace it.
+    static std::function<void(QWidget*, const QString&)>& MessageBox();
+    // Counts the writes of the loading (the switching tests look at it).
+    static int SaveCurrentSettingsCalls;
+
+    // Handlers.
+    void CommandGo1_Click();
+    void CommandClear1_Click();
+    void CmndClearSeats_Click();
+    void Command170All_Click();
+    void MnuTotalWeight_Click();
+    void mnuWBconfig_Click();
+    void mnuSelectConfigurationUserDefined_Click();
+
 private:
+    void Build();
+    void BuildMenus();
+    void BuildDiagram();
     void Load();
+    void ReadSelectionFile();
+    void ShowOutcome(const wb::WBCommandOutcome& o);
+    void FocusBox(const wb::BoxRef& ref);
+    void NavSeat(int i, int key);
+    void NavBagg(int j, int key);
+    void NavFuel(int k, int key);
+    void OnScroll();
+    void Message(const QString& text);
 };
 
 }  // namespace cv612

@@ -386,39 +386,66 @@ TEST(Switching, TakeoffToLandingAndBackKeepsTypedEntries) {
     EXPECT_EQ(LandingForm().Text1[9]->text(), "17000");
 }
 
-TEST(Switching, ToWeightAndBalanceWritesNothingAndRefillsFromTheFile) {
+// Entries typed since the last write survive a switch to weight and balance
+// and back: the settings are written before the window left is destroyed
+// and built again from the file.
+TEST(Switching, ToWeightAndBalanceWritesTheSettingsFirstAndRefillsFromTheFile) {
     Running prog;
     ASSERT_TRUE(SaveSettings());
-    const QByteArray before = FileBytes();
     Form1T* t = &TakeoffForm();
     t->move(3000, 40);  // a second screen: beyond 16 bits of twips
-    t->Text1[1]->setText("typed");
+    t->Text1[1]->setText("4321");
     t->mnuWB->trigger();
     EXPECT_EQ(App.CurrentModule, "WB");
     EXPECT_EQ(App.FormLeft, 45000);
     ASSERT_TRUE(WBFormLoaded());
     EXPECT_TRUE(WBForm().isVisible());
     EXPECT_EQ(WBForm().pos(), QPoint(3000, 40));
-    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(Line(4), "\"WB\"");
+    EXPECT_EQ(Line(11), "\"4321\"");
     // The takeoff window was destroyed and built again, hidden, from the file.
     ASSERT_TRUE(TakeoffFormLoaded());
     EXPECT_NE(&TakeoffForm(), t);
     EXPECT_FALSE(TakeoffForm().isVisible());
-    EXPECT_EQ(TakeoffForm().Text1[1]->text(), "0");
+    EXPECT_EQ(TakeoffForm().Text1[1]->text(), "4321");
     EXPECT_EQ(TakeoffForm().pos(), QPoint(3000, 40));
     EXPECT_EQ(App.FormMinWidth, 10000);
 
-    // And from the landing window.
+    // And from the landing window; back to takeoff the entry is still there.
     WBForm().mnuLanding->trigger();
     EXPECT_EQ(App.CurrentModule, "Landing");
     Form1L* l = &LandingForm();
-    l->Text1[3]->setText("typed");
+    l->Text1[3]->setText("2750");
     l->mnuWB->trigger();
     EXPECT_EQ(App.CurrentModule, "WB");
     EXPECT_NE(&LandingForm(), l);
-    EXPECT_EQ(LandingForm().Text1[3]->text(), "0");
-    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(LandingForm().Text1[3]->text(), "2750");
+    WBForm().mnuTakeoff->trigger();
+    EXPECT_EQ(TakeoffForm().Text1[1]->text(), "4321");
+    EXPECT_EQ(LandingForm().Text1[3]->text(), "2750");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(Switching, ToWeightAndBalanceWithAFailedWriteKeepsTheWindowLeft) {
+    Running prog;
+    QStringList reports;
+    SettingsErrorFn saved = SettingsErrorReporter();
+    SettingsErrorReporter() = [&](const QString& m) { reports << m; };
+    ASSERT_TRUE(SaveSettings());
+    const QByteArray old = FileBytes();
+    Form1T* t = &TakeoffForm();
+    {
+        FileSizeLimit full(100);
+        t->Text1[1]->setText("4321");
+        t->mnuWB->trigger();
+    }
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(FileBytes(), old);
+    EXPECT_TRUE(WBForm().isVisible());
+    EXPECT_EQ(&TakeoffForm(), t);  // hidden, not destroyed
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_EQ(t->Text1[1]->text(), "4321");
+    SettingsErrorReporter() = saved;
 }
 
 TEST(Switching, WeightsAreHandedOverFromWeightAndBalance) {

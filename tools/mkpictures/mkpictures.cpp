@@ -1,5 +1,8 @@
 // Draws the pictures the program ships: the splash and About background
-// "VelquistSplash.jpg" (480 x 480) and the Go-button picture "GoButton.png".
+// "VelquistSplash.jpg" (480 x 480), the Go-button picture "GoButton.png",
+// the weight-and-balance cabin drawing "WBCabin.png" (90 x 476, the seats of
+// the original configuration numbered 1 to 15) and the takeoff-point marker
+// "WBTakeoffPoint.png" (32 x 32).
 // Run at build time: mkpictures <output folder>.
 #include <QColor>
 #include <QDir>
@@ -108,6 +111,79 @@ bool DrawGo(const QString& file) {
     return img.save(file, "PNG");
 }
 
+// Top view of the cabin, nose up: cockpit seats 1 and 2, jump seat 3, then
+// six rows of two passenger seats, 4 to 15.
+bool DrawCabin(const QString& file) {
+    const int w = 90, h = 476;
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath hull;
+    hull.moveTo(45, 4);
+    hull.cubicTo(70, 10, 84, 40, 84, 90);
+    hull.lineTo(84, 400);
+    hull.cubicTo(84, 440, 64, 470, 45, 472);
+    hull.cubicTo(26, 470, 6, 440, 6, 400);
+    hull.lineTo(6, 90);
+    hull.cubicTo(6, 40, 20, 10, 45, 4);
+    p.setPen(QPen(QColor(60, 70, 90), 2));
+    p.setBrush(QColor(250, 250, 246));
+    p.drawPath(hull);
+    // Cockpit windows and the bulkhead behind the cockpit.
+    p.setPen(QPen(QColor(60, 70, 90), 1));
+    p.setBrush(QColor(180, 205, 230));
+    QPainterPath windshield;
+    windshield.moveTo(24, 46);
+    windshield.quadTo(45, 30, 66, 46);
+    windshield.lineTo(62, 54);
+    windshield.quadTo(45, 44, 28, 54);
+    windshield.closeSubpath();
+    p.drawPath(windshield);
+    p.drawLine(10, 118, 80, 118);
+    p.drawLine(10, 420, 80, 420);  // aft pressure bulkhead, baggage behind
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    auto seat = [&](double cx, double cy, int n) {
+        const QRectF r(cx - 13, cy - 12, 26, 24);
+        p.setPen(QPen(QColor(40, 60, 110), 1));
+        p.setBrush(QColor(205, 220, 245));
+        p.drawRoundedRect(r, 4, 4);
+        p.setPen(QColor(20, 30, 60));
+        p.drawText(r, Qt::AlignCenter, QString::number(n));
+    };
+    seat(29, 80, 1);
+    seat(61, 80, 2);
+    seat(45, 140, 3);
+    for (int row = 0; row < 6; ++row) {
+        const double y = 180 + row * 40;
+        seat(24, y, 4 + 2 * row);
+        seat(66, y, 5 + 2 * row);
+    }
+    f.setPixelSize(9);
+    f.setBold(false);
+    p.setFont(f);
+    p.setPen(QColor(90, 90, 90));
+    p.drawText(QRectF(8, 424, 74, 20), Qt::AlignCenter, QStringLiteral("BAGGAGE"));
+    p.end();
+    return img.save(file, "PNG");
+}
+
+// The takeoff point of the envelope diagram: a small aircraft seen from above.
+bool DrawTakeoffPoint(const QString& file) {
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(120, 0, 0), 1));
+    p.setBrush(QColor(220, 30, 30));
+    p.drawPath(JetPlan(16, 16, 0.15));
+    p.end();
+    return img.save(file, "PNG");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,6 +196,8 @@ int main(int argc, char** argv) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(out.path())) return 1;
     const bool ok = DrawSplash(out.filePath(QStringLiteral("VelquistSplash.jpg"))) &&
-                    DrawGo(out.filePath(QStringLiteral("GoButton.png")));
+                    DrawGo(out.filePath(QStringLiteral("GoButton.png"))) &&
+                    DrawCabin(out.filePath(QStringLiteral("WBCabin.png"))) &&
+                    DrawTakeoffPoint(out.filePath(QStringLiteral("WBTakeoffPoint.png")));
     return ok ? 0 : 1;
 }

@@ -1,0 +1,378 @@
+// The weight-and-balance window and its configuration editor, offscreen.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "app/splash.h"
+#include "screens/form1l.h"
+#include "screens/form1t.h"
+#include "screens/form1wb.h"
+#include "screens/formwbconfig.h"
+#include "tests/gui_test_support.h"
+#include "wb/logic/wb_envelope.h"
+
+namespace cv612 {
+namespace {
+
+using test::StartedProgram;
+
+void Type(QLineEdit* box, const char* text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromLatin1(text));
+}
+
+QByteArray FileBytes(const QString& folder, const char* name) {
+    QFile f(QDir(folder).filePath(QString::fromLatin1(name)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& folder, const char* name, const QByteArray& bytes) {
+    QFile f(QDir(folder).filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A started program showing the weight-and-balance window; message boxes are
+// recorded instead of shown.
+struct WBWindow : ::testing::Test {
+    StartedProgram prog;
+    QStringList messages;
+    std::function<void(QWidget*, const QString&)> savedBox;
+
+    void SetUp() override {
+        savedBox = Form1WB::MessageBox();
+        Form1WB::MessageBox() = [this](QWidget*, const QString& m) { messages << m; };
+        delete SplashForm();
+        TakeoffForm().show();
+    }
+    void TearDown() override { Form1WB::MessageBox() = savedBox; }
+    Form1WB& Open() {
+        TakeoffForm().mnuWB->trigger();
+        EXPECT_TRUE(WBFormLoaded());
+        return WBForm();
+    }
+    void Grab(QWidget& w, const char* name) {
+        const QString dir = qEnvironmentVariable("CV612_GRAB_DIR");
+        if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
+    }
+};
+
+TEST_F(WBWindow, WorkedExampleTypedAndComputed) {
+    Form1WB& w = Open();
+    // Configuration 1 as shipped: 8 seats, 2 baggage stations.
+    EXPECT_EQ(WB.WBconfigSel, 1);
+    EXPECT_EQ(WB.NumSeats, 8);
+    EXPECT_TRUE(w.TextSeat1[8]->isVisible());
+    EXPECT_FALSE(w.TextSeat1[9]->isVisible());
+    EXPECT_FALSE(w.Image4->isVisible());
+    EXPECT_EQ(w.FrameCGenv1->title(), "CG-Envelope N612CV User-Defined Configuration");
+    EXPECT_EQ(w.LabelLegend1->text(), "Takoff Weight           -  %MAC");
+
+    // The worked example's stations: seats 3 and 4 at 5.0 m, the first
+    // baggage station at 18.0 m, through the editor.
+    w.mnuWBconfig->trigger();
+    FormWBconfig* ed = WBConfigFormIfLoaded();
+    ASSERT_NE(ed, nullptr);
+    EXPECT_FALSE(w.isEnabled());
+    ed->TextSeat1[1]->setText("5.0");
+    ed->TextSeat1[2]->setText("5.0");
+    ed->TextBagg1[1]->setText("18.0");
+    ed->Text2->setText("2");
+    ed->Text1->setText("1");
+    QTest::mouseClick(ed->CommandDone, Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(WB.NumSeats, 2);
+    EXPECT_EQ(WB.NumBaggStations, 1);
+    EXPECT_FALSE(w.TextSeat1[3]->isVisible());
+    EXPECT_EQ(WB.SeatArm[1], 5.0);
+
+    Type(w.TextSeat1[1], "80");
+    Type(w.TextSeat1[2], "80");
+    Type(w.TextBagg1[1], "50");
+    const char* fuel[] = {nullptr, "2000", "1000", "500", "100", "1000", "0", "0"};
+    for (int k = 1; k <= 7; ++k) Type(w.TextFuel[k], fuel[k]);
+    QTest::mouseClick(w.CommandGo1, Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(w.TextRmpW->text(), "17710");
+    EXPECT_EQ(w.TextTOW->text(), "17610");
+    EXPECT_EQ(w.TextLndW->text(), "15210");
+    EXPECT_EQ(w.TextZFW->text(), "14210");
+    EXPECT_EQ(w.TextTrim20->text(), "7.8");
+    EXPECT_EQ(w.TextTrim12->text(), "8");
+    EXPECT_FALSE(w.LabelWarning->isHidden());
+    EXPECT_EQ(w.LabelLegend2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_NE(w.LabelLegend1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(w.LabelLegend2->text(), "Landing Weight      9.8 %MAC        (11 , 32)");
+    EXPECT_EQ(w.TOWpercMAC, 11.4);
+}
+
+TEST_F(WBWindow, DiagramControlsSitOnTheScale) {
+    Form1WB& w = Open();
+    const double W = w.FrameCGenv1->WidthTw, H = w.FrameCGenv1->HeightTw;
+    ASSERT_GT(W, 0);
+    const wb::EnvelopeScale sc = wb::ScaleOf(W, H);
+    const VbLine* l1 = w.FrameCGenv1->Find("Line1");
+    EXPECT_EQ(l1->X1, static_cast<float>(sc.X(9)));
+    EXPECT_EQ(l1->Y1, static_cast<float>(sc.Y(16329)));
+    const VbLine* l11 = w.FrameCGenv1->Find("Line11");
+    EXPECT_EQ(l11->Y1, static_cast<float>(sc.Y(24154)));
+    EXPECT_FALSE(w.FrameCGenv1->Find("Line17")->visible);
+    EXPECT_FALSE(w.FrameCGenv1->Find("LineMaxRampW")->visible);
+    EXPECT_EQ(w.FrameCGenv1->Find("LineMaxTOW")->Y1, static_cast<float>(sc.Y(23995)));
+    EXPECT_EQ(w.FrameCGenv1->Find("LineBOW")->Y1, static_cast<float>(sc.Y(14000)));
+    // Parked points at 41 %MAC on the maximum weights.
+    EXPECT_FLOAT_EQ(w.Image2->LeftTw, static_cast<float>(sc.X(41) - 220));
+    EXPECT_FLOAT_EQ(w.Shape1->TopTw, static_cast<float>(sc.Y(21319) - 55));
+
+    // A loading inside the envelope: the three points inside the frame,
+    // left of the aft limit.
+    Type(w.TextSeat1[1], "80");
+    Type(w.TextSeat1[2], "80");
+    Type(w.TextSeat1[3], "80");
+    Type(w.TextSeat1[4], "80");
+    Type(w.TextBagg1[1], "100");
+    Type(w.TextBagg1[2], "300");
+    const char* fuel[] = {nullptr, "2500", "800", "1000", "100", "1000", "0", "600"};
+    for (int k = 1; k <= 7; ++k) Type(w.TextFuel[k], fuel[k]);
+    QTest::mouseClick(w.CommandGo1, Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(w.LabelWarning->isHidden());
+    EXPECT_FLOAT_EQ(w.Image2->LeftTw, static_cast<float>(sc.X(WB.TOCG) - 220));
+    EXPECT_FLOAT_EQ(w.Image2->TopTw, static_cast<float>(sc.Y(WB.WBTOWeight) - 220));
+    EXPECT_FLOAT_EQ(w.Shape2->LeftTw, static_cast<float>(sc.X(WB.ZFCG) - 55));
+    for (float x : {w.Image2->LeftTw + 220, w.Shape1->LeftTw + 55, w.Shape2->LeftTw + 55}) {
+        EXPECT_GT(x, sc.X(9));
+        EXPECT_LT(x, sc.X(32));
+    }
+    w.show();
+    Grab(w, "wb_window.png");
+}
+
+TEST_F(WBWindow, UnreadableBoxesAreReportedNotCrashed) {
+    Form1WB& w = Open();
+    w.TextSeat1[2]->setText(":");
+    QTest::mouseClick(w.CommandGo1, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "Please Correct Seat 2 weight! (a number in kg)");
+    EXPECT_TRUE(w.TextSeat1[2]->hasFocus() || !w.isActiveWindow());
+    EXPECT_TRUE(w.TextTOW->text().isEmpty());
+    // BOW 0 and nothing loaded: refused, no NaN on screen.
+    messages.clear();
+    w.TextBOW->setText("0");
+    for (int i = 1; i <= 8; ++i) w.TextSeat1[i]->setText("0");
+    for (int j = 1; j <= 2; ++j) w.TextBagg1[j]->setText("0");
+    QTest::mouseClick(w.CommandGo1, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toStdString(), wb::kMsgZeroWeight);
+    EXPECT_TRUE(w.TextZFW->text().isEmpty());
+    EXPECT_FALSE(w.LabelLegend1->text().contains("nan", Qt::CaseInsensitive));
+}
+
+TEST_F(WBWindow, KeysAndClearCommands) {
+    Form1WB& w = Open();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    Type(w.TextSeat1[1], "85.5");
+    EXPECT_EQ(w.TextSeat1[1]->text(), "855");
+    Type(w.TextFuel[1], "-1,5");
+    EXPECT_EQ(w.TextFuel[1]->text(), "15");
+    QTest::keyClick(w.TextSeat1[8], Qt::Key_Return);
+    EXPECT_TRUE(w.TextBagg1[1]->hasFocus());
+    QTest::keyClick(w.TextBagg1[1], Qt::Key_Up);
+    EXPECT_TRUE(w.TextSeat1[8]->hasFocus());
+    QTest::keyClick(w.TextFuel[7], Qt::Key_Return);
+    EXPECT_TRUE(w.CommandGo1->hasFocus());
+    w.Command170All->click();
+    EXPECT_EQ(w.TextSeat1[8]->text(), "80");
+    EXPECT_EQ(w.TextSeat1[9]->text(), "0");
+    w.CommandClear1->click();
+    EXPECT_EQ(w.TextSeat1[1]->text(), "0");
+    EXPECT_EQ(w.LabelLegend3->text(), "Zero Fuel Weight     -  %MAC");
+    w.MnuTotalWeight->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "    Ramp Weight:     14000 kg\r\n    Takeoff Weight:     14000 kg\r\n"
+                           "    Landing Weight:     14000 kg\r\n    Zero Fuel Weight:     14000 kg\r\n");
+}
+
+TEST_F(WBWindow, SelectionFileMissingOrBadTakesTheUserConfiguration) {
+    for (const char* content : {"", "3\r\n", "x"}) {
+        if (*content) WriteFile(prog.Folder(), "WBconfigNum.txt", content);
+        else QFile::remove(QDir(prog.Folder()).filePath("WBconfigNum.txt"));
+        Form1WB& w = Open();
+        EXPECT_EQ(WB.WBconfigSel, 1) << content;
+        EXPECT_EQ(FileBytes(prog.Folder(), "WBconfigNum.txt"), "1\r\n");
+        EXPECT_TRUE(w.mnuSelectConfigurationUserDefined->isChecked());
+        w.mnuTakeoff->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Configuration 2 selected survives a restart: the file decides.
+    WriteFile(prog.Folder(), "WBconfigNum.txt", "2\r\n");
+    Form1WB& w = Open();
+    EXPECT_EQ(WB.WBconfigSel, 2);
+    EXPECT_EQ(WB.NumSeats, 15);
+    EXPECT_FALSE(w.Image4->isHidden());
+    EXPECT_TRUE(w.Image4->HasPicture());
+    EXPECT_TRUE(w.mnuSelectConfigurationOriginal->isChecked());
+    EXPECT_FALSE(w.mnuSelectConfigurationOriginal->isEnabled());
+    EXPECT_EQ(w.FrameCGenv1->title(), "CG-Envelope N612CV Original Configuration");
+    // Back to the user-defined one: stored, results emptied.
+    w.TextTOW->setText("1");
+    w.mnuSelectConfigurationUserDefined->trigger();
+    EXPECT_EQ(WB.WBconfigSel, 1);
+    EXPECT_EQ(FileBytes(prog.Folder(), "WBconfigNum.txt"), "1\r\n");
+    EXPECT_TRUE(w.TextTOW->text().isEmpty());
+    EXPECT_EQ(WB.NumSeats, 8);
+}
+
+TEST_F(WBWindow, MissingPictureLeavesItsPlaceEmpty) {
+    QFile::remove(QDir(prog.Folder()).filePath("WBCabin.png"));
+    QFile::remove(QDir(prog.Folder()).filePath("WBTakeoffPoint.png"));
+    WriteFile(prog.Folder(), "WBconfigNum.txt", "2\r\n");
+    Form1WB& w = Open();
+    EXPECT_FALSE(w.Image4->HasPicture());
+    EXPECT_FALSE(w.Image2->HasPicture());
+    QTest::mouseClick(w.CommandGo1, Qt::LeftButton);
+    EXPECT_FALSE(w.TextZFW->text().isEmpty());
+}
+
+TEST_F(WBWindow, LoadingKeptAcrossASwitchAndFailedSavesReported) {
+    Form1WB& w = Open();
+    Type(w.TextSeat1[3], "77");
+    w.mnuLanding->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(FileBytes(prog.Folder(), "WBconfig01.txt").contains("\"77\"\r\n"));
+    LandingForm().mnuWB->trigger();
+    Form1WB& w2 = WBForm();
+    EXPECT_EQ(w2.TextSeat1[3]->text(), "77");
+
+    // The editor's Save into a file that cannot be written (a folder stands
+    // in its place): reported, the counts and the window stay as they were,
+    // the editor stays open.
+    w2.mnuWBconfig->trigger();
+    FormWBconfig* ed = WBConfigFormIfLoaded();
+    ASSERT_NE(ed, nullptr);
+    const QString file = QDir(prog.Folder()).filePath("WBconfig01.txt");
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file + "/blocker"));
+    ed->Text2->setText("3");
+    ed->CommandDone->click();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().contains("could not be saved")) << messages.last().toStdString();
+    EXPECT_EQ(WB.NumSeats, 8);
+    EXPECT_TRUE(w2.TextSeat1[8]->isVisible());
+    EXPECT_FALSE(w2.isEnabled());
+    EXPECT_TRUE(WBConfigFormIfLoaded() != nullptr);
+    ed->CommandCancel->click();
+    EXPECT_TRUE(w2.isEnabled());
+}
+
+}  // namespace
+}  // namespace cv612
+
+namespace cv612 {
+namespace {
+
+TEST_F(WBWindow, EditorCountsLayTheWindowOut) {
+    Form1WB& w = Open();
+    w.mnuWBconfig->trigger();
+    FormWBconfig* ed = WBConfigFormIfLoaded();
+    ASSERT_NE(ed, nullptr);
+    ed->Text2->setText("30");
+    ed->Text1->setText("12");
+    ed->NameSeat1[24]->setText("Aft \"jump\" seat, left");
+    ed->TextSeat1[24]->clear();
+    ed->CommandDone->click();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(WBConfigFormIfLoaded(), nullptr);
+    EXPECT_EQ(WB.NumSeats, 24);
+    EXPECT_EQ(WB.NumBaggStations, 10);
+    EXPECT_EQ(w.LabelSeat1[24]->text(), "Aft \"jump\" seat, left");
+    EXPECT_EQ(WB.SeatArm[24], 0);
+    EXPECT_FALSE(w.VScroll1->isHidden());
+    EXPECT_EQ(w.VScroll1->maximum(), 1562);
+    EXPECT_EQ(w.Command170All->y(), Tw(9850));
+    w.VScroll1->setValue(500);
+    EXPECT_EQ(w.VScroll1->maximum(), 2362);
+    EXPECT_EQ(w.Frame1->y(), -Tw(500));
+    // Enter in the baggage count holds it to 1..10 and applies nothing yet.
+    w.mnuWBconfig->trigger();
+    ed = WBConfigFormIfLoaded();
+    ASSERT_NE(ed, nullptr);
+    EXPECT_EQ(ed->Text2->text(), "24");
+    ed->Text1->setText("30");
+    ed->Text1->setFocus();
+    QTest::keyClick(ed->Text1, Qt::Key_Return);
+    EXPECT_EQ(ed->Text1->text(), "10");
+    ed->Text1->setText("0");
+    QTest::keyClick(ed->Text1, Qt::Key_Return);
+    EXPECT_EQ(ed->Text1->text(), "1");
+    EXPECT_EQ(WB.NumBaggStations, 10);
+    ed->CommandCancel->click();
+    EXPECT_EQ(WB.NumBaggStations, 10);
+    EXPECT_TRUE(w.isEnabled());
+}
+
+}  // namespace
+}  // namespace cv612
+
+namespace cv612 {
+namespace {
+
+TEST_F(WBWindow, EditorKeysAndTheMenuRefill) {
+    Form1WB& w = Open();
+    w.show();
+    Type(w.TextSeat1[1], "95");  // typed, not saved
+    w.mnuWBconfig->trigger();
+    EXPECT_EQ(w.TextSeat1[1]->text(), "0");  // the stored loading again
+    FormWBconfig* ed = WBConfigFormIfLoaded();
+    ASSERT_NE(ed, nullptr);
+    ed->show();
+    QApplication::setActiveWindow(ed);
+    ed->NameSeat1[24]->setFocus();
+    QTest::keyClick(ed->NameSeat1[24], Qt::Key_Down);
+    EXPECT_TRUE(ed->NameSeat1[24]->hasFocus());
+    QTest::keyClick(ed->NameSeat1[24], Qt::Key_Return);
+    EXPECT_TRUE(ed->NameSeat1[1]->hasFocus());
+    ed->TextBagg1[1]->setFocus();
+    QTest::keyClick(ed->TextBagg1[1], Qt::Key_Up);
+    EXPECT_TRUE(ed->TextBagg1[1]->hasFocus());
+    QTest::keyClicks(ed->TextBagg1[1], "a+/,");
+    EXPECT_EQ(ed->TextBagg1[1]->text(), "12.8");
+    // Enter in the BOW box takes the value at once; Cancel keeps it.
+    ed->TextBOW->setFocus();
+    ed->TextBOW->setText("14250");
+    QTest::keyClick(ed->TextBOW, Qt::Key_Return);
+    EXPECT_EQ(WB.BOW, 14250);
+    EXPECT_TRUE(ed->TextBOWarm->hasFocus());
+    QTest::keyClicks(ed->TextBOWarm, "-");
+    EXPECT_FALSE(ed->TextBOWarm->text().contains('-'));
+    ed->CommandCancel->click();
+    EXPECT_EQ(WB.BOW, 14250);
+
+    // One seat in use: Enter and Down from it go to the first baggage box,
+    // Up from there comes back.
+    w.mnuWBconfig->trigger();
+    ed = WBConfigFormIfLoaded();
+    ed->Text2->setText("1");
+    ed->Text1->setText("1");
+    ed->CommandDone->click();
+    ASSERT_EQ(WB.NumSeats, 1);
+    QApplication::setActiveWindow(&w);
+    w.TextSeat1[1]->setFocus();
+    QTest::keyClick(w.TextSeat1[1], Qt::Key_Down);
+    EXPECT_TRUE(w.TextBagg1[1]->hasFocus());
+    QTest::keyClick(w.TextBagg1[1], Qt::Key_Up);
+    EXPECT_TRUE(w.TextSeat1[1]->hasFocus());
+    QTest::keyClick(w.TextSeat1[1], Qt::Key_Return);
+    QTest::keyClick(w.TextBagg1[1], Qt::Key_Return);
+    EXPECT_TRUE(w.TextFuel[1]->hasFocus());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
+}  // namespace
+}  // namespace cv612

@@ -1,0 +1,248 @@
+#include "wb/logic/wb_go.h"
+
+#include <cmath>
+
+#include "screens/logic/numtext.h"
+
+namespace cv612::wb {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TrimBlanks(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+constexpr const char* kFuelMessages[kFuelBoxes + 1] = {
+    "", kMsgMainFuel, kMsgCenterFuel, kMsgAftFuel, kMsgTaxiFuel,
+    kMsgMainFuelLanding, kMsgCenterFuelLanding, kMsgAftFuelLanding,
+};
+
+// The largest quantity box k may hold: the tank, or for the taxi and landing
+// fuel the quantity the tank held at the ramp.
+double FuelMax(const WBState& s, int k) {
+    switch (k) {
+    case 1: return kMainTankMax;
+    case 2: return kCenterTankMax;
+    case 3: return kAftTankMax;
+    case 4: return s.FuelLoad[1];
+    case 5: return s.FuelLoad[1];
+    case 6: return s.FuelLoad[2];
+    default: return s.FuelLoad[3];
+    }
+}
+
+bool Stop(WBCommandOutcome& o, std::string message, BoxRef focus) {
+    o.Messages.push_back(std::move(message));
+    o.Focus = focus;
+    o.Stopped = true;
+    return false;
+}
+
+// Counts of stations in use, held to the arrays whatever the state says.
+int SeatsInUse(const WBState& s) { return s.NumSeats < 1 ? 0 : s.NumSeats > kMaxSeats ? kMaxSeats : s.NumSeats; }
+int BaggInUse(const WBState& s) {
+    return s.NumBaggStations < 1 ? 0 : s.NumBaggStations > kMaxBaggStations ? kMaxBaggStations : s.NumBaggStations;
+}
+
+// Empty station boxes in use become "0"; the station weights are read.
+bool ReadStations(WBState& s, WBBoxes& b, WBCommandOutcome& o) {
+    for (int i = 1; i <= SeatsInUse(s); ++i)
+        if (b.TextSeat[i].empty()) b.TextSeat[i] = "0";
+    for (int j = 1; j <= BaggInUse(s); ++j)
+        if (b.TextBagg[j].empty()) b.TextBagg[j] = "0";
+    for (int i = 1; i <= SeatsInUse(s); ++i) {
+        const auto v = StrictNumber(b.TextSeat[i]);
+        if (!v) return Stop(o, SeatNotNumberMessage(i), {Box::Seat, i});
+        s.SeatWeight[i] = *v;
+    }
+    for (int j = 1; j <= BaggInUse(s); ++j) {
+        const auto v = StrictNumber(b.TextBagg[j]);
+        if (!v) return Stop(o, BaggNotNumberMessage(j), {Box::Bagg, j});
+        s.BaggWeight[j] = *v;
+    }
+    return true;
+}
+
+// The fuel boxes one at a time, each checked as soon as it is read.
+bool ReadFuel(WBState& s, const WBBoxes& b, WBCommandOutcome& o) {
+    for (int k = 1; k <= kFuelBoxes; ++k) {
+        s.FuelLoad[k] = LeadingNumber(b.TextFuel[k]);
+        if (s.FuelLoad[k] > FuelMax(s, k) || s.FuelLoad[k] < 0)
+            return Stop(o, kFuelMessages[k], {Box::Fuel, k});
+    }
+    return true;
+}
+
+bool AllFinite(const WBState& r) {
+    for (double v : {r.WBZFWeight, r.WBRampWeight, r.WBTOWeight, r.WBLDWeight, r.ZFCG, r.RampCG, r.TOCG, r.LDCG,
+                     r.ZFCGFwd, r.RampCGFwd, r.TOCGFwd, r.LDCGFwd, r.ZFCGAft, r.RampCGAft, r.TOCGAft, r.LDCGAft,
+                     r.TOTrim, r.LDTrim})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+std::string WholeText(double v) { return PlainNumber(RoundWholeHalfUp(v)); }
+
+}  // namespace
+
+std::optional<double> StrictNumber(std::string_view text) {
+    std::string_view t = TrimBlanks(text);
+    std::size_t p = 0;
+    if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
+    std::size_t digits = 0;
+    while (p < t.size() && IsDigit(t[p])) ++p, ++digits;
+    if (p < t.size() && t[p] == '.') {
+        ++p;
+        while (p < t.size() && IsDigit(t[p])) ++p, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (p < t.size() && (t[p] == 'e' || t[p] == 'E')) {
+        ++p;
+        if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
+        std::size_t expDigits = 0;
+        while (p < t.size() && IsDigit(t[p])) ++p, ++expDigits;
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (p != t.size()) return std::nullopt;
+    return LeadingNumber(t);
+}
+
+std::string SeatNotNumberMessage(int seat) {
+    return "Please Correct Seat " + std::to_string(seat) + " weight! (a number in kg)";
+}
+
+std::string BaggNotNumberMessage(int station) {
+    return "Please Correct Baggage " + std::to_string(station) + " weight! (a number in kg)";
+}
+
+WBCommandOutcome Go(WBState& s, WBBoxes& b, bool visible) {
+    WBCommandOutcome o;
+    o.Warning = false;
+    if (b.TextBOW.empty()) {
+        b.TextBOW = "0";
+        Stop(o, kMsgCheckBOW, {});
+        return o;
+    }
+    if (b.TextBOWarm.empty()) {
+        b.TextBOWarm = "0";
+        Stop(o, kMsgCheckBOWArm, {});
+        return o;
+    }
+    o.ColoursReset = true;
+    const auto bow = StrictNumber(b.TextBOW);
+    if (!bow) {
+        Stop(o, kMsgBOWNotNumber, {});
+        return o;
+    }
+    s.BOW = *bow;
+    const auto arm = StrictNumber(b.TextBOWarm);
+    if (!arm) {
+        Stop(o, kMsgBOWArmNotNumber, {});
+        return o;
+    }
+    s.BOWarm = *arm;
+    if (!ReadStations(s, b, o) || !ReadFuel(s, b, o)) return o;
+
+    // The zero-fuel weight divides every CG; the fuel only adds to it.
+    double zfw = s.BOW;
+    for (int i = 1; i <= SeatsInUse(s); ++i) zfw += s.SeatWeight[i];
+    for (int j = 1; j <= BaggInUse(s); ++j) zfw += s.BaggWeight[j];
+    if (!(zfw > 0)) {
+        Stop(o, kMsgZeroWeight, {});
+        return o;
+    }
+    WBState r = s;
+    WBcalc(r);
+    if (!AllFinite(r)) {
+        Stop(o, kMsgTooLarge, {});
+        return o;
+    }
+    s = r;
+    o.Computed = true;
+
+    for (double* v : {&s.RampCG, &s.ZFCG, &s.TOCG, &s.LDCG, &s.RampCGFwd, &s.ZFCGFwd, &s.TOCGFwd, &s.LDCGFwd,
+                      &s.RampCGAft, &s.ZFCGAft, &s.TOCGAft, &s.LDCGAft})
+        *v = RoundTenthHalfUp(*v);
+    b.TextTrim20 = PlainNumber(s.TOTrim);
+    b.TextTrim12 = PlainNumber(s.LDTrim);
+    b.TextTOW = WholeText(s.WBTOWeight);
+    b.TextLndW = WholeText(s.WBLDWeight);
+    b.TextZFW = WholeText(s.WBZFWeight);
+    b.TextRmpW = WholeText(s.WBRampWeight);
+
+    if (s.WBRampWeight > kMaxRampWeight) {
+        o.Warning = o.RedRmpW = true;
+        o.Messages.push_back(kMsgRampWeight);
+    }
+    if (s.WBTOWeight > kMaxTOWeight) o.Warning = o.RedTOW = true;
+    if (s.WBLDWeight > kMaxLDWeight) o.Warning = o.RedLndW = true;
+    if (s.WBZFWeight > kMaxZFWeight) o.Warning = o.RedZFW = true;
+    if (s.RampCG < s.RampCGFwd || s.RampCG > s.RampCGAft) {
+        o.Warning = true;
+        o.Messages.push_back(kMsgRampCG);
+    }
+    if (s.ZFCG < s.ZFCGFwd || s.ZFCG > s.ZFCGAft) o.Warning = o.RedLegend3 = true;
+    if (s.TOCG < s.TOCGFwd || s.TOCG > s.TOCGAft) o.Warning = o.RedLegend1 = true;
+    if (s.LDCG < s.LDCGFwd || s.LDCG > s.LDCGAft) o.Warning = o.RedLegend2 = true;
+    if (visible) o.Focus = {Box::Seat, 1};
+    return o;
+}
+
+WBCommandOutcome TotalWeight(WBState& s, WBBoxes& b, std::string& wbOutput) {
+    WBCommandOutcome o;
+    if (!ReadStations(s, b, o)) return o;
+    s.SeatsTotal = 0;
+    for (int i = 1; i <= SeatsInUse(s); ++i) s.SeatsTotal += s.SeatWeight[i];
+    s.BaggTotal = 0;
+    for (int j = 1; j <= BaggInUse(s); ++j) s.BaggTotal += s.BaggWeight[j];
+    if (!ReadFuel(s, b, o)) return o;
+    const auto& f = s.FuelLoad;
+    auto line = [](const char* label, double v) { return std::string(label) + PlainNumber(v) + " kg\r\n"; };
+    wbOutput.clear();
+    wbOutput += line("    Ramp Weight:     ", s.BaggTotal + s.SeatsTotal + f[1] + f[2] + f[3] + s.BOW);
+    wbOutput += line("    Takeoff Weight:     ", s.BaggTotal + s.SeatsTotal + f[1] + f[2] + f[3] - f[4] + s.BOW);
+    wbOutput += line("    Landing Weight:     ", s.BaggTotal + s.SeatsTotal + f[5] + f[6] + f[7] + s.BOW);
+    wbOutput += line("    Zero Fuel Weight:     ", s.BaggTotal + s.SeatsTotal + s.BOW);
+    o.Messages.push_back(wbOutput);
+    return o;
+}
+
+void ClearAllData(WBState& s, WBBoxes& b) {
+    for (int i = 1; i <= SeatsInUse(s); ++i) b.TextSeat[i] = "0";
+    for (int j = 1; j <= BaggInUse(s); ++j) b.TextBagg[j] = "0";
+    for (int k = 1; k <= kFuelBoxes; ++k) b.TextFuel[k] = "0";
+    b.TextRmpW.clear();
+    b.TextTOW.clear();
+    b.TextLndW.clear();
+    b.TextZFW.clear();
+    ParkResults(s);
+}
+
+void ClearAllSeats(WBBoxes& b) {
+    for (int i = 1; i <= kMaxSeats; ++i) b.TextSeat[i] = "0";
+}
+
+void AutoFillSeats(const WBState& s, WBBoxes& b) {
+    for (int i = 1; i <= SeatsInUse(s); ++i) b.TextSeat[i] = PlainNumber(kAutoFillSeatWeight);
+}
+
+std::array<std::string, 3> LegendTexts(const WBState& s, bool fresh) {
+    if (fresh) {
+        return {"Takoff Weight          " + std::string(" - ") + " %MAC",
+                "Landing Weight       " + std::string(" - ") + " %MAC",
+                "Zero Fuel Weight    " + std::string(" - ") + " %MAC"};
+    }
+    auto line = [](const char* title, double cg, double fwd, double aft) {
+        return std::string(title) + PlainNumber(RoundTenthHalfUp(cg)) + " %MAC" + "        (" +
+               PlainNumber(RoundTenthHalfUp(fwd)) + " , " + PlainNumber(RoundTenthHalfUp(aft)) + ")";
+    };
+    return {line("Takoff Weight        ", s.TOCG, s.TOCGFwd, s.TOCGAft),
+            line("Landing Weight      ", s.LDCG, s.LDCGFwd, s.LDCGAft),
+            line("Zero Fuel Weight    ", s.ZFCG, s.ZFCGFwd, s.ZFCGAft)};
+}
+
+}  // namespace cv612::wb
