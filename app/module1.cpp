@@ -1,5 +1,9 @@
 #include "app/module1.h"
 
+#include "app/formfilesave.h"
+#include "app/windows.h"
+#include "screens/form1wb.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -26,6 +30,12 @@ void Main() {
     InstallClosingRules();
     // The windows ask for switches and dialogs through the program's navigation.
     InstallNavigation();
+    // The output editor's load sheet comes from the weight-and-balance window
+    // while it is loaded.
+    LoadSheetSource() = []() -> std::optional<LoadSheetInputs> {
+        if (!WBFormLoaded()) return std::nullopt;
+        return WBForm().LoadSheet();
+    };
     // No Go press yet in this run: the reports start from the windows.
     LastReports() = LastGoReports{};
     // 1. The program's folder: the per-user data folder, filled on first start.

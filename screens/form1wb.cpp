@@ -1,3 +1,5 @@
+#include <QDate>
+#include <QLocale>
 #include "screens/form1wb.h"
 
 #include <QApplication>
@@ -747,6 +749,46 @@ void Form1WB::NavFuel(int k, int key) {
     }
     if (k < wb::kFuelBoxes) TryFocus(TextFuel[k + 1]);
     else if (key == Qt::Key_Return) TryFocus(CommandGo1);
+}
+
+LoadSheetInputs Form1WB::LoadSheet() const {
+    LoadSheetInputs in;
+    in.Date = QDate::currentDate().toString(QLocale().dateFormat(QLocale::ShortFormat)).toStdString();
+    in.Exceeded = LabelWarning && !LabelWarning->isHidden();
+    in.RampWeight = wb::WB.WBRampWeight;
+    in.TOWeight = wb::WB.WBTOWeight;
+    in.LDWeight = wb::WB.WBLDWeight;
+    in.ZFWeight = wb::WB.WBZFWeight;
+    in.RampCG = wb::WB.RampCG;
+    in.TOCG = wb::WB.TOCG;
+    in.LDCG = wb::WB.LDCG;
+    in.ZFCG = wb::WB.ZFCG;
+    in.RampCGFwd = wb::WB.RampCGFwd;
+    in.TOCGFwd = wb::WB.TOCGFwd;
+    in.LDCGFwd = wb::WB.LDCGFwd;
+    in.ZFCGFwd = wb::WB.ZFCGFwd;
+    in.RampCGAft = wb::WB.RampCGAft;
+    in.TOCGAft = wb::WB.TOCGAft;
+    in.LDCGAft = wb::WB.LDCGAft;
+    in.ZFCGAft = wb::WB.ZFCGAft;
+    in.TOTrim = wb::WB.TOTrim;
+    in.LDTrim = wb::WB.LDTrim;
+    for (int i = 1; i <= wb::WB.NumSeats && i <= wb::kMaxSeats; ++i) {
+        if (LabelSeat1[i] && TextSeat1[i])
+            in.Seats.push_back({LabelSeat1[i]->text().toStdString(), TextSeat1[i]->text().toStdString()});
+    }
+    for (int j = 1; j <= wb::WB.NumBaggStations && j <= wb::kMaxBaggStations; ++j) {
+        if (LabelBagg1[j] && TextBagg1[j])
+            in.Baggage.push_back({LabelBagg1[j]->text().toStdString(), TextBagg1[j]->text().toStdString()});
+    }
+    for (int k = 1; k <= 3 && k <= wb::kFuelBoxes; ++k) {
+        if (LabelFuel[k] && TextFuel[k]) in.Fuel[k - 1] = {LabelFuel[k]->text().toStdString(), TextFuel[k]->text().toStdString()};
+    }
+    in.MaxRampWeight = App.MaxRampWeight;
+    in.MaxTOWeight = App.MaxTOWeight;
+    in.MaxLDWeight = App.MaxLDWeight;
+    in.MaxZFWeight = App.MaxZFWeight;
+    return in;
 }
 
 }  // namespace cv612

@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "screens/logic/report.h"
 #include "screens/vb_widgets.h"
 #include "wb/logic/wb_config.h"
 #include "wb/logic/wb_go.h"
@@ -114,6 +115,9 @@ public:
     // The box texts as the logic sees them, and back.
     wb::WBBoxes Boxes() const;
     void SetBoxes(const wb::WBBoxes& b);
+    // What the load sheet prints of this window: the results of the last Go,
+    // the stations' captions and boxes as they stand, the warning.
+    LoadSheetInputs LoadSheet() const;
 
     // -1 after load and Clear All Data, 0 after every drawing.
     int WBfresh = -1;

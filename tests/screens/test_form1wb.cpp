@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "app/formfilesave.h"
 #include "app/splash.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
@@ -109,6 +110,16 @@ TEST_F(WBWindow, WorkedExampleTypedAndComputed) {
     EXPECT_NE(w.LabelLegend1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(w.LabelLegend2->text(), "Landing Weight      9.8 %MAC        (11 , 32)");
     EXPECT_EQ(w.TOWpercMAC, 11.4);
+
+    // The load sheet of this Go, through its file, in the output editor.
+    w.MnuFileSaveOutput->trigger();
+    ASSERT_NE(OutputEditorIfOpen(), nullptr);
+    const QByteArray sheet = FileBytes(prog.Folder(), "TempoText.txt");
+    EXPECT_TRUE(sheet.startsWith("Weight & Balance, For  N612CV")) << sheet.left(60).toStdString();
+    EXPECT_TRUE(sheet.contains("\r\nRamp           17710 ")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("\r\nTakeoff        17610 ")) << sheet.toStdString();
+    EXPECT_TRUE(OutputEditorIfOpen()->RichTextBox1->toPlainText().contains(QStringLiteral("17710")));
+    delete OutputEditorIfOpen();
 }
 
 TEST_F(WBWindow, DiagramControlsSitOnTheScale) {
