@@ -70,7 +70,9 @@ TEST_F(ClimbLimit, Flaps8CowlWingDeduction) {
     EXPECT_TRUE(Near(Perf.ClimbLimWeight, 29922.41));
     Perf.FlapSel = 2;
     CalcClimbLimWeight();
-    EXPECT_TRUE(Near(Perf.ClimbLimWeight, EvalLine(charts::kClimbLimF20[12], -30)));
+    // Flaps 20 has no deduction: the (Cowl+Wing, Closed) cold 0 ft line at
+    // -30 C as it stands in the chart table (a fitted line).
+    EXPECT_TRUE(Near(Perf.ClimbLimWeight, 26980.46478011338));
 }
 
 TEST_F(ClimbLimit, AprOffCorrections) {

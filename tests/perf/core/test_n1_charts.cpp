@@ -87,8 +87,9 @@ TEST_F(N1Test, BreakTemperatureAndBreakpointsTakeTheUpperSide) {
 TEST_F(N1Test, NegativeTakeoffAltitudeUsesTheFirstRowAndTheLowestLines) {
     Read(TakeoffN1OffClosed, -500, 10, Perf.TakeoffN1);
     EXPECT_TRUE(Near(Perf.ChartScratch, 23.034 + 0.001893 * 500));
-    const ChartLine* cold = charts::kTakeoffN1OffClosedCold;
-    EXPECT_TRUE(Near(Perf.TakeoffN1, 0.5 * (EvalLine(cold[0], 10) + EvalLine(cold[1], 10))));
+    // Halfway between the -1000 ft and 0 ft cold lines at 10 C (88.8245440
+    // and 89.3214872 in the chart table): 89.0730156.
+    EXPECT_TRUE(Near(Perf.TakeoffN1, 89.07301559616758));
 }
 
 TEST_F(N1Test, SelectorsPickTheirChartOrNone) {
