@@ -120,20 +120,23 @@ TEST_F(SecondSeg, AntiIceIncrementOnlyForFlaps8) {
 TEST_F(SecondSeg, HeadwindExtraTermOnlyAboveFive) {
     Config(0, 15, 20000);
     Perf.WindComp = 20;
-    for (double v : {4.9, 7.0}) {
-        NoVariant(v);
+    // Worked by hand, 20 kt at 400 ft. The weight and height stages leave
+    // 4.900456 and 7.000371 %; the printed headwind factor line gives about
+    // 0.020749 and 0.030591 per kt there:
+    //   4.900456 + 0.020749 x 20 = 5.315431 (no extra term at or below 5 %);
+    //   7.000371 + 0.030591 x 20 = 7.61219, plus
+    //   (0.04167 - 0.0083333 x 7.61219) x (0.15 x 20 - 0.005 x 400) = -0.02177: 7.59044.
+    const struct { double gradient, expected; } cases[] = {{4.9, 5.3154311510954964}, {7.0, 7.59044350312967}};
+    for (const auto& c : cases) {
+        NoVariant(c.gradient);
         SecondSegGradF8();
-        const double before = Perf.CurveVal[2];
-        const double plain = before + EvalLine(kSecondSegF8Wind[1], before) * 20;
-        const double expected =
-            before > 5 ? plain + (0.04167 - 0.00833333333333333 * plain) * (0.15 * 20 - 0.00500000000000001 * 400) : plain;
-        EXPECT_TRUE(Near(Perf.SecondSegGrad, expected)) << v;
+        EXPECT_NEAR(Perf.SecondSegGrad, c.expected, 1e-9 * c.expected) << c.gradient;
     }
-    // A tailwind never gets it.
+    // A tailwind never gets it: about 7.0 + 0.07486 x -10 = 6.2514.
     Perf.WindComp = -10;
     NoVariant(7.0);
     SecondSegGradF8();
-    EXPECT_NEAR(Perf.SecondSegGrad, 7.0 + EvalLine(kSecondSegF8Wind[0], 7.0) * -10, 2e-3);
+    EXPECT_NEAR(Perf.SecondSegGrad, 6.2517249971472042, 1e-9 * 6.2517);
 }
 
 }  // namespace
