@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "perf/core/field_chart_data.h"
 #include "perf/core/field_length.h"
+#include "perf/core/field_stages.h"
 #include "perf/core/flight_path.h"
+#include "perf/core/kernel.h"
 #include "perf/core/takeoff.h"
 #include "perf/runway/runway.h"
 #include "perf/runway/wet_chart_data.h"
@@ -67,22 +70,18 @@ void ForGrid(const double* slopes, int nSlopes, F&& f) {
 class WetTakeoff : public test::PerfTest {};
 
 // The wet weight is never more than the dry one, except where the printed wet
-// lines themselves give more:
-// - uphill, the printed stop-length slope lines (and the printed 2400 m
-//   go-length slope line) shorten the runway less than the dry ones. On a
-//   2400 m runway with no wind, no clearway and the stopway that puts the stop
-//   length on the printed runway reference line, read on printed
-//   temperature-altitude and weight lines only, the wet weight exceeds the dry
-//   one from +0.75 % (flaps 8: 86 kg, 288 kg at +1 %) and from +1.5 % (flaps 20:
-//   96 kg; below that both weights stand at the maximum takeoff weight there);
-// - flaps 8 readings far beyond the last runway reference line (3.7) at a
-//   TempAltRefLine below the lowest weight line (15): both the reading and the
-//   weight are extrapolated there and the dry chart rises more slowly.
-// Uphill with headwind and a stopway and clearway, just short of those slopes
-// (flaps 8 +0.5 %, flaps 20 +1 %), the wet weight is still up to 40 and 66 kg
-// above dry, mostly from the printed stop-length slope lines but not wholly
-// (with the dry correction in their place 3 and 22 kg would remain); it is
-// held to its present size so that it can only shrink.
+// stop-length slope lines themselves give more: uphill they shorten the runway
+// less than the dry ones (and the printed 2400 m go-length slope line the go
+// length). On a 2400 m runway with no wind, no clearway and the stopway that
+// puts the stop length on the printed runway reference line, read on printed
+// temperature-altitude and weight lines only, the wet weight exceeds the dry
+// one from +0.75 % (flaps 8: 86 kg, 288 kg at +1 %) and from +1.5 % (flaps 20:
+// 96 kg; below that both weights stand at the maximum takeoff weight there).
+// Below those slopes, with a headwind and a stopway and clearway, the wet
+// weight is still a little above dry (flaps 8 +0.5 %, flaps 20 +1 %); there
+// the printed stop-length slope line is the whole of it: with the dry
+// correction in its place (the stopway shortened by the difference) the wet
+// weight is at most the dry one.
 // The takeoff calculation takes the lesser weight in any case.
 TEST_F(WetTakeoff, WetWeightIsNoMoreThanDry) {
     const double slopes[] = {-2, -1, 0, 0.5, 1, 1.5, 2};
@@ -92,13 +91,26 @@ TEST_F(WetTakeoff, WetWeightIsNoMoreThanDry) {
         const double wetRaw = LimitWeight(CalcWetFieldLimWeight, in);
         ASSERT_TRUE(std::isfinite(wetRaw));
         if (in.slope >= (in.flaps == 1 ? 0.75 : 1.5)) return;  // the printed uphill lines
-        if (in.flaps == 1 && Perf.RwyRefLine > 4.5 && Perf.TempAltRefLine < 15) return;
         ++compared;
-        const bool open = in.slope > 0 && in.wind > 0 && in.way > 0;
-        EXPECT_LE(std::fmin(wetRaw, Perf.PerfMaxTOW), dry + (open ? 70.0 : 0.5))
-            << "flaps " << in.flaps << " config " << in.antiIce << in.bleed << " apr " << in.apr << " alt " << in.alt
-            << " oat " << in.oat << " rwy " << in.length << " slope " << in.slope << " wind " << in.wind << " tr "
-            << in.tr << " way " << in.way;
+        double wet = std::fmin(wetRaw, Perf.PerfMaxTOW);
+        if (in.slope > 0 && wet > dry + 0.5) {
+            // the stop length as the dry stop-length slope line would correct it
+            const bool f8 = in.flaps == 1;
+            void (*kernel)() = f8 ? InterpRwyLenF8 : InterpRwyLenF20;
+            Perf.ChartValue = in.length + in.way;
+            ApplyGrid(f8 ? charts::kWetStopSlopeF8 : charts::kWetStopSlopeF20, in.slope, kernel);
+            const double printed = Perf.ChartValue;
+            Perf.ChartValue = in.length + in.way;
+            ApplyGrid(f8 ? charts::kStopSlopeF8 : charts::kStopSlopeF20, in.slope, kernel);
+            const double asDry = Perf.ChartValue;
+            LimitWeight(CalcWetFieldLimWeight, in);
+            Perf.Stopway = in.way - (printed - asDry);
+            CalcWetFieldLimWeight();
+            wet = std::fmin(Perf.FieldLimWeight, Perf.PerfMaxTOW);
+        }
+        EXPECT_LE(wet, dry + 0.5) << "flaps " << in.flaps << " config " << in.antiIce << in.bleed << " apr " << in.apr
+                                  << " alt " << in.alt << " oat " << in.oat << " rwy " << in.length << " slope "
+                                  << in.slope << " wind " << in.wind << " tr " << in.tr << " way " << in.way;
     });
     EXPECT_GT(compared, 400000);
 }

@@ -14,7 +14,10 @@ Model (see MODELS.md, "wet_rwyref"):
   lines as the dry model blends them from its first and last line) is scaled
   to the wet chart by the least-squares ratio of the wet and the dry 2400 m
   corrections, one ratio for negative and one for positive inputs:
-  line_k(x) = value_k(0) + c_side * D_dry,k(x). The wind lines' tailwind piece
+  line_k(x) = value_k(0) + c_side * D_dry,k(x). A fitted line gives no more
+  credit and no less penalty than the dry line of the same length: where the
+  dry correction lengthens (downhill, headwind) c_side is at most 1, where it
+  shortens (uphill, tailwind) at least 1. The wind lines' tailwind piece
   passes through the nominal length at 0 kt (held exactly), the headwind side
   starts from the printed value at 0 (held exactly; the values may jump at 0),
   the slope lines pass through their printed value at 0. Fit range: slope
@@ -90,6 +93,14 @@ def grid_lines(flaps, kind, data, dry):
     w24 = g24(xs) - np.where(pos & wind, float(g24(0.0)), 2400.0)
     c_neg = ratio(w24[neg], dcorr(k24, xs[neg], False), xs[neg])
     c_pos = ratio(w24[pos], dcorr(k24, xs[pos], True), xs[pos])
+    # A fitted line gives no more credit and no less penalty than the dry line of the
+    # same length: where the dry correction lengthens (credit) the ratio is at most 1,
+    # where it shortens (penalty) at least 1.
+    def no_better(c, side, side_pos):
+        credit = float(np.mean(dcorr(k24, xs[side], side_pos))) > 0
+        return min(c, 1.0) if credit else max(c, 1.0)
+    c_neg = no_better(c_neg, neg, False)
+    c_pos = no_better(c_pos, pos, True)
     out = []
     for k, nom in enumerate(noms):
         struct = d["structures"][str(nom)]

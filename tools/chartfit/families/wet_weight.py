@@ -18,17 +18,26 @@ slope at the worst point is held at the bound and the line fitted again.
 Beyond the chart (the last straight pieces, from where both given lines run
 straight) no fitted line rises faster than the nearer given line in
 proportion to its weight: the lines fan out instead of crowding upwards, as
-the free fit of the flaps-8 lines below line 21 did.
+the free fit of the flaps-8 lines below line 21 did. There the fitted lines
+below the given ones also rise no faster than the dry chart's line of the same
+label (field_weight), and the lowest line is held at its last break so far
+below the dry one that the readings extrapolated below it (down to EXTRAP_K
+line spacings, with the second line as fitted) stay at or below the dry
+chart's out to RwyRefLine BEYOND; the lowest line depends on the second and
+the second (through its slope bound) on the lowest, so the family is solved
+again with the last pass's second line until that holds.
 
 Checks: given lines as printed; the common point within 0.002; over R 0.8 to
 4.2 the lines never cross (each above the one before), every line rises with R,
 and the assembled reading (lines, then the kernel at TempAltRefLine 12.5 up to
-the top line) rises with R and with TempAltRefLine.
+the top line) rises with R and with TempAltRefLine; beyond the chart the
+readings below the lowest line are at most the dry chart's.
 """
 import numpy as np
 
 import fitlib
 from families import _wetmodel as wm
+from families import field_weight as dry
 
 OUT = "perf/runway/wet_weight_lines.cpp"
 LABELS = {"8": ["15", "16", "17", "19", "21", "23", "25", "27", "28"],
@@ -40,6 +49,8 @@ EXTRAP_K = 2.5       # line spacings below line 15 the reading must still rise o
 SLOPE_MARGIN = 0.02  # thousands of kg per unit of RwyRefLine
 SLOPE_WEIGHT = 0.1    # weight of the model's slope against its value (per unit of RwyRefLine)
 TAIL_REACH = 0.1     # a last piece starting this close below the given lines' straight tails
+BEYOND = 6.0         # RwyRefLine to which readings beyond the chart are held to the dry chart
+DRY_MARGIN = 0.02    # thousands of kg the lowest line keeps below its bound from the dry chart
 
 
 def slope(line, x, h=1e-5):
@@ -47,7 +58,34 @@ def slope(line, x, h=1e-5):
 
 
 def lines_for(flaps, data):
+    """The lowest line's bound from the dry chart takes the second line as fitted: solved
+    again with the second line of the last pass until the readings below the lowest line
+    stay at or below the dry chart's beyond the chart."""
+    dry_lines = dry.lines_for(flaps, fitlib.load_given("field_weight"))
+    out = fit_lines(flaps, data, dry_lines, None)
+    for _ in range(8):
+        if below_dry(flaps, out, dry_lines):
+            return out
+        out = fit_lines(flaps, data, dry_lines, out[1])
+    raise AssertionError(f"F{flaps} readings below the lowest line above the dry chart")
+
+
+def below_dry(flaps, lines, dry_lines):
+    """Beyond the chart (RwyRefLine RANGE[1] to BEYOND), readings from EXTRAP_K line
+    spacings below the lowest line up to it are at most the dry chart's."""
+    labels = LABELS[flaps]
+    rs = np.arange(RANGE[1], BEYOND + 1e-9, 0.01)
+    w = np.array([line(rs) for line in lines])
+    d = np.array([line(rs) for line in dry_lines])
+    for t in np.arange(float(labels[0]) - EXTRAP_K, float(labels[0]) + 1e-9, 0.05):
+        if np.any([kernel(labels, w[:, j], t) > kernel(labels, d[:, j], t) for j in range(len(rs))]):
+            return False
+    return True
+
+
+def fit_lines(flaps, data, dry_lines, second):
     a, b = GIVEN[flaps]
+    dry_of = dict(zip(LABELS[flaps], dry_lines))
     ga = wm.given(data["given"][f"{flaps}|{a}"], f"line {a}")
     gb = wm.given(data["given"][f"{flaps}|{b}"], f"line {b}")
     xs = np.arange(RANGE[0], RANGE[1] + 1e-9, 0.005)
@@ -69,11 +107,30 @@ def lines_for(flaps, data):
         breaks, degs = fitlib.parse_structure(struct)
         near = ga if float(lab) < float(a) else gb
         fan = float(slope(near, RANGE[1])) * float(ga(tail) + k * (gb(tail) - ga(tail))) / float(near(tail))
-        if degs[-1] == 1 and float(breaks[-1]) >= tail - TAIL_REACH and float(dys[-1]) > fan:
+        beyond = degs[-1] == 1 and float(breaks[-1]) >= tail - TAIL_REACH
+        if beyond and float(dys[-1]) > fan:
             # beyond the chart the lines fan out: no line rises faster, in proportion to its
             # weight, than the nearer given line
             kw["slope_points"] = [(RANGE[1], fan)]
             note += ", last piece fanned from the nearer given line"
+        if beyond and float(lab) < float(a):
+            # below the given lines and beyond the chart, no faster than the dry line
+            dslope = float(slope(dry_of[lab], RANGE[1]))
+            if dslope < float(dys[-1]) and dslope < kw.get("slope_points", [(0, np.inf)])[0][1]:
+                kw["slope_points"] = [(RANGE[1], dslope)]
+                note += ", last piece no steeper than the dry line"
+        if beyond and not out:
+            # the lowest line carries the readings below it (with the next line's spacing):
+            # there they stay at or below the dry chart's
+            x0 = float(breaks[-1])
+            k1 = float(LABELS[flaps][1]) - float(a)
+            k1 /= float(b) - float(a)
+            w1 = float(ga(x0) + k1 * (gb(x0) - ga(x0))) if second is None else float(second(x0))
+            d0, d1 = float(dry_of[lab](x0)), float(dry_of[LABELS[flaps][1]](x0))
+            cap = d0 + EXTRAP_K / (1 + EXTRAP_K) * (w1 - d1) - DRY_MARGIN
+            if float(wm.fit(*args, note=note, **kw)(x0)) > cap:
+                kw["points"] = kw["points"] + [(x0, cap)]
+                note += ", held below the dry chart at its last break"
         line = wm.fit(*args, note=note, **kw)
         if len(out) == 1:
             line = bound_slope(out[0], line, args, kw, note)
