@@ -65,12 +65,17 @@ def build():
 
     out = {}
     for f, giv in (("8", given8), ("20", given20)):
-        def target(v, s, k, f=f):
+        def model(v, s, k, f=f):
+            # The model held falling: at each temperature the least value of
+            # the moved reference at any colder one.
             h = 2000.0 * k
             shift = float(corners[f][v](h)) - float(tc8(h))
             unit = 1000.0 if (f == "20" and v in THOUSANDS) else 1.0
             r = ref(s, k)
-            return lambda t: kf[f][k] * SHARE[v] * r(np.asarray(t) - shift) / unit
+            fac = kf[f][k] * SHARE[v] / unit
+            return lm.falling_envelope(lambda t: fac * r(np.asarray(t, float) - shift))
+
+        target = lm.switch_balanced(model, corners[f], giv)
 
         def note(v, s, k, f=f):
             txt = "reference moved to this variant's corner temperature"
@@ -79,7 +84,9 @@ def build():
             fac = kf[f][k] * SHARE[v]
             return txt + ("" if fac == 1.0 else f", x {fac:.6f}")
 
-        lines = lm.build_corner_lines(structs[f], corners[f], target, giv, note)
+        lines = lm.build_corner_lines(
+            structs[f], corners[f], target, giv, note, falling=True,
+            drop=lambda v, f=f: DROP / (1000.0 if (f == "20" and v in THOUSANDS) else 1.0))
         out[f] = lines
     return out, corners, kf
 
@@ -109,6 +116,12 @@ def check(out, corners):
     return worst
 
 
+# A fitted below-corner line meets its above-corner line this much higher (kg;
+# within the 14 kg the given lines' corners allow): between two line altitudes
+# the procedure switches sets beyond both lines' own corners, and a line of
+# the prescribed structure cannot follow the model there exactly; the drop at
+# the corner takes up what remains of that switch.
+DROP = 13.9
 # The given lines' own corner gaps (flaps 8 OFF/Closed 0 and 10000 ft) are
 # up to 14 kg; the fitted lines meet exactly at their own altitude.
 GIVEN_CORNERS = {"8": {("OFF, Closed", 0), ("OFF, Closed", 5)}}
