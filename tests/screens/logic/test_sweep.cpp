@@ -745,13 +745,14 @@ constexpr LandingChangeDef kLandingChanges[] = {
 };
 
 // Known landing violations (sweep_known.md): the approach-climb limits rise
-// with temperature below the corner temperature, where the chart should be
-// flat-rated, and across the switch at the corner (all six altitude lines are
-// read on the side of the corner at PressAlt, so the lines between 0 and
-// 10000 ft are read beyond their own corner). Read on the printed flaps-8
-// OFF/Closed lines alone (0 and 10000 ft) the rise is at most 19.4 kg; every
-// other line is fitted (a fault of the fit). The sizes are the largest rises
-// of the assembled charts over 0-10000 ft by 50 ft and -40 to 50 deg C by 0.1.
+// with temperature where the printed flaps-8 OFF/Closed lines (0 and 10000 ft)
+// rise below the corner temperature (at most 19.4 kg read on them alone) and
+// across the switch at the corner (all six altitude lines are read on the
+// side of the corner at PressAlt, so the lines between 0 and 10000 ft are read
+// beyond their own corner): beside the printed 10000 ft line, and where the
+// fitted Cowl+Wing lines' prescribed pieces cannot follow the switch. The
+// sizes are the largest rises of the assembled charts over 0-10000 ft by
+// 50 ft and -40 to 50 deg C by 0.1.
 bool ReadsOnlyGivenApproachLines(const LandingCase& worse, const LandingCase& better) {
     const bool offClosed = worse.eai == 1 && worse.bld == 1;
     auto atGivenAltitude = [](const LandingCase& c) { return c.PressAlt() <= 0 || c.PressAlt() == 10000; };
@@ -763,9 +764,9 @@ const std::vector<Known<LandingCase>>& LandingKnown() {
     static const std::vector<Known<LandingCase>> known{
         {"approach climb flaps 8 limit not rising: hotter", ReadsOnlyGivenApproachLines, 19.5,
          "given flaps-8 OFF/Closed lines at 0 and 10000 ft"},
-        {"approach climb flaps 8 limit not rising: hotter", Anywhere, 32.5,
+        {"approach climb flaps 8 limit not rising: hotter", Anywhere, 21.5,
          "FITTED flaps-8 lines: fault of the fit"},
-        {"approach climb flaps 20 limit not rising: hotter", Anywhere, 46.5,
+        {"approach climb flaps 20 limit not rising: hotter", Anywhere, 30.0,
          "FITTED flaps-20 lines: fault of the fit"},
     };
     return known;

@@ -17,6 +17,7 @@ from __future__ import annotations
 
 import numpy as np
 import scipy.linalg
+import scipy.optimize
 
 import fitlib
 
@@ -29,11 +30,40 @@ _shift = fitlib.shift_poly
 
 _row = fitlib.design_row
 
-def fit(label, structure, xs, ys, *, center, scale, points=(), fixed=None, note=""):
+def _slope_row(offs, degs, piece, t):
+    r = np.zeros(int(sum(d + 1 for d in degs)))
+    for j in range(1, degs[piece] + 1):
+        r[offs[piece] + j] = j * t ** (j - 1)
+    return r
+
+
+def _lsi(E, f, G, h):
+    """min |E x - f| subject to G x >= h (Lawson and Hanson: through a least-
+    distance problem solved by non-negative least squares)."""
+    Q, R = scipy.linalg.qr(E, mode="economic")
+    n = R.shape[1]
+    Ri = scipy.linalg.solve_triangular(R, np.eye(n))
+    x0 = Ri @ (Q.T @ f)
+    Gh = G @ Ri
+    hh = h - G @ x0
+    M = np.vstack([Gh.T, hh[None, :]])
+    e = np.zeros(n + 1)
+    e[-1] = 1.0
+    u, _ = scipy.optimize.nnls(M, e, maxiter=50 * M.shape[1])
+    r = M @ u - e
+    assert abs(r[-1]) > 1e-12, "falling constraint cannot be met"
+    y = -r[:n] / r[-1]
+    return x0 + Ri @ y
+
+
+def fit(label, structure, xs, ys, *, center, scale, points=(), fixed=None, note="", falling=None):
     """The line of exactly `structure` (chart notation, e.g. 'L 1800 Q 2200 L')
     nearest to (xs, ys) in the least-squares sense, its pieces meeting at every
     breakpoint, through every (x, y) of `points`, and with the pieces of
-    `fixed` ({piece index: [c0, c1, ...] in x}) as given."""
+    `fixed` ({piece index: [c0, c1, ...] in x}) as given. With `falling`
+    (lo, hi), where the plain fit rises anywhere in [lo, hi] the line is held
+    to a slope of at most zero there (every 0.05 and both sides of every
+    breakpoint)."""
     breaks, degs = fitlib.parse_structure(structure)
     offs = np.cumsum([0] + [d + 1 for d in degs])[:-1]
     n = int(sum(d + 1 for d in degs))
@@ -73,7 +103,19 @@ def fit(label, structure, xs, ys, *, center, scale, points=(), fixed=None, note=
         else:
             z = z0
     else:
+        N, z0 = np.eye(n), np.zeros(n)
         z, *_ = scipy.linalg.lstsq(A, y, lapack_driver="gelsy")
+    if falling is not None and N.shape[1]:
+        lo, hi = ((float(falling[0]) - c0) / sc, (float(falling[1]) - c0) / sc)
+        grid = list(np.arange(lo, hi + 1e-12, 0.05 / sc))
+        for b in tb:
+            if lo < b < hi:
+                grid += [b - 1e-9, b + 1e-9]
+        grid = np.array(sorted(grid))
+        S = np.array([_slope_row(offs, degs, int(fitlib.piece_index(tb, t)), t) for t in grid])
+        if np.max(S @ z) > 0.0:
+            # -S (z0 + N w) >= 0
+            z = z0 + N @ _lsi(A @ N, y - A @ z0, -S @ N, S @ z0)
     coefs = []
     for i, dg in enumerate(degs):
         ct = list(z[offs[i]:offs[i] + dg + 1])
@@ -93,6 +135,67 @@ def given(obj, label=None, structure=None):
     if structure is not None:
         assert fitlib.same_structure(line, structure), (line.label, structure, fitlib.structure_text(line))
     return line
+
+
+def falling_envelope(f, lo=-60.0, hi=60.0, step=0.01):
+    """t -> the least value of f over [lo, t] (read on a grid every `step`):
+    the nearest function to f that never rises."""
+    g = np.arange(lo, hi + step / 2, step)
+    cm = np.minimum.accumulate(np.asarray(f(g), float))
+
+    def env(t):
+        t = np.asarray(t, float)
+        i = np.clip(np.floor((t - lo) / step + 1e-9).astype(int), 0, len(g) - 1)
+        return np.minimum(cm[i], f(t))
+    return env
+
+
+def switch_balanced(model, corners, given_lines):
+    """Targets for build_corner_lines from model(v, s, k), balanced at the
+    switch of line sets. Between the line altitudes h_k and h_k+1 the
+    procedure switches at Tc(P), which lies between the two lines' own corner
+    temperatures: it reads the above-corner line of h_k colder than its corner
+    and the below-corner line of h_k+1 hotter than its corner. Only there are
+    those lines read at those temperatures, so there their model is moved so
+    that the two sets, interpolated at P, meet at Tc(P): the model's jump R(P)
+    (below less above; a rise when negative) is shared out by least squares
+    between the two, all of it to the fitted one where the other is given."""
+    cache = {}
+
+    def line(v, s, k):
+        key = (v, s, k)
+        if key not in cache:
+            cache[key] = given_lines.get(key) or model(v, s, k)
+        return cache[key]
+
+    def delta(v, s, k):
+        tc = corners[v]
+        # the altitude interval in which this line is read beyond its corner
+        j = k if s == "above" else k - 1
+        if j < 0 or j > 4:
+            return None
+        ps = np.linspace(2000.0 * j, 2000.0 * (j + 1), 401)
+        tcs = np.asarray([float(tc(p)) for p in ps])
+        w = (ps - 2000.0 * j) / 2000.0
+        R = ((1 - w) * (np.asarray(line(v, "below", j)(tcs), float) - np.asarray(line(v, "above", j)(tcs), float))
+             + w * (np.asarray(line(v, "below", j + 1)(tcs), float)
+                    - np.asarray(line(v, "above", j + 1)(tcs), float)))
+        a = 0.0 if (v, "above", j) in given_lines else 1.0
+        b = 0.0 if (v, "below", j + 1) in given_lines else 1.0
+        den = np.maximum(a * (1 - w) ** 2 + b * w ** 2, 0.05)
+        d = a * (1 - w) * R / den if s == "above" else -b * w * R / den
+        order = np.argsort(tcs)
+        ts, ds = tcs[order], d[order]
+        assert np.all(np.diff(ts) > 0), (v, j, "corner temperature must fall with altitude")
+        return lambda t: np.interp(np.asarray(t, float), ts, ds, left=0.0, right=0.0)
+
+    def target(v, s, k):
+        base = model(v, s, k)
+        dl = delta(v, s, k)
+        if dl is None:
+            return base
+        return lambda t: base(t) + dl(t)
+    return target
 
 
 def worst_jump(line):
@@ -155,14 +258,17 @@ def read_range(v, s, k, tc, anti_max=12.0, hot_max=52.0, cold_min=-45.0):
     return np.arange(np.floor(lo * 4) / 4, hi + 1e-9, 0.25)
 
 
-def build_corner_lines(structs, corners, target, given_lines, note, unit=lambda v: 1.0, scale=20.0):
+def build_corner_lines(structs, corners, target, given_lines, note, unit=lambda v: 1.0, scale=20.0, falling=False,
+                       drop=lambda v: 0.0):
     """Lines of every variant of one member. structs[(v, s)] the six
     structures, corners[v] the corner temperature line, target(v, s, k) the
     model (a function of OAT, in the unit of the chart), given_lines[(v, s, k)]
     the given lines. The above line of each altitude is made first: a fitted
     one passes at the altitude's corner temperature through the mean of the
     two sets' model values there; a fitted below line is held to meet the
-    above line there."""
+    above line there. With `falling`, no fitted line rises with temperature
+    where the procedure reads it; drop(v): how much higher than the above
+    line a fitted below line meets it (never lower)."""
     out = {}
     for v in VARIANTS:
         tc = corners[v]
@@ -176,7 +282,8 @@ def build_corner_lines(structs, corners, target, given_lines, note, unit=lambda 
                 t0 = float(tc(2000.0 * k))
                 meet = 0.5 * (float(target(v, "above", k)(t0)) + float(target(v, "below", k)(t0)))
                 ab = fit(f"{v} above {ALTS[k]}", structs[(v, "above")][k], xs, target(v, "above", k)(xs),
-                         center=0, scale=scale, points=[(t0, meet)], note=note(v, "above", k))
+                         center=0, scale=scale, points=[(t0, meet)], note=note(v, "above", k),
+                         falling=(xs[0], xs[-1]) if falling else None)
             above.append(ab)
             key = (v, "below", k)
             if key in given_lines:
@@ -185,7 +292,8 @@ def build_corner_lines(structs, corners, target, given_lines, note, unit=lambda 
                 xs = read_range(v, "below", k, tc)
                 t0 = float(tc(2000.0 * k))
                 be = fit(f"{v} below {ALTS[k]}", structs[(v, "below")][k], xs, target(v, "below", k)(xs),
-                         center=0, scale=scale, points=[(t0, float(ab(t0)))], note=note(v, "below", k))
+                         center=0, scale=scale, points=[(t0, float(ab(t0)) + drop(v))], note=note(v, "below", k),
+                         falling=(xs[0], xs[-1]) if falling else None)
             below.append(be)
         out[v] = below + above
     return out

@@ -14,9 +14,11 @@ Model (MODELS.md, "Landing charts"):
   them: they are the choice that keeps the variants in order) and, for flaps 20,
   a flaps factor k(h): the given (Cowl, Closed) above-corner line at its corner
   temperature over a_Cowl times the moved reference there.
+- The model is held falling (lm.falling_envelope) and balanced at the switch
+  of line sets between two altitudes (lm.switch_balanced).
 - Fit over the temperatures the procedure reads (see _landingmodel.read_range),
-  every 0.25 deg C; a fitted below-corner line is held to meet its above-corner
-  line at the altitude's corner temperature.
+  every 0.25 deg C, never rising there; a fitted below-corner line meets its
+  above-corner line at the altitude's corner temperature DROP kg higher.
 """
 import numpy as np
 
@@ -65,12 +67,17 @@ def build():
 
     out = {}
     for f, giv in (("8", given8), ("20", given20)):
-        def target(v, s, k, f=f):
+        def model(v, s, k, f=f):
+            # The model held falling: at each temperature the least value of
+            # the moved reference at any colder one.
             h = 2000.0 * k
             shift = float(corners[f][v](h)) - float(tc8(h))
             unit = 1000.0 if (f == "20" and v in THOUSANDS) else 1.0
             r = ref(s, k)
-            return lambda t: kf[f][k] * SHARE[v] * r(np.asarray(t) - shift) / unit
+            fac = kf[f][k] * SHARE[v] / unit
+            return lm.falling_envelope(lambda t: fac * r(np.asarray(t, float) - shift))
+
+        target = lm.switch_balanced(model, corners[f], giv)
 
         def note(v, s, k, f=f):
             txt = "reference moved to this variant's corner temperature"
@@ -79,7 +86,9 @@ def build():
             fac = kf[f][k] * SHARE[v]
             return txt + ("" if fac == 1.0 else f", x {fac:.6f}")
 
-        lines = lm.build_corner_lines(structs[f], corners[f], target, giv, note)
+        lines = lm.build_corner_lines(
+            structs[f], corners[f], target, giv, note, falling=True,
+            drop=lambda v, f=f: DROP / (1000.0 if (f == "20" and v in THOUSANDS) else 1.0))
         out[f] = lines
     return out, corners, kf
 
@@ -105,20 +114,35 @@ def check(out, corners):
                 tc = float(corners[f][v](2000.0 * k))
                 a, b = float(lines[v][k](tc)), float(lines[v][6 + k](tc))
                 assert abs(a - b) <= 14.0 or (v, k) in GIVEN_CORNERS.get(f, ()), (f, v, k, a, b)
+        for v in lm.VARIANTS:
+            for i, l in enumerate(out[f][v]):
+                if l.source != "fitted":
+                    continue
+                xs = lm.read_range(v, lm.SETS[i // 6], i % 6, corners[f][v])
+                y = np.asarray(lines[v][i](np.arange(xs[0], xs[-1] + 1e-9, 0.05)), float)
+                rise = float(np.max(y - np.minimum.accumulate(y)))
+                assert rise <= 1e-6, (f, v, i, "fitted line rises with temperature", rise)
         worst[f] = lm.procedure_checks(f"flaps {f}", chart, TOL)
     return worst
 
 
+# A fitted below-corner line meets its above-corner line this much higher (kg;
+# within the 14 kg the given lines' corners allow): between two line altitudes
+# the procedure switches sets beyond both lines' own corners, and a line of
+# the prescribed structure cannot follow the model there exactly; the drop at
+# the corner takes up what remains of that switch.
+DROP = 13.9
 # The given lines' own corner gaps (flaps 8 OFF/Closed 0 and 10000 ft) are
 # up to 14 kg; the fitted lines meet exactly at their own altitude.
 GIVEN_CORNERS = {"8": {("OFF, Closed", 0), ("OFF, Closed", 5)}}
 # On the assembled procedure (kg): weight never rises with altitude and the
 # variants keep their order; with temperature it may rise where the procedure
 # switches line sets between two line altitudes (the given lines themselves
-# rise by 14 kg at their corner), by at most 60 kg; the switch itself is held
+# rise by 14 kg at their corner), by at most 20 kg from one 0.5 deg C to the
+# next; no fitted line rises anywhere the procedure reads it; the switch itself is held
 # to 150 kg (the flaps-20 (Cowl, Closed) 6000 ft below-corner line ends in the
 # prescribed constant piece, 132 kg at 5000 ft and 9.35 deg C).
-TOL = {"temp": 60.0, "alt": 0.0, "order": 0.0, "switch": 150.0}
+TOL = {"temp": 20.0, "alt": 0.0, "order": 0.0, "switch": 150.0}
 
 
 def generate():
