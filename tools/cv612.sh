@@ -25,20 +25,24 @@ fi
 
 case "$mode" in
 test)
-    # Chart tables: the committed ones must be what the generator writes.
-    if [ -f tools/chartfit/chartfit.py ]; then
-        /usr/bin/python3 tools/chartfit/chartfit.py --check
-    fi
+    # Chart tables: the committed ones must be what the generator writes
+    # (checked beside the build, which does not need it).
+    chartlog=$(mktemp)
+    /usr/bin/python3 tools/chartfit/chartfit.py --check >"$chartlog" 2>&1 &
+    chartpid=$!
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build -j "$jobs"
+    if ! wait "$chartpid"; then cat "$chartlog"; exit 1; fi
+    cat "$chartlog"
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
-    # The performance library and its tests again under ASan and UBSan.
-    cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCV612_SANITIZE=ON \
-          -DCV612_GUI=OFF -DCV612_BENCH=OFF
-    cmake --build build-san -j "$jobs"
-    ctest --test-dir build-san --output-on-failure -j "$jobs"
-    # Every parser fuzzed for a bounded number of executions.
-    bash fuzz/run.sh
+    # The window-free libraries and their tests again under ASan and UBSan,
+    # built with clang together with the fuzz targets; then every parser
+    # fuzzed for a bounded number of executions.
+    CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          -DCV612_SANITIZE=ON -DCV612_FUZZ=ON -DCV612_GUI=OFF -DCV612_BENCH=OFF
+    cmake --build build-asan -j "$jobs"
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    CV612_FUZZ_BUILD=build-asan bash fuzz/run.sh
     ;;
 run)
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -50,9 +50,14 @@ constexpr int kLandingConditions[] = {0, 1, 2, 3, 4, 5};
 // Cases per calculation; each case is pressed once as drawn and once per
 // input made worse (about six presses). A takeoff press costs about twenty
 // landing presses (its searches read the field-length charts many times), so
-// the landing sweep takes the larger share of the presses. Builds without
-// optimisation (the sanitizer build) sweep a twentieth.
-#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+// the landing sweep takes the larger share of the presses. Sanitizer builds
+// and builds without optimisation sweep a twentieth.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CV612_SWEEP_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(CV612_SWEEP_SANITIZED) || !defined(__OPTIMIZE__)
 constexpr int kCaseDivisor = 20;
 #else
 constexpr int kCaseDivisor = 1;
