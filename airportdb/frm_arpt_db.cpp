@@ -98,6 +98,8 @@ FrmArptDB::FrmArptDB(AirportDbHost host) : QWidget(nullptr), host_(std::move(hos
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    // The old controls' small font: "Select Runway" fits the box whole.
+    Combo1->setFont(SansFont(8.25, false));
     Combo1->setEditText(QStringLiteral("Select Runway"));
     Combo1->lineEdit()->setCursorPosition(0);
     PlaceTw(Combo1, 3300, 100, 1515, 315);
