@@ -142,23 +142,23 @@ constexpr Piece kApprWtLimF8_17[] = {
     {kBelow, 1, {22479.164752850396, 4.729372449219227e-11, 0, 0, 0}},
 };
 
-// kApprWtLimF8 Cowl+Wing, Closed above 0 ft: reference moved to this variant's corner temperature, x 0.950000
+// kApprWtLimF8 Cowl+Wing, Closed above 0 ft: reference moved to this variant's corner temperature, x 0.950000, held at the switch
 constexpr Piece kApprWtLimF8_18[] = {
-    {kBelow, 1, {27500.45903422265, -192.38173953116558, 0, 0, 0}},
-    {1.1765, 1, {27530.17038532453, -217.635756617333, 0, 0, 0}},
+    {kBelow, 1, {27730.070646359032, -160.04162035534858, 0, 0, 0}},
+    {1.1765, 1, {27840.97796998255, -254.3104887136191, 0, 0, 0}},
 };
 
-// kApprWtLimF8 Cowl+Wing, Closed above 2000 ft: reference moved to this variant's corner temperature, x 0.950000
+// kApprWtLimF8 Cowl+Wing, Closed above 2000 ft: reference moved to this variant's corner temperature, x 0.950000, held at the switch
 constexpr Piece kApprWtLimF8_19[] = {
-    {kBelow, 1, {25584.750112574442, -183.41801357673185, 0, 0, 0}},
-    {-1.2859, 1, {25552.95483133261, -208.14410521825948, 0, 0, 0}},
+    {kBelow, 1, {26126.203424604322, -133.95305660263327, 0, 0, 0}},
+    {-1.2859, 1, {25962.0709777545, -261.5931894666396, 0, 0, 0}},
 };
 
-// kApprWtLimF8 Cowl+Wing, Closed above 4000 ft: reference moved to this variant's corner temperature, x 0.950000
+// kApprWtLimF8 Cowl+Wing, Closed above 4000 ft: reference moved to this variant's corner temperature, x 0.950000, held at the switch
 constexpr Piece kApprWtLimF8_20[] = {
-    {kBelow, 1, {23816.146037235354, -173.74842024102855, 0, 0, 0}},
-    {-3.6799, 2, {23745.492037177843, -193.82321700426937, -0.23772887506010595, 0, 0}},
-    {6.3748, 1, {23710.19347030227, -189.80148722267506, 0, 0, 0}},
+    {kBelow, 1, {24598.057486707345, -119.24538463076277, 0, 0, 0}},
+    {-3.6799, 2, {23757.369933289887, -287.4154357292865, 16.38192929732847, 0, 0}},
+    {6.3748, 1, {23951.625389573735, -213.4563129645007, 0, 0, 0}},
 };
 
 // kApprWtLimF8 Cowl+Wing, Closed above 6000 ft: reference moved to this variant's corner temperature, x 0.950000
@@ -544,24 +544,24 @@ constexpr Piece kApprWtLimF20_17[] = {
     {kBelow, 0, {21.081516183580412, 0, 0, 0, 0}},
 };
 
-// kApprWtLimF20 Cowl+Wing, Closed above 0 ft: reference moved to this variant's corner temperature, x 0.891338
+// kApprWtLimF20 Cowl+Wing, Closed above 0 ft: reference moved to this variant's corner temperature, x 0.891338, held at the switch
 constexpr Piece kApprWtLimF20_18[] = {
-    {kBelow, 1, {25.814573241892667, -0.18034898345093486, 0, 0, 0}},
-    {1.0223, 1, {25.838318086864724, -0.20357586887796783, 0, 0, 0}},
+    {kBelow, 1, {26.052910790800276, -0.14648459741688888, 0, 0, 0}},
+    {1.0223, 1, {26.14897622219833, -0.24045449998761043, 0, 0, 0}},
 };
 
-// kApprWtLimF20 Cowl+Wing, Closed above 2000 ft: reference moved to this variant's corner temperature, x 0.888176
+// kApprWtLimF20 Cowl+Wing, Closed above 2000 ft: reference moved to this variant's corner temperature, x 0.888176, held at the switch
 constexpr Piece kApprWtLimF20_19[] = {
-    {kBelow, 1, {23.904166137974308, -0.17254368170248907, 0, 0, 0}},
-    {-1.599, 1, {23.904105196549033, -0.172581793913425, 0, 0, 0}},
-    {0, 1, {23.904105196549025, -0.19701065274178475, 0, 0, 0}},
+    {kBelow, 1, {24.450007555631935, -0.12278172258500526, 0, 0, 0}},
+    {-1.599, 1, {23.86954802075569, -0.48579581569085467, 0, 0, 0}},
+    {0, 1, {23.86954802075568, -0.19273553821064748, 0, 0, 0}},
 };
 
-// kApprWtLimF20 Cowl+Wing, Closed above 4000 ft: reference moved to this variant's corner temperature, x 0.887132
+// kApprWtLimF20 Cowl+Wing, Closed above 4000 ft: reference moved to this variant's corner temperature, x 0.887132, held at the switch
 constexpr Piece kApprWtLimF20_20[] = {
-    {kBelow, 1, {22.243143513506336, -0.15601227952900987, 0, 0, 0}},
-    {-12.9358, 1, {22.08305616942331, -0.16838780667715866, 0, 0, 0}},
-    {1.2189, 1, {22.10208325643438, -0.18399785427012527, 0, 0, 0}},
+    {kBelow, 1, {22.629461142291763, -0.13008526990595523, 0, 0, 0}},
+    {-12.9358, 1, {22.072693850625726, -0.1731260784888054, 0, 0, 0}},
+    {1.2189, 1, {22.08323988536595, -0.181778170325887, 0, 0, 0}},
 };
 
 // kApprWtLimF20 Cowl+Wing, Closed above 6000 ft: reference moved to this variant's corner temperature, x 0.887543

@@ -755,7 +755,8 @@ constexpr LandingChangeDef kLandingChanges[] = {
 // across the switch at the corner (all six altitude lines are read on the
 // side of the corner at PressAlt, so the lines between 0 and 10000 ft are read
 // beyond their own corner): beside the printed 10000 ft line, and where the
-// fitted Cowl+Wing lines' prescribed pieces cannot follow the switch. The
+// corner temperature of Cowl+Wing bends between two line altitudes (its
+// fitted lines are held there to a rise of 10 kg at the switch). The
 // sizes are the largest rises of the assembled charts over 0-10000 ft by
 // 50 ft and -40 to 50 deg C by 0.1.
 bool ReadsOnlyGivenApproachLines(const LandingCase& worse, const LandingCase& better) {
@@ -769,10 +770,10 @@ const std::vector<Known<LandingCase>>& LandingKnown() {
     static const std::vector<Known<LandingCase>> known{
         {"approach climb flaps 8 limit not rising: hotter", ReadsOnlyGivenApproachLines, 19.5,
          "given flaps-8 OFF/Closed lines at 0 and 10000 ft"},
-        {"approach climb flaps 8 limit not rising: hotter", Anywhere, 21.5,
-         "FITTED flaps-8 lines: fault of the fit"},
-        {"approach climb flaps 20 limit not rising: hotter", Anywhere, 30.0,
-         "FITTED flaps-20 lines: fault of the fit"},
+        {"approach climb flaps 8 limit not rising: hotter", Anywhere, 20.6,
+         "FITTED flaps-8 lines: switch beside the given 10000 ft line, Cowl+Wing switch"},
+        {"approach climb flaps 20 limit not rising: hotter", Anywhere, 10.5,
+         "FITTED flaps-20 lines: Cowl+Wing switch"},
     };
     return known;
 }

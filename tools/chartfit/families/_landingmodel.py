@@ -259,7 +259,7 @@ def read_range(v, s, k, tc, anti_max=12.0, hot_max=52.0, cold_min=-45.0):
 
 
 def build_corner_lines(structs, corners, target, given_lines, note, unit=lambda v: 1.0, scale=20.0, falling=False,
-                       drop=lambda v: 0.0):
+                       drop=lambda v: 0.0, hold_switch=lambda v: None):
     """Lines of every variant of one member. structs[(v, s)] the six
     structures, corners[v] the corner temperature line, target(v, s, k) the
     model (a function of OAT, in the unit of the chart), given_lines[(v, s, k)]
@@ -268,7 +268,11 @@ def build_corner_lines(structs, corners, target, given_lines, note, unit=lambda 
     two sets' model values there; a fitted below line is held to meet the
     above line there. With `falling`, no fitted line rises with temperature
     where the procedure reads it; drop(v): how much higher than the above
-    line a fitted below line meets it (never lower)."""
+    line a fitted below line meets it (never lower). With hold_switch(v), a
+    fitted above line whose first piece is linear through its corner and too
+    steep for the switch of line sets between its altitude and the next is
+    refitted with the steepest slope there that keeps that switch from
+    rising by more than hold_switch(v) (held_slope)."""
     out = {}
     for v in VARIANTS:
         tc = corners[v]
@@ -295,8 +299,52 @@ def build_corner_lines(structs, corners, target, given_lines, note, unit=lambda 
                          center=0, scale=scale, points=[(t0, float(ab(t0)) + drop(v))], note=note(v, "below", k),
                          falling=(xs[0], xs[-1]) if falling else None)
             below.append(be)
+        if hold_switch(v) is not None:
+            # from the top, so that the next line up is final when its
+            # switch is balanced
+            for k in range(4, -1, -1):
+                if (v, "above", k) in given_lines:
+                    continue
+                t0 = float(tc(2000.0 * k))
+                breaks, degs = fitlib.parse_structure(structs[(v, "above")][k])
+                if degs[0] != 1 or not (breaks and breaks[0] > t0 + 1.0):
+                    continue
+                m = float(above[k](t0))
+                s_max = held_slope(tc, k, below[k], m, below[k + 1], above[k + 1], hold_switch(v))
+                if s_max is None or float(above[k](t0 - 1.0)) - m <= s_max:
+                    continue
+                xs = read_range(v, "above", k, tc)
+                above[k] = fit(f"{v} above {ALTS[k]}", structs[(v, "above")][k], xs, target(v, "above", k)(xs),
+                               center=0, scale=scale, points=[(t0, m), (t0 - 1.0, m + s_max)],
+                               note=note(v, "above", k) + ", held at the switch",
+                               falling=(xs[0], xs[-1]) if falling else None)
         out[v] = below + above
     return out
+
+
+def held_slope(tc, k, below_k, meet, below_k1, above_k1, rise):
+    """The steepest fall with temperature (weight per deg C, at least 0) of the
+    above line of altitude k colder than its corner temperature, passing
+    through `meet` there, for which the procedure's switch of line sets
+    between the altitudes k and k+1 rises by at most `rise`: at P between
+    them the switch reads (1 - w) (below_k - above_k) + w (below_k1 -
+    above_k1) at Tc(P), which must stay at least -rise. Where the corner
+    temperature bends beyond the next line's corner no slope can hold it;
+    those P are left out. None where nothing bounds it."""
+    t0 = float(tc(2000.0 * k))
+    ps = np.linspace(2000.0 * k, 2000.0 * (k + 1), 801)[1:-1]
+    best = None
+    for p in ps:
+        t = float(tc(p))
+        w = (p - 2000.0 * k) / 2000.0
+        if t0 - t <= 1e-9:
+            continue
+        num = (1 - w) * (float(below_k(t)) - meet) + w * (float(below_k1(t)) - float(above_k1(t))) + rise
+        if num <= 0.0:
+            continue
+        s = num / ((1 - w) * (t0 - t))
+        best = s if best is None else min(best, s)
+    return None if best is None else max(best, 0.0)
 
 
 def procedure_checks(name, chart, tol, anti_max=10.0, top=50.0, order=True):

@@ -88,7 +88,9 @@ def build():
 
         lines = lm.build_corner_lines(
             structs[f], corners[f], target, giv, note, falling=True,
-            drop=lambda v, f=f: DROP / (1000.0 if (f == "20" and v in THOUSANDS) else 1.0))
+            drop=lambda v, f=f: DROP / (1000.0 if (f == "20" and v in THOUSANDS) else 1.0),
+            hold_switch=lambda v, f=f: (HOLD_SWITCH[v] / (1000.0 if (f == "20" and v in THOUSANDS) else 1.0)
+                                        if v in HOLD_SWITCH else None))
         out[f] = lines
     return out, corners, kf
 
@@ -132,6 +134,11 @@ def check(out, corners):
 # the prescribed structure cannot follow the model there exactly; the drop at
 # the corner takes up what remains of that switch.
 DROP = 13.9
+# Variants whose fitted above-corner lines are held at the switch (see
+# lm.held_slope), with the rise (kg) that switch may keep: their corner
+# temperature bends between two line altitudes so much that the balanced
+# model alone, through the prescribed linear piece, still rises there.
+HOLD_SWITCH = {"Cowl+Wing, Closed": 10.0}
 # The given lines' own corner gaps (flaps 8 OFF/Closed 0 and 10000 ft) are
 # up to 14 kg; the fitted lines meet exactly at their own altitude.
 GIVEN_CORNERS = {"8": {("OFF, Closed", 0), ("OFF, Closed", 5)}}
