@@ -17,7 +17,9 @@ if [ ! -f "$bdir/CMakeCache.txt" ] || ! grep -q '^CV612_FUZZ:BOOL=ON' "$bdir/CMa
 fi
 cmake --build "$bdir" -j "$jobs" --target fuzz_all
 
-limit=(-runs=100000)
+# The test command's run is the same every time (a fixed seed); a longer run
+# explores anew each time.
+limit=(-runs=100000 -seed=612)
 if [ $# -ge 1 ]; then limit=(-max_total_time="$1"); fi
 targets=$(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
 if [ $# -ge 2 ]; then targets=$2; fi

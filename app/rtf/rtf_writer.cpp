@@ -136,7 +136,17 @@ public:
     }
 
 private:
-    int FontIndex(const QString& family) {
+    int FontIndex(const QString& given) {
+        // The name as the table can hold it and a reader gives it back: no
+        // table punctuation or control characters, no blanks around it.
+        QString family;
+        for (QChar c : given) {
+            const char16_t u = c.unicode();
+            if (u == ';' || u == '{' || u == '}' || u == '\\' || u < 0x20) continue;
+            family += c;
+        }
+        family = family.trimmed();
+        if (family.isEmpty()) family = QStringLiteral("Courier New");
         const auto it = fontIndex_.constFind(family);
         if (it != fontIndex_.constEnd()) return *it;
         const int k = static_cast<int>(fontNames_.size());

@@ -264,6 +264,22 @@ TEST(Rtf, HostileInputs) {
     EXPECT_LT(timer.elapsed(), 5000);
 }
 
+// Found by fuzzing: a font name with a leading blank was written with it and
+// read back without it, so a second save gave other bytes. What is written
+// reads back to the same bytes.
+TEST(Rtf, FontNamesWithBlanksWriteTheSameBytesEveryTime) {
+    for (const char* input : {"{\\rtf1{\\fonttbl{\\f0\\fnil  een0;}{\\f1 Arial ;}}\\f0 a\\f1 b}",
+                              "{\\rtf1{\\fonttbl{\\f0\\fnil ;}{\\f1 Courier New;}}\\f0 a\\f1 b}"}) {
+        QTextDocument doc;
+        ASSERT_TRUE(ReadRtf(input, doc).ok) << input;
+        const QByteArray once = WriteRtf(doc);
+        QTextDocument back;
+        ASSERT_TRUE(ReadRtf(once, back).ok);
+        EXPECT_EQ(WriteRtf(back), once) << input;
+        EXPECT_EQ(Text(back), QStringLiteral("ab"));
+    }
+}
+
 // A report of ten thousand lines in one font: written and read back whole.
 TEST(Rtf, LongReport) {
     QString text;
