@@ -249,26 +249,16 @@ double ShownValue(const std::string& text, const std::string& label, const std::
     return std::nan("");
 }
 
-// ---------------------------------------------------------------- takeoff
-
-struct TakeoffCase {
-    int flaps = 1, eai = 1, bld = 1, apr = 1, tr = 1;  // option buttons, numbered as the controls
-    int cond = 0;
+// The airport and weather boxes 1 to 8, the same on both windows.
+struct AirportBoxes {
     int elev = 0, hdg = 0, rwy = 2000, slope = 0 /* tenths % */, temp = 150 /* tenths deg C */;
     Altimeter alt;
     int wdir = 0, wspd = 0;
-    int mode = 0, sidUnit = 1, distUnit = 0;
-    int box9 = 0, box10 = 0;  // mode 1: gradient (tenths % or whole ft/NM), SID altitude (ft);
-                              // mode 2: height (ft), distance (ft, tenths NM or m)
-    int clearway = 0, stopway = 0;
-    bool useWeight = false;
-    int weight = 0;
 
     double PressAlt() const { return PressAltOf(elev, alt); }
 
-    TakeoffEntry Entry() const {
-        TakeoffEntry e;
-        auto& t = e.Text1;
+    template <std::size_t N>
+    void FillAirportBoxes(std::array<std::string, N>& t) const {
         t[1] = std::to_string(elev);
         t[2] = std::to_string(hdg);
         t[3] = std::to_string(rwy);
@@ -277,6 +267,25 @@ struct TakeoffCase {
         t[6] = Tenths(temp);
         t[7] = std::to_string(wdir);
         t[8] = std::to_string(wspd);
+    }
+};
+
+// ---------------------------------------------------------------- takeoff
+
+struct TakeoffCase : AirportBoxes {
+    int flaps = 1, eai = 1, bld = 1, apr = 1, tr = 1;  // option buttons, numbered as the controls
+    int cond = 0;
+    int mode = 0, sidUnit = 1, distUnit = 0;
+    int box9 = 0, box10 = 0;  // mode 1: gradient (tenths % or whole ft/NM), SID altitude (ft);
+                              // mode 2: height (ft), distance (ft, tenths NM or m)
+    int clearway = 0, stopway = 0;
+    bool useWeight = false;
+    int weight = 0;
+
+    TakeoffEntry Entry() const {
+        TakeoffEntry e;
+        auto& t = e.Text1;
+        FillAirportBoxes(t);
         if (mode == 1) {
             t[9] = sidUnit == 1 ? Tenths(box9) : std::to_string(box9);
             t[10] = std::to_string(box10);
@@ -572,27 +581,15 @@ TEST(Sweep, TakeoffThroughTheWindowCheck) {
 
 // ---------------------------------------------------------------- landing
 
-struct LandingCase {
+struct LandingCase : AirportBoxes {
     int eai = 1, bld = 1, tr = 1;  // option buttons
     int cond = 0, vrefIncrement = 0;
-    int elev = 0, hdg = 0, rwy = 2000, slope = 0 /* tenths % */, temp = 150 /* tenths deg C */;
-    Altimeter alt;
-    int wdir = 0, wspd = 0;
     int weight = 0;  // 0: the maximum landing weight
-
-    double PressAlt() const { return PressAltOf(elev, alt); }
 
     LandingEntry Entry() const {
         LandingEntry e;
         auto& t = e.Text1;
-        t[1] = std::to_string(elev);
-        t[2] = std::to_string(hdg);
-        t[3] = std::to_string(rwy);
-        t[4] = Tenths(slope);
-        t[5] = alt.Text();
-        t[6] = Tenths(temp);
-        t[7] = std::to_string(wdir);
-        t[8] = std::to_string(wspd);
+        FillAirportBoxes(t);
         t[9] = weight == 0 ? "" : std::to_string(weight);
         e.OptionEAI = eai;
         e.OptionBLD = bld;
