@@ -22,6 +22,7 @@ from pathlib import Path
 
 import numpy as np
 import scipy.linalg
+import scipy.optimize
 
 ROOT = Path(__file__).resolve().parents[2]
 GIVEN_DIR = Path(__file__).resolve().parent / "given"
@@ -104,50 +105,73 @@ _row = design_row
 
 def fit_line(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
              points=(), slopes=(), fixed=None, note="", slope_targets=None,
-             slope_free=()) -> Line:
-    """Least-squares fit of a line of the given structure.
+             slope_free=(), jumps=(), piece_points=(), slope_max=None,
+             center=None, scale=None) -> Line:
+    """Least-squares fit of a line of the given structure: the one constrained
+    fit of the generator (every family's fitted line is solved here).
 
     continuity: 0 values meet at every breakpoint; 1 also slopes where both
     pieces have degree >= 1; -1 no continuity constraint.
-    points: (x, y) the line must pass through exactly.
-    slopes: (x, s) the line's slope at x must equal s.
-    fixed: {piece index: [c0, c1, ...]} pieces taken as they are.
-    slope_targets (optional): (xs, dys, weight) slopes the line should follow
-    in the least-squares sense as well, each row weighted by weight.
+    jumps: breakpoint indices where neither values nor slopes need meet.
     slope_free: breakpoint indices where continuity=1 asks for values only.
+    points: (x, y) the line (the piece that holds at x) passes through exactly.
+    piece_points: (piece index, x, y) that piece passes through exactly (x may
+    lie outside the piece).
+    slopes: (x, s) the line's slope at x must equal s.
+    fixed: {piece index: [c0, c1, ...]} pieces taken as they are (in x).
+    slope_targets (optional): (xs, dys, weight) slopes (per unit of x) the line
+    should follow in the least-squares sense as well, each row's slope residual
+    weighted by weight against the value rows.
+    slope_max (optional): (xs, s) the line's slope at each x is at most s
+    (inequalities; used only where the fit without them breaks one).
+    center/scale (optional): the input t = (x - center) / scale to solve in;
+    by default the middle and half the span of every x given.
+
+    Every fit runs in the centred, scaled input, so that no column of the
+    system holds raw powers of a large input (weights of some 20000 kg to the
+    fourth power), and is expanded back into plain powers of x.
     """
     breaks = [float(b) for b in breaks]
     degs = list(degs)
-    # Solve in t = (x - x0) / sc, x0 and sc from the span of the inputs, so that
-    # no column of the system holds raw powers of a large input (weights of
-    # some 20000 kg to the fourth power); expanded back into powers of x below.
     xs = np.asarray(xs, float)
-    span = list(xs) + breaks + [float(x) for x, _ in points] + [float(x) for x, _ in slopes]
-    if slope_targets is not None:
-        span += [float(x) for x in np.asarray(slope_targets[0], float)]
-    lo, hi = (min(span), max(span)) if span else (0.0, 1.0)
-    x0, sc = 0.5 * (lo + hi), max(0.5 * (hi - lo), 1e-9)
+    if center is None or scale is None:
+        span = list(xs) + breaks + [float(x) for x, _ in points] + [float(x) for x, _ in slopes]
+        if slope_targets is not None:
+            span += [float(x) for x in np.asarray(slope_targets[0], float)]
+        lo, hi = (min(span), max(span)) if span else (0.0, 1.0)
+        x0, sc = 0.5 * (lo + hi), max(0.5 * (hi - lo), 1e-9)
+        if center is not None:
+            x0 = float(center)
+        if scale is not None:
+            sc = float(scale)
+    else:
+        x0, sc = float(center), float(scale)
+    T = lambda x: (float(x) - x0) / sc
     fixed_x = {p: [float(c) for c in cs] for p, cs in (fixed or {}).items()}
-    line = _fit_line_t(label, [(b - x0) / sc for b in breaks], degs, (xs - x0) / sc, ys, weights=weights,
-                       continuity=continuity, points=[((x - x0) / sc, y) for x, y in points],
-                       slopes=[((x - x0) / sc, s_ * sc) for x, s_ in slopes],
+    line = _fit_line_t(label, [T(b) for b in breaks], degs, (xs - x0) / sc, ys, weights=weights,
+                       continuity=continuity, points=[(T(x), y) for x, y in points],
+                       slopes=[(T(x), s_ * sc) for x, s_ in slopes],
                        fixed={p: _shift_poly(cs, x0, sc) for p, cs in fixed_x.items()} or None, note=note,
                        slope_targets=None if slope_targets is None else (
                            (np.asarray(slope_targets[0], float) - x0) / sc,
-                           np.asarray(slope_targets[1], float) * sc, slope_targets[2]),
-                       slope_free=slope_free)
+                           np.asarray(slope_targets[1], float) * sc, float(slope_targets[2]) / sc),
+                       slope_free=slope_free, jumps=jumps,
+                       piece_points=[(p, T(x), y) for p, x, y in piece_points],
+                       slope_max=None if slope_max is None else (
+                           (np.asarray(slope_max[0], float) - x0) / sc,
+                           np.broadcast_to(np.asarray(slope_max[1], float), np.shape(slope_max[0])) * sc))
     coefs = []
     for p, c in enumerate(line.coefs):
         if p in fixed_x:
             coefs.append(fixed_x[p] + [0.0] * (degs[p] + 1 - len(fixed_x[p])))
         else:
-            coefs.append(_shift_poly(c, -x0 / sc, 1.0 / sc))
+            coefs.append([float(v) for v in _shift_poly(c, -x0 / sc, 1.0 / sc)])
     return Line(label, "fitted", breaks, degs, coefs, note)
 
 
 def _fit_line_t(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
                 points=(), slopes=(), fixed=None, note="", slope_targets=None,
-                slope_free=()) -> Line:
+                slope_free=(), jumps=(), piece_points=(), slope_max=None) -> Line:
     """fit_line in an input already centred and scaled."""
     offs = np.cumsum([0] + [d + 1 for d in degs])[:-1]
     n = int(sum(d + 1 for d in degs))
@@ -168,6 +192,8 @@ def _fit_line_t(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
     C, d = [], []
     if continuity >= 0:
         for i, bp in enumerate(breaks):
+            if i in jumps:
+                continue
             C.append(_row(offs, degs, i + 1, bp) - _row(offs, degs, i, bp))
             d.append(0.0)
             if continuity >= 1 and degs[i] >= 1 and degs[i + 1] >= 1 and i not in slope_free:
@@ -181,13 +207,23 @@ def _fit_line_t(label, breaks, degs, xs, ys, *, weights=None, continuity=0,
         p = int(piece_index(breaks, x))
         C.append(_row(offs, degs, p, x, 1))
         d.append(float(s))
+    for p, x, y in piece_points:
+        C.append(_row(offs, degs, int(p), x))
+        d.append(float(y))
     for p, cs in (fixed or {}).items():
         for j in range(degs[p] + 1):
             r = np.zeros(n)
             r[offs[p] + j] = 1.0
             C.append(r)
             d.append(float(cs[j]) if j < len(cs) else 0.0)
-    coef = solve_constrained(A, b, np.array(C).reshape(-1, n), np.array(d))
+    G = h = None
+    if slope_max is not None:
+        gx, gs = slope_max
+        gx = np.asarray(gx, float)
+        # slope(x) <= s  <=>  -slope(x) >= -s
+        G = -np.array([_row(offs, degs, int(p), x, 1) for p, x in zip(piece_index(breaks, gx), gx)]).reshape(-1, n)
+        h = -np.asarray(gs, float)
+    coef = lsq_eq(A, b, np.array(C).reshape(-1, n), np.array(d), G, h)
     coefs = [list(coef[offs[i]:offs[i] + degs[i] + 1]) for i in range(len(degs))]
     return Line(label, "fitted", breaks, degs, coefs, note)
 
@@ -197,8 +233,8 @@ def solve_constrained(A, b, C, d):
     return lsq_eq(A, b, C, d)
 
 
-def lsq_eq(A, b, C, d):
-    """min |A x - b|^2 subject to C x = d, by the null-space method.
+def lsq_eq(A, b, C, d, G=None, h=None):
+    """min |A x - b|^2 subject to C x = d (and G x >= h), by the null-space method.
 
     A pivoted QR factorisation of C^T splits x into the part the constraints
     fix and the part they leave free; the free part is solved by an SVD-based
@@ -207,7 +243,13 @@ def lsq_eq(A, b, C, d):
     that repeat others (a point on a breakpoint that continuity already ties)
     are dropped by the rank test. Directions that neither the targets nor the
     constraints fix (a piece no target touches) take the minimum norm.
-    Deterministic: no random starts, no iteration.
+
+    Inequalities G x >= h are used only when that solution breaks one: then
+    the free part is solved as a least-squares problem with inequalities
+    (Lawson and Hanson: QR of the restricted A, a least-distance problem
+    solved by non-negative least squares); the restricted A must then have
+    full column rank. Deterministic: no random starts, no iteration limits
+    that depend on timing.
     """
     A = np.asarray(A, float)
     b = np.asarray(b, float)
@@ -215,20 +257,50 @@ def lsq_eq(A, b, C, d):
     C = np.asarray(C, float).reshape(-1, n)
     d = np.asarray(d, float)
     if C.shape[0] == 0:
+        x1 = np.zeros(n)
+        Q2 = np.eye(n)
         x, *_ = scipy.linalg.lstsq(A, b, lapack_driver="gelsd")
+    else:
+        Q, R, perm = scipy.linalg.qr(C.T, pivoting=True)
+        diag = np.abs(np.diag(R))
+        tol = max(C.shape) * np.finfo(float).eps * (diag[0] if len(diag) else 0.0) * 1e3
+        rank = int(np.sum(diag > tol))
+        Q1, Q2 = Q[:, :rank], Q[:, rank:]
+        # rows perm[:rank] of C: C_p = R1^T Q1^T  ->  Q1^T x = R1^-T d_p
+        z1 = scipy.linalg.solve_triangular(R[:rank, :rank], d[perm[:rank]], trans="T", lower=False)
+        x1 = Q1 @ z1
+        if Q2.shape[1] == 0 or A.shape[0] == 0:
+            return x1
+        z2, *_ = scipy.linalg.lstsq(A @ Q2, b - A @ x1, lapack_driver="gelsd")
+        x = x1 + Q2 @ z2
+    if G is None or len(h) == 0 or Q2.shape[1] == 0:
         return x
-    Q, R, perm = scipy.linalg.qr(C.T, pivoting=True)
-    diag = np.abs(np.diag(R))
-    tol = max(C.shape) * np.finfo(float).eps * (diag[0] if len(diag) else 0.0) * 1e3
-    rank = int(np.sum(diag > tol))
-    Q1, Q2 = Q[:, :rank], Q[:, rank:]
-    # rows perm[:rank] of C: C_p = R1^T Q1^T  ->  Q1^T x = R1^-T d_p
-    z1 = scipy.linalg.solve_triangular(R[:rank, :rank], d[perm[:rank]], trans="T", lower=False)
-    x1 = Q1 @ z1
-    if Q2.shape[1] == 0 or A.shape[0] == 0:
-        return x1
-    z2, *_ = scipy.linalg.lstsq(A @ Q2, b - A @ x1, lapack_driver="gelsd")
-    return x1 + Q2 @ z2
+    G = np.asarray(G, float).reshape(-1, n)
+    h = np.asarray(h, float)
+    if np.min(G @ x - h) >= 0.0:
+        return x
+    return x1 + Q2 @ _lsi(A @ Q2, b - A @ x1, G @ Q2, h - G @ x1)
+
+
+def _lsi(E, f, G, h):
+    """min |E z - f| subject to G z >= h, E of full column rank (Lawson and
+    Hanson: with E = Q R and z = R^-1 (y + Q^T f), the least-distance problem
+    min |y| subject to G R^-1 y >= h - G R^-1 Q^T f, solved through
+    non-negative least squares)."""
+    Q, R = scipy.linalg.qr(E, mode="economic")
+    n = R.shape[1]
+    Ri = scipy.linalg.solve_triangular(R, np.eye(n))
+    z0 = Ri @ (Q.T @ f)
+    Gh = G @ Ri
+    hh = h - G @ z0
+    M = np.vstack([Gh.T, hh[None, :]])
+    e = np.zeros(n + 1)
+    e[-1] = 1.0
+    u, _ = scipy.optimize.nnls(M, e, maxiter=50 * M.shape[1])
+    r = M @ u - e
+    assert abs(r[-1]) > 1e-12, "inequality constraints cannot be met"
+    y = -r[:n] / r[-1]
+    return z0 + Ri @ y
 
 
 def load_given(name: str) -> dict:

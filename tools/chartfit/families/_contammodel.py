@@ -4,7 +4,7 @@ contam_clearway, contam_inc, contam_weight_f8, contam_weight_f20).
 The given data (given/contam_*.json) holds every line's structure
 (breakpoints as printed, one degree per piece, pieces whose factor is off)
 and, for the printed lines, the coefficients as printed. Every other line is
-fitted here into exactly its structure: least squares against the targets of
+fitted (fitlib.fit_line) into exactly its structure: least squares against the targets of
 the models described in MODELS.md ("Contaminated-runway takeoff"), values
 continuous at every breakpoint and slopes continuous where both pieces have a
 slope (except next to an off piece, which is held at 0 and only met in
@@ -41,58 +41,18 @@ def given(obj: dict, label: str) -> fitlib.Line:
     return line
 
 
-_shift = fitlib.shift_poly
-
-_row = fitlib.design_row
-
 def fit(label: str, st: dict, xs, ys, *, points=(), center=0.0, scale=1.0, note="",
         weights=None, c1=False) -> fitlib.Line:
-    """Fits a line into the structure st: off pieces fixed at 0, values
-    continuous everywhere, slopes continuous where both neighbours have one
-    and neither is off; the points held exactly. Solved in t = (x - center) /
-    scale (well conditioned), by least squares under equality constraints
-    (the KKT system), then written back as polynomials in x."""
+    """Fits a line into the structure st by fitlib.fit_line, solved in
+    t = (x - center) / scale: off pieces held at 0, values continuous
+    everywhere, with c1 slopes continuous as well where both neighbours have
+    one (an off piece has none); the points held exactly."""
     degs = list(st["degs"])
-    off = st["off"]
-    tb = [(b - center) / scale for b in bx(st)]
-    offs = np.cumsum([0] + [d + 1 for d in degs])[:-1]
-    n = int(sum(d + 1 for d in degs))
-    ts = (np.asarray(xs, float) - center) / scale
-    ys = np.asarray(ys, float)
-    w = np.ones_like(ts) if weights is None else np.asarray(weights, float)
-    idx = np.searchsorted(np.asarray(tb), ts, side="right")
-    A = np.array([_row(offs, degs, int(p), t) for p, t in zip(idx, ts)]) * w[:, None]
-    b = ys * w
-    C, d = [], []
-    for i, bp in enumerate(tb):
-        C.append(_row(offs, degs, i + 1, bp) - _row(offs, degs, i, bp))
-        d.append(0.0)
-        if c1 and degs[i] >= 1 and degs[i + 1] >= 1 and not off[i] and not off[i + 1]:
-            C.append(_row(offs, degs, i + 1, bp, 1) - _row(offs, degs, i, bp, 1))
-            d.append(0.0)
-    for x, y in points:
-        t = (float(x) - center) / scale
-        p = int(np.searchsorted(np.asarray(tb), t, side="right"))
-        C.append(_row(offs, degs, p, t))
-        d.append(float(y))
-    for i, o in enumerate(off):
-        if o:
-            r = np.zeros(n)
-            r[offs[i]] = 1.0
-            C.append(r)
-            d.append(0.0)
-    C = np.array(C).reshape(-1, n)
-    m = C.shape[0]
-    K = np.zeros((n + m, n + m))
-    K[:n, :n] = A.T @ A + 1e-12 * np.eye(n)
-    K[:n, n:] = C.T
-    K[n:, :n] = C
-    sol = np.linalg.solve(K, np.concatenate([A.T @ b, np.asarray(d, float)]))[:n]
-    coefs = []
-    for i, dg in enumerate(degs):
-        c = list(sol[offs[i]:offs[i] + dg + 1])
-        coefs.append([0.0] if off[i] else _shift(c, -center / scale, 1.0 / scale))
-    return fitlib.Line(label, "fitted", list(st["breaks"]), degs, coefs, note)
+    line = fitlib.fit_line(label, bx(st), degs, xs, ys, weights=weights, continuity=1 if c1 else 0,
+                           points=points, fixed={i: [0.0] for i, o in enumerate(st["off"]) if o} or None,
+                           center=center, scale=scale, note=note)
+    line.breaks = list(st["breaks"])
+    return line
 
 
 def fit_rising(label, st, xs, ys, *, lo, hi, **kw):

@@ -4,20 +4,14 @@ prescribed structure, and the reading of a flat-rated chart through its whole
 procedure (corner temperature, line set, altitude interpolation) for the
 plausibility checks.
 
-The fit is solved on its own, not through fitlib's solver: the input is centred
-and scaled first (t = (x - center) / scale), the equality constraints (pieces
-meet at every breakpoint, pinned values, fixed pieces) are eliminated through a
-QR factorisation of their matrix (null-space method), and the remaining least-
-squares problem is solved by an orthogonal factorisation as well. No damping
-term, no normal equations: a table regenerated on another machine agrees far
-within the generator's 1e-9 check. The pieces are expanded back into plain
-powers of x for the C++ table.
+The fit is fitlib.fit_line in an input centred and scaled by the family
+(t = (x - center) / scale): equality constraints (pieces meet at every
+breakpoint, pinned values, fixed pieces) and, for a line held falling, slope
+inequalities.
 """
 from __future__ import annotations
 
 import numpy as np
-import scipy.linalg
-import scipy.optimize
 
 import fitlib
 
@@ -26,104 +20,26 @@ VARIANTS = ["Cowl, Closed", "Cowl+Wing, Closed", "OFF, Open", "OFF, Closed"]
 SETS = ["below", "above"]
 
 
-_shift = fitlib.shift_poly
-
-_row = fitlib.design_row
-
-def _slope_row(offs, degs, piece, t):
-    r = np.zeros(int(sum(d + 1 for d in degs)))
-    for j in range(1, degs[piece] + 1):
-        r[offs[piece] + j] = j * t ** (j - 1)
-    return r
-
-
-def _lsi(E, f, G, h):
-    """min |E x - f| subject to G x >= h (Lawson and Hanson: through a least-
-    distance problem solved by non-negative least squares)."""
-    Q, R = scipy.linalg.qr(E, mode="economic")
-    n = R.shape[1]
-    Ri = scipy.linalg.solve_triangular(R, np.eye(n))
-    x0 = Ri @ (Q.T @ f)
-    Gh = G @ Ri
-    hh = h - G @ x0
-    M = np.vstack([Gh.T, hh[None, :]])
-    e = np.zeros(n + 1)
-    e[-1] = 1.0
-    u, _ = scipy.optimize.nnls(M, e, maxiter=50 * M.shape[1])
-    r = M @ u - e
-    assert abs(r[-1]) > 1e-12, "falling constraint cannot be met"
-    y = -r[:n] / r[-1]
-    return x0 + Ri @ y
-
-
 def fit(label, structure, xs, ys, *, center, scale, points=(), fixed=None, note="", falling=None):
     """The line of exactly `structure` (chart notation, e.g. 'L 1800 Q 2200 L')
-    nearest to (xs, ys) in the least-squares sense, its pieces meeting at every
-    breakpoint, through every (x, y) of `points`, and with the pieces of
-    `fixed` ({piece index: [c0, c1, ...] in x}) as given. With `falling`
-    (lo, hi), where the plain fit rises anywhere in [lo, hi] the line is held
-    to a slope of at most zero there (every 0.05 and both sides of every
-    breakpoint)."""
+    nearest to (xs, ys) in the least-squares sense (fitlib.fit_line, solved in
+    t = (x - center) / scale), its pieces meeting at every breakpoint, through
+    every (x, y) of `points`, and with the pieces of `fixed` ({piece index:
+    [c0, c1, ...] in x}) as given. With `falling` (lo, hi), where the plain fit
+    rises anywhere in [lo, hi] the line is held to a slope of at most zero
+    there (every 0.05 and both sides of every breakpoint)."""
     breaks, degs = fitlib.parse_structure(structure)
-    offs = np.cumsum([0] + [d + 1 for d in degs])[:-1]
-    n = int(sum(d + 1 for d in degs))
-    c0, sc = float(center), float(scale)
-    tb = [(b - c0) / sc for b in breaks]
-    ts = (np.asarray(xs, float) - c0) / sc
-    idx = fitlib.piece_index(tb, ts)
-    A = np.array([_row(offs, degs, int(p), t) for p, t in zip(idx, ts)])
-    y = np.asarray(ys, float)
-    C, d = [], []
-    for i, b in enumerate(tb):
-        C.append(_row(offs, degs, i + 1, b) - _row(offs, degs, i, b))
-        d.append(0.0)
-    for x, v in points:
-        t = (float(x) - c0) / sc
-        C.append(_row(offs, degs, int(fitlib.piece_index(tb, t)), t))
-        d.append(float(v))
-    for p, cs in (fixed or {}).items():
-        ct = _shift(list(cs) + [0.0] * (degs[p] + 1 - len(cs)), c0, sc)
-        for j in range(degs[p] + 1):
-            r = np.zeros(n)
-            r[offs[p] + j] = 1.0
-            C.append(r)
-            d.append(float(ct[j]))
-    if C:
-        C = np.array(C)
-        d = np.array(d)
-        # z = z0 + N w with C z0 = d and C N = 0.
-        Q, R = scipy.linalg.qr(C.T)
-        m = C.shape[0]
-        R1 = R[:m, :m]
-        z0 = Q[:, :m] @ scipy.linalg.solve_triangular(R1, d, trans="T")
-        N = Q[:, m:]
-        if N.shape[1]:
-            w, *_ = scipy.linalg.lstsq(A @ N, y - A @ z0, lapack_driver="gelsy")
-            z = z0 + N @ w
-        else:
-            z = z0
-    else:
-        N, z0 = np.eye(n), np.zeros(n)
-        z, *_ = scipy.linalg.lstsq(A, y, lapack_driver="gelsy")
-    if falling is not None and N.shape[1]:
-        lo, hi = ((float(falling[0]) - c0) / sc, (float(falling[1]) - c0) / sc)
-        grid = list(np.arange(lo, hi + 1e-12, 0.05 / sc))
-        for b in tb:
+    slope_max = None
+    if falling is not None:
+        lo, hi = float(falling[0]), float(falling[1])
+        grid = list(np.arange(lo, hi + 1e-12 * scale, 0.05))
+        for b in breaks:
             if lo < b < hi:
-                grid += [b - 1e-9, b + 1e-9]
-        grid = np.array(sorted(grid))
-        S = np.array([_slope_row(offs, degs, int(fitlib.piece_index(tb, t)), t) for t in grid])
-        if np.max(S @ z) > 0.0:
-            # -S (z0 + N w) >= 0
-            z = z0 + N @ _lsi(A @ N, y - A @ z0, -S @ N, S @ z0)
-    coefs = []
-    for i, dg in enumerate(degs):
-        ct = list(z[offs[i]:offs[i] + dg + 1])
-        cx = _shift(ct, -c0 / sc, 1.0 / sc)
-        coefs.append([float(v) for v in cx])
-    for p, cs in (fixed or {}).items():
-        coefs[p] = list(cs) + [0.0] * (degs[p] + 1 - len(cs))
-    line = fitlib.Line(label, "fitted", structure.split()[1::2], degs, coefs, note)
+                grid += [b - 1e-9 * scale, b + 1e-9 * scale]
+        slope_max = (np.array(sorted(grid)), 0.0)
+    line = fitlib.fit_line(label, breaks, degs, xs, ys, points=points, fixed=fixed, slope_max=slope_max,
+                           center=center, scale=scale, note=note)
+    line.breaks = structure.split()[1::2]
     return line
 
 
