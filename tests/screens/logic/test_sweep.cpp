@@ -65,6 +65,9 @@ constexpr int kCaseDivisor = 1;
 constexpr int kTakeoffCases = 1500 / kCaseDivisor;
 constexpr int kLandingCases = 15000 / kCaseDivisor;
 
+// The lowest takeoff weight on the charts: below it a case is off the chart.
+constexpr double kLowestWeight = kMinTOWeight;
+
 int EnvInt(const char* name, int fallback) {
     const char* v = std::getenv(name);
     if (v == nullptr || *v == '\0') return fallback;
@@ -161,7 +164,7 @@ struct Finding {
 // `maxSize`, is counted and reported, not failed.
 template <class Case>
 struct Known {
-    const char* property;
+    std::string property;
     std::function<bool(const Case& worse, const Case& better)> where;
     double maxSize;
     const char* cause;
@@ -414,6 +417,187 @@ TakeoffPress PressTakeoff(const TakeoffCase& c) {
     return r;
 }
 
+// ---------------------------------------------------------------- chart bounds
+
+// The field-length-limited weight of a case as the takeoff calculation reads
+// it (step 4 of the procedure: the dry charts, then the wet or contaminated
+// chart), with the later stages left out: no obstacle or SID, the climb and
+// tyre limits held at the maximum weight. `offChart` as the procedure sets it
+// at that step (a contaminated weight below the lowest chart weight).
+struct FieldReading {
+    bool refused = false;
+    bool offChart = false;
+    double weight = 0;
+};
+
+FieldReading ReadFieldLimit(const TakeoffCase& c) {
+    static const TakeoffProcs procs = [] {
+        TakeoffProcs p = DefaultTakeoffProcs();
+        p.TireLimWeightF8 = [] { Perf.TireLimWeight = Perf.PerfMaxTOW; };
+        p.CalcClimbLimWeight = [] { Perf.ClimbLimWeight = Perf.PerfMaxTOW; };
+        auto none = [] {};
+        for (auto* f : {&p.CalcVR, &p.CalcV2, &p.V1LimitChart, &p.CalcBrakeLimWeight, &p.DryReqFieldLength,
+                        &p.WetReqFieldLength, &p.ContamReqFieldLength, &p.CalcFirstSegGrad, &p.CalcSecondSegGrad,
+                        &p.CalcPressHeight, &p.CalcAccelSegDist, &p.FinalSegGradChart, &p.CalcTakeoffN1,
+                        &p.CalcAPRN1, &p.CalcMCTN1, &p.VrefChart, &p.FinalSegSpeedChart})
+            *f = none;
+        return p;
+    }();
+    ResetPerfState();
+    SetPerfWeightLimits();
+    FieldReading r;
+    const TakeoffCheck check = CheckTakeoffEntry(c.Entry());
+    StoreTakeoffCheck(check);
+    if (!check.Passed()) {
+        r.refused = true;
+        return r;
+    }
+    TakeoffCalcWith(procs);
+    r.offChart = Perf.OffChart == kTrue;
+    r.weight = Perf.FieldLimWeight;
+    return r;
+}
+
+// The bounds of the known list that the charts decide: on a grid of every
+// admitted input (both flap settings, the four bleed and anti-ice settings,
+// APR armed and off, one and both reversers, 0 to 10000 ft by 1000 ft,
+// -40 deg C to the hottest admitted by 5 deg C, runways 1800 to 4000 m by
+// 200 m, 10 kt of tailwind to 30 kt of headwind by 10 kt, slopes -2 to +2 %
+// by 0.2 %), for each runway condition: the largest rise of the
+// field-length-limited weight when the runway slopes more uphill (every pair
+// of slopes of the grid), and the largest weight a case comes on the chart
+// at when it was off the chart on the less uphill slope (above the lowest
+// chart weight). Run by hand (some minutes per condition); the sizes are
+// written in sweep_known.md and in kChartBounds.
+//   CV612_BOUND_COND=6 ./build/test_screens_logic --gtest_also_run_disabled_tests
+//       --gtest_filter='Sweep.DISABLED_ChartBoundsUphill'
+TEST(Sweep, DISABLED_ChartBoundsUphill) {
+    const int only = EnvInt("CV612_BOUND_COND", -1);
+    for (int cond : {2, 3, 4, 5, 6}) {
+        if (only >= 0 && cond != only) continue;
+        for (int flaps : {1, 2}) {
+            double rise = 0, onChart = 0;
+            std::string riseAt, onAt;
+            // Every slope of the grid for one case; every pair of them.
+            auto slopes = [&](TakeoffCase c) {
+                std::vector<FieldReading> at;
+                for (int slope = -20; slope <= 20; slope += 2) {
+                    c.slope = slope;
+                    at.push_back(ReadFieldLimit(c));
+                }
+                for (std::size_t i = 0; i < at.size(); ++i) {
+                    for (std::size_t j = i + 1; j < at.size(); ++j) {
+                        const FieldReading& a = at[i];
+                        const FieldReading& b = at[j];
+                        if (a.refused || b.refused || b.offChart) continue;
+                        auto where = [&] {
+                            c.slope = -20 + 2 * static_cast<int>(j);
+                            return c.Describe() + " from slope " + Tenths(-20 + 2 * static_cast<int>(i));
+                        };
+                        if (!a.offChart && b.weight - a.weight > rise) {
+                            rise = b.weight - a.weight;
+                            riseAt = where();
+                        }
+                        if (a.offChart && b.weight - kLowestWeight > onChart) {
+                            onChart = b.weight - kLowestWeight;
+                            onAt = where();
+                        }
+                    }
+                }
+            };
+            for (int config = 0; config < 4; ++config) {
+                for (int apr : {1, 2}) {
+                    for (int tr : {1, 2}) {
+                        for (int elev = 0; elev <= 10000; elev += 1000) {
+                            for (int rwy = 1800; rwy <= 4000; rwy += 200) {
+                                for (int wind : {-10, 0, 10, 20, 30}) {
+                                    TakeoffCase c;
+                                    c.cond = cond;
+                                    c.flaps = flaps;
+                                    c.eai = config < 2 ? 1 : config;
+                                    c.bld = config == 1 ? 2 : 1;
+                                    c.apr = apr;
+                                    c.tr = tr;
+                                    c.elev = elev;
+                                    c.rwy = rwy;
+                                    c.hdg = 360;
+                                    c.wdir = wind < 0 ? 180 : 360;
+                                    c.wspd = std::abs(wind);
+                                    for (int temp = -400; temp <= HottestTakeoffTemp(c); temp += 50) {
+                                        c.temp = temp;
+                                        slopes(c);
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            std::cout << "condition " << cond << ", flaps " << (flaps == 1 ? 8 : 20) << ": uphill rise up to "
+                      << rise << " kg at " << riseAt << "\n    comes on chart up to " << onChart
+                      << " kg above the lowest weight at " << onAt << std::endl;
+        }
+    }
+}
+
+// The rise of the field-length-limited weight from the least headwind (a
+// wind square across the runway, whose component is a rounding above zero)
+// to calm, on the same grid as above by runway condition (0 to 6) and flap
+// setting, slopes by 0.5 %: the step of the charts at 0 kt, the largest
+// weight a worse wind can gain without an obstacle or SID.
+//   CV612_BOUND_COND=2 ./build/test_screens_logic --gtest_also_run_disabled_tests
+//       --gtest_filter='Sweep.DISABLED_ChartBoundsCalmWind'
+TEST(Sweep, DISABLED_ChartBoundsCalmWind) {
+    const int only = EnvInt("CV612_BOUND_COND", -1);
+    for (int cond : {0, 1, 2, 3, 4, 5, 6}) {
+        if (only >= 0 && cond != only) continue;
+        for (int flaps : {1, 2}) {
+            double rise = 0;
+            std::string riseAt;
+            for (int config = 0; config < 4; ++config) {
+                for (int apr : {1, 2}) {
+                    for (int tr : {1, 2}) {
+                        for (int elev = 0; elev <= 10000; elev += 1000) {
+                            for (int rwy = 1800; rwy <= 4000; rwy += 200) {
+                                for (int slope = -20; slope <= 20; slope += 5) {
+                                    TakeoffCase c;
+                                    c.cond = cond;
+                                    c.flaps = flaps;
+                                    c.eai = config < 2 ? 1 : config;
+                                    c.bld = config == 1 ? 2 : 1;
+                                    c.apr = apr;
+                                    c.tr = tr;
+                                    c.elev = elev;
+                                    c.rwy = rwy;
+                                    c.slope = slope;
+                                    c.hdg = 110;
+                                    c.wdir = 200;
+                                    for (int temp = -400; temp <= HottestTakeoffTemp(c); temp += 50) {
+                                        c.temp = temp;
+                                        c.wspd = 1;
+                                        const FieldReading across = ReadFieldLimit(c);
+                                        c.wspd = 0;
+                                        const FieldReading calm = ReadFieldLimit(c);
+                                        if (across.refused || calm.refused || calm.offChart) continue;
+                                        const double r = across.offChart ? calm.weight - kLowestWeight
+                                                                         : calm.weight - across.weight;
+                                        if (r > rise) {
+                                            rise = r;
+                                            riseAt = c.Describe();
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            std::cout << "condition " << cond << ", flaps " << (flaps == 1 ? 8 : 20) << ": calm rises up to " << rise
+                      << " kg at " << riseAt << std::endl;
+        }
+    }
+}
+
 // The limit that set the takeoff weight (the first of equal ones).
 std::string LimitingName(const TakeoffPress& r) {
     if (r.offChart) return "off-chart";
@@ -500,7 +684,10 @@ constexpr TakeoffChangeDef kTakeoffChanges[] = {
     {"more uphill", TakeoffUphill}, {"shorter runway", TakeoffShorter},
 };
 
-// Known takeoff violations (sweep_known.md): only with an obstacle or a SID.
+// Known takeoff violations (sweep_known.md): the obstacle and SID searches,
+// the temperature limit below sea level, the contaminated charts uphill and
+// V1min above the flaps-20 VR.
+//
 // The obstacle and SID searches step down from the field-limited weight in
 // steps that are fractions of (that weight - the lowest chart weight) and stop
 // at the first weight whose flight path clears; the path check switches
@@ -518,28 +705,97 @@ bool ColdBelowSeaLevel(const TakeoffCase& worse, const TakeoffCase& better) {
     const double pa = better.PressAlt();
     return pa < 0 && worse.PressAlt() > pa && better.temp / 10.0 < 15 - 0.00198 * pa - 15;
 }
-// On ice the printed chart's own worked readings give more weight uphill
-// (+0.01 % adds 9.3 kg to 15334.8 kg at 22000 kg, sea level): stopping on ice
-// is shorter uphill, and the stop decides there.
-bool UphillOnIce(const TakeoffCase& worse, const TakeoffCase&) { return worse.cond == 6; }
+// What the charts decide, by runway condition (0 dry, 1 wet, 2 to 4 standing
+// water 3, 6.4 and 12.7 mm, 5 compacted snow, 6 ice) and flap setting.
+//
+// Uphill: the contaminated-runway charts add weight uphill: the ice chart by
+// its printed worked readings (+0.01 % adds 9.3 kg to 15334.8 kg at 22000 kg,
+// sea level: stopping on ice is shorter uphill, and the stop decides there),
+// the flaps-8 12.7 mm water chart by its printed uphill factor, and the other
+// water charts whose slope factors are fitted by the same factor. Where the
+// dry field-length charts lose less uphill than that, the contaminated
+// field-length-limited weight rises, and a case off the chart (contaminated
+// weight below the lowest chart weight) can come on it.
+//
+// Calm wind: the charts step at 0 kt. The ice charts take a fixed 20 kg
+// (flaps 8) or 12 kg (flaps 20) off after any headwind correction, so the
+// least headwind reads less than calm; the printed dry wind lines and the wet
+// wind lines meet their 0 kt value from the two sides a little apart. A worse
+// wind can gain that step and no more.
+//
+// The sizes are the largest over the grids of Sweep.DISABLED_ChartBoundsUphill
+// and Sweep.DISABLED_ChartBoundsCalmWind (the assembled dry and wet or
+// contaminated charts), rounded up to the next kg: the rise of the weight
+// with more uphill, how far above the lowest chart weight a case comes on the
+// chart with more uphill, and the rise from the least headwind to calm.
+struct ChartBound {
+    int cond;
+    int flaps;  // 1: flaps 8, 2: flaps 20
+    double uphillRise;
+    double uphillOnChart;
+    double calmRise;
+};
+constexpr ChartBound kChartBounds[] = {
+    {0, 1, 0, 0, 1},       {0, 2, 0, 0, 1},      // dry
+    {1, 1, 0, 0, 1},       {1, 2, 0, 0, 3},      // wet
+    {2, 1, 93, 0, 1},      {2, 2, 90, 0, 2},     // 3 mm water
+    {3, 1, 247, 0, 1},     {3, 2, 165, 0, 2},    // 6.4 mm water
+    {4, 1, 116, 0, 1},     {4, 2, 55, 0, 1},     // 12.7 mm water
+    {5, 1, 0, 0, 1},       {5, 2, 0, 0, 3},      // compacted snow
+    {6, 1, 2261, 2215, 21}, {6, 2, 682, 666, 15},  // ice
+};
+// The obstacle and SID searches step down from the field-length-limited
+// weight in steps of a fortieth of (that weight - the lowest chart weight),
+// then a twentieth and a four-hundredth of that, and stop at the first weight
+// that clears. Clearing is not monotone in the weight, so a search that starts
+// elsewhere (another field limit) can stop in a window of clearing weights
+// that the other search's first steps stepped over. Such a window lies
+// within about one first step of the other search's result; allowed: two
+// first steps at the heaviest start, 2 x (23995 - 13608) / 40 = 519.35 kg
+// (largest seen over 19 seeds at five times the scale: 306 kg, hotter).
+constexpr double kSearchBound = 2 * (23995 - kLowestWeight) / 40;
+
 // V1 is raised to V1min (96 kt), which lies above the flaps-20 VR on cold days
 // near the lowest weight (by up to 3.1 kt at sea level and -45 deg C).
 bool Flaps20(const TakeoffCase& c, const TakeoffCase&) { return c.flaps == 2; }
+// VR takes the runway slope correction, V2 none: uphill at flaps 20 near the
+// lowest weight on a cold day VR can come out above V2.
+bool Flaps20Uphill(const TakeoffCase& c, const TakeoffCase&) { return c.flaps == 2 && c.slope > 0; }
 
 const std::vector<Known<TakeoffCase>>& TakeoffKnown() {
     static const char* kSearch = "obstacle/SID step-down search over a path check that is not monotone in weight";
-    static const std::vector<Known<TakeoffCase>> known{
-        {"weight not rising: higher", ColdBelowSeaLevel, 23995,
-         "cold limit ISA-15 taken below sea level, charts read at 0 ft"},
-        {"weight not rising: hotter", WithObstacleOrSid, 275, kSearch},
-        {"weight not rising: higher", WithObstacleOrSid, 1, kSearch},
-        {"weight not rising: more tailwind", WithObstacleOrSid, 28, kSearch},
-        {"weight not rising: more uphill", WithObstacleOrSid, 60, kSearch},
-        {"weight not rising: shorter runway", WithObstacleOrSid, 95, kSearch},
-        {"weight not rising: more uphill", UphillOnIce, 600,
-         "the ice chart adds weight uphill (its printed worked readings), more through an obstacle/SID search"},
-        {"V1 <= VR as shown", Flaps20, 3, "V1 raised to V1min, above the flaps-20 VR at the lowest weights"},
-    };
+    static const std::vector<Known<TakeoffCase>> known = [] {
+        std::vector<Known<TakeoffCase>> k{
+            {"weight not rising: higher", ColdBelowSeaLevel, 23995,
+             "cold limit ISA-15 taken below sea level, charts read at 0 ft"},
+            {"comes on chart: higher", ColdBelowSeaLevel, 23995 - kLowestWeight,
+             "cold limit ISA-15 taken below sea level, charts read at 0 ft"},
+            {"V1 <= VR as shown", Flaps20, 3, "V1 raised to V1min, above the flaps-20 VR at the lowest weights"},
+            {"VR <= V2 as shown", Flaps20Uphill, 1, "VR's slope correction uphill, none on V2 (flaps 20, lowest weights)"},
+        };
+        for (const ChartBound& b : kChartBounds) {
+            for (bool search : {false, true}) {
+                auto where = [b, search](const TakeoffCase& worse, const TakeoffCase&) {
+                    return worse.cond == b.cond && worse.flaps == b.flaps && (worse.mode != 0) == search;
+                };
+                const double add = search ? kSearchBound : 0;
+                const char* up = b.cond == 6 ? (search ? "the ice chart adds weight uphill, then the obstacle/SID search"
+                                                       : "the ice chart adds weight uphill (its printed worked readings)")
+                                             : (search ? "the chart's uphill factor adds weight, then the obstacle/SID search"
+                                                       : "the chart's uphill factor adds more weight than the dry charts lose");
+                const char* calm = search ? "the charts' step at 0 kt, then the obstacle/SID search"
+                                          : "the charts' step at 0 kt (ice: the headwind subtraction)";
+                k.push_back({"weight not rising: more uphill", where, b.uphillRise + add, up});
+                if (b.uphillOnChart > 0) k.push_back({"comes on chart: more uphill", where, b.uphillOnChart + add, up});
+                k.push_back({"weight not rising: more tailwind", where, b.calmRise + add, calm});
+            }
+        }
+        for (const char* change : {"hotter", "higher", "more tailwind", "more uphill", "shorter runway"}) {
+            k.push_back({std::string("weight not rising: ") + change, WithObstacleOrSid, kSearchBound, kSearch});
+            k.push_back({std::string("comes on chart: ") + change, WithObstacleOrSid, kSearchBound, kSearch});
+        }
+        return k;
+    }();
     return known;
 }
 
@@ -549,8 +805,9 @@ TEST(Sweep, TakeoffThroughTheWindowCheck) {
     Draw d(static_cast<std::uint64_t>(seed));
     Findings<TakeoffCase> f(TakeoffKnown());
     long presses = 0;
-    // Which limit set the weight of the cases as drawn, for the log.
-    std::map<std::string, int> limiting;
+    // Which limit set the weight of the cases as drawn, and how many pairs
+    // went off or on the chart by which change, for the log.
+    std::map<std::string, int> limiting, transitions;
     for (int n = 0; n < cases; ++n) {
         const int cond = kTakeoffConditions[n % std::size(kTakeoffConditions)];
         const TakeoffCase base = DrawTakeoffCase(d, cond);
@@ -566,16 +823,23 @@ TEST(Sweep, TakeoffThroughTheWindowCheck) {
             ++presses;
             CheckTakeoffPress(worse, w, f);
             if (!w.failures.empty()) continue;
-            if (Above(w.weight, r.weight)) {
-                f.Add(worse, base,
-                      Finding{std::string("weight not rising: ") + ch.name, w.weight - r.weight,
-                              base.Describe() + " gives " + std::to_string(r.weight) + " kg, " + ch.name + " " +
-                                  worse.Describe() + " gives " + std::to_string(w.weight) + " kg"});
+            const std::string pair = base.Describe() + " gives " + (r.offChart ? "off chart" : std::to_string(r.weight) + " kg") +
+                                     ", " + ch.name + " " + worse.Describe() + " gives " +
+                                     (w.offChart ? "off chart" : std::to_string(w.weight) + " kg");
+            if (r.offChart != w.offChart) ++transitions[std::string(r.offChart ? "on chart " : "off chart ") + ch.name];
+            if (r.offChart && !w.offChart) {
+                // Off the chart as drawn, on it when made worse: the size is
+                // how far above the lowest chart weight the worse case lands.
+                f.Add(worse, base, Finding{std::string("comes on chart: ") + ch.name, w.weight - kLowestWeight, pair});
+            } else if (Above(w.weight, r.weight)) {
+                f.Add(worse, base, Finding{std::string("weight not rising: ") + ch.name, w.weight - r.weight, pair});
             }
         }
     }
     std::cout << "takeoff sweep, seed " << seed << ": " << cases << " cases, " << presses << " presses; limited by";
     for (const auto& [name, n] : limiting) std::cout << " " << name << " " << n;
+    std::cout << "\nmade worse, went";
+    for (const auto& [name, n] : transitions) std::cout << " " << name << " " << n << ";";
     std::cout << "\n" << f.Summary();
 }
 
