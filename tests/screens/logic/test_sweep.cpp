@@ -598,6 +598,60 @@ TEST(Sweep, DISABLED_ChartBoundsCalmWind) {
     }
 }
 
+// VR above V2: the largest over a grid of whole takeoff presses (no obstacle
+// or SID, calm; both flap settings, the four bleed and anti-ice settings, APR
+// armed and off, 0 to 10000 ft by 250 ft, -40 deg C to the hottest by 1 deg C,
+// runways 1800 and 4000 m, slopes -2 to +2 % by 0.5 %, the weight from the
+// charts or proposed at 13608, 14500 and 16000 kg), as shown and unrounded, by
+// flap setting and whether the runway slopes uphill.
+//   ./build/test_screens_logic --gtest_also_run_disabled_tests --gtest_filter='Sweep.DISABLED_ChartBoundsVRV2'
+TEST(Sweep, DISABLED_ChartBoundsVRV2) {
+    double shown[2][2] = {}, plain[2][2] = {};  // [flaps 8, 20][level or downhill, uphill]
+    std::string at[2][2];
+    for (int flaps : {1, 2}) {
+        for (int config = 0; config < 4; ++config) {
+            for (int apr : {1, 2}) {
+                for (int elev = 0; elev <= 10000; elev += 250) {
+                    for (int rwy : {1800, 4000}) {
+                        for (int slope = -20; slope <= 20; slope += 5) {
+                            for (int weight : {0, 13608, 14500, 16000}) {
+                                TakeoffCase c;
+                                c.flaps = flaps;
+                                c.eai = config < 2 ? 1 : config;
+                                c.bld = config == 1 ? 2 : 1;
+                                c.apr = apr;
+                                c.elev = elev;
+                                c.rwy = rwy;
+                                c.slope = slope;
+                                c.useWeight = weight != 0;
+                                c.weight = weight;
+                                c.hdg = 360;
+                                c.wdir = 360;
+                                for (int temp = -400; temp <= HottestTakeoffTemp(c); temp += 10) {
+                                    c.temp = temp;
+                                    const TakeoffPress r = PressTakeoff(c);
+                                    if (!r.failures.empty() || r.offChart) continue;
+                                    const int f = flaps - 1, u = slope > 0 ? 1 : 0;
+                                    plain[f][u] = std::max(plain[f][u], Perf.VR - Perf.V2);
+                                    if (r.vr - r.v2 > shown[f][u]) {
+                                        shown[f][u] = r.vr - r.v2;
+                                        at[f][u] = c.Describe();
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    for (int f : {0, 1})
+        for (int u : {0, 1})
+            std::cout << "flaps " << (f == 0 ? 8 : 20) << (u ? ", uphill" : ", level or downhill")
+                      << ": VR - V2 up to " << plain[f][u] << " kt, as shown " << shown[f][u] << " kt at " << at[f][u]
+                      << std::endl;
+}
+
 // The limit that set the takeoff weight (the first of equal ones).
 std::string LimitingName(const TakeoffPress& r) {
     if (r.offChart) return "off-chart";
@@ -758,8 +812,9 @@ constexpr double kSearchBound = 2 * (23995 - kLowestWeight) / 40;
 // V1 is raised to V1min (96 kt), which lies above the flaps-20 VR on cold days
 // near the lowest weight (by up to 3.1 kt at sea level and -45 deg C).
 bool Flaps20(const TakeoffCase& c, const TakeoffCase&) { return c.flaps == 2; }
-// VR takes the runway slope correction, V2 none: uphill at flaps 20 near the
-// lowest weight on a cold day VR can come out above V2.
+// VR takes the runway slope correction, V2 none: uphill at flaps 20 VR comes
+// out up to 1 kt above V2 (Sweep.DISABLED_ChartBoundsVRV2; nowhere at flaps 8
+// or on a level or downhill runway).
 bool Flaps20Uphill(const TakeoffCase& c, const TakeoffCase&) { return c.flaps == 2 && c.slope > 0; }
 
 const std::vector<Known<TakeoffCase>>& TakeoffKnown() {
@@ -771,7 +826,7 @@ const std::vector<Known<TakeoffCase>>& TakeoffKnown() {
             {"comes on chart: higher", ColdBelowSeaLevel, 23995 - kLowestWeight,
              "cold limit ISA-15 taken below sea level, charts read at 0 ft"},
             {"V1 <= VR as shown", Flaps20, 3, "V1 raised to V1min, above the flaps-20 VR at the lowest weights"},
-            {"VR <= V2 as shown", Flaps20Uphill, 1, "VR's slope correction uphill, none on V2 (flaps 20, lowest weights)"},
+            {"VR <= V2 as shown", Flaps20Uphill, 1, "VR's slope correction uphill, none on V2 (flaps 20)"},
         };
         for (const ChartBound& b : kChartBounds) {
             for (bool search : {false, true}) {
