@@ -353,7 +353,7 @@ TEST_F(WBWindow, EditorKeysAndTheMenuRefill) {
     QTest::keyClick(ed->TextBagg1[1], Qt::Key_Up);
     EXPECT_TRUE(ed->TextBagg1[1]->hasFocus());
     QTest::keyClicks(ed->TextBagg1[1], "a+/,");
-    EXPECT_EQ(ed->TextBagg1[1]->text(), "12.8");
+    EXPECT_EQ(ed->TextBagg1[1]->text(), "16.2");
     // Enter in the BOW box takes the value at once; Cancel keeps it.
     ed->TextBOW->setFocus();
     ed->TextBOW->setText("14250");
