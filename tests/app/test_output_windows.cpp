@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -489,6 +490,23 @@ TEST(OutputEditor, LoadSheetLinesFitTheEditor) {
         EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
     }
     Grab(*OutputEditorIfOpen(), "load_sheet.png");
+
+    // On the printed page: the page's width less the print's 2 cm margins
+    // and the report's indents, in characters of the report font, on A4 and
+    // on Letter paper, holds the longest line.
+    int longest = 0;
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+        longest = std::max(longest, static_cast<int>(b.text().size()));
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(prog.In("page.pdf"));
+        printer.setPageSize(QPageSize(paper));
+        const double dpi = printer.logicalDpiX();
+        const double body = printer.width() - 2 * (2 / 2.54) * dpi - 2 * Tw(200) * dpi / 96;
+        const QFontMetricsF fm(box->document()->defaultFont(), &printer);
+        EXPECT_LE(longest, static_cast<int>(body / fm.horizontalAdvance(QLatin1Char('M')))) << paper;
+    }
     LoadSheetSource() = nullptr;
 }
 
