@@ -51,10 +51,13 @@ void LeaveWB(bool toLanding) {
     // 1. Position; 2. the loading to the configuration file.
     RecordPosition(wb);
     wb.SaveCurrentSettings();
-    // 3. The hand-over weight: this window's weight when its box shows one,
-    // else the weight of an earlier switch.
+    // 3. The hand-over: each window receives only its own weight, and only
+    // when this window shows one for it (a weight of an earlier switch is
+    // never handed on: it would land in the wrong box).
     const WBHandOver h = wb.HandOver();
-    if (toLanding ? h.LandingShown : h.TakeoffShown) App.WBHandoffWeight = toLanding ? h.LandingWeight : h.TakeoffWeight;
+    const bool targetShown = toLanding ? h.LandingShown : h.TakeoffShown;
+    const bool otherShown = toLanding ? h.TakeoffShown : h.LandingShown;
+    App.WBHandoffWeight = targetShown ? (toLanding ? h.LandingWeight : h.TakeoffWeight) : 0;
     const double otherWeight = toLanding ? h.TakeoffWeight : h.LandingWeight;
     // 4. Show the target; 5. close this window.
     QWidget& target = toLanding ? static_cast<QWidget&>(LandingForm()) : TakeoffForm();
@@ -63,18 +66,16 @@ void LeaveWB(bool toLanding) {
     // 6. Refill both windows from the file.
     LoadSettings();
     // 7. The weights into the weight boxes, rounded half up to whole kg.
-    if (App.WBHandoffWeight != 0) {
-        App.WBHandoffWeight = RoundHalfUp(App.WBHandoffWeight);
+    if (App.WBHandoffWeight != 0) App.WBHandoffWeight = RoundHalfUp(App.WBHandoffWeight);
+    if (App.AircraftNo == 1 && (targetShown || otherShown)) {
+        TakeoffWindowSettings t;
+        LandingWindowSettings l;
         const std::string handed = settings::SettingsNumberText(App.WBHandoffWeight);
         const std::string other = settings::SettingsNumberText(RoundHalfUp(otherWeight));
-        if (App.AircraftNo == 1) {
-            TakeoffWindowSettings t;
-            LandingWindowSettings l;
-            t.Text1[to_box::ProposedWeight] = toLanding ? other : handed;
-            l.Text1[ld_box::LandingWeight] = toLanding ? handed : other;
-            TakeoffForm().TakeSettings(t);
-            LandingForm().TakeSettings(l);
-        }
+        if (targetShown) (toLanding ? l.Text1[ld_box::LandingWeight] : t.Text1[to_box::ProposedWeight]) = handed;
+        if (otherShown) (toLanding ? t.Text1[to_box::ProposedWeight] : l.Text1[ld_box::LandingWeight]) = other;
+        TakeoffForm().TakeSettings(t);
+        LandingForm().TakeSettings(l);
     }
     // 8.
     App.CurrentModule = toLanding ? QStringLiteral("Landing") : QStringLiteral("Takeoff");

@@ -20,6 +20,7 @@ Form1L::Form1L() : TakeoffLandingWindow("Landing", MainWindowId::Landing) {
     setObjectName(QStringLiteral("Form1L"));
     BuildControls();
     BuildMenus();
+    WatchResultInputs();
     Load();
     // Title and identification are set whenever the window is built, so a
     // window built again keeps them.
@@ -100,7 +101,7 @@ void Form1L::BuildControls() {
     BuildGoButton(9000, 2880);
     BuildAirportName(QStringLiteral("Airport Name, Location"), {4320, 3825, 5835, 375});
     BuildWarningLabel({4320, 4200, 5835, 555});
-    SetForeColor(LabelWarning, kWarningText);
+    SetWarningColour(kWarningText);
 
     TextOutputA = MakeOutputBox("TextOutputA", {0, 4875, 5355, 4680}, 11.25);
     TextOutputB = MakeOutputBox("TextOutputB", {5400, 4875, 4820, 4680}, 11.25);
@@ -247,7 +248,7 @@ void Form1L::ShowOutput(const ScreenOutput& out) {
     App.LDOutputB = out.OutputB;
 }
 
-void Form1L::CommandGo1_Click() {
+LandingEntry Form1L::Entry() const {
     LandingEntry e;
     ReadBoxes(e.Text1);
     e.OptionEAI = CheckedOf({OptionEAI1, OptionEAI2, OptionEAI3});
@@ -257,7 +258,16 @@ void Form1L::CommandGo1_Click() {
     e.MinLDWeight = App.MinLDWeight;
     e.MaxLDWeight = App.MaxLDWeight;
     e.MaxTOWeight = App.MaxTOWeight;
+    return e;
+}
 
+std::vector<std::string> Form1L::ResultInputs() const {
+    return LandingResultInputs(Entry(), ComboVref->currentIndex());
+}
+
+void Form1L::CommandGo1_Click() {
+    GoBegins();
+    const LandingEntry e = Entry();
     const LandingCheck c = CheckLandingEntry(e);
     WriteBackBoxes(c.Text1);
     StoreLandingCheck(c);
@@ -268,6 +278,7 @@ void Form1L::CommandGo1_Click() {
     if (!c.Passed()) {
         ShowOutput(LandingFailureOutput(c));
         LastReports().Landing = ReportSnapshot();
+        GoEnded();
         TryFocus(Text1[1]);
         return;
     }
@@ -277,6 +288,7 @@ void Form1L::CommandGo1_Click() {
     ShowOutput(BuildLandingOutput(frame, App.MaxLDWeight, App.MaxTOWeight));
     // The report of this press, whatever the window shows later.
     LastReports().Landing = ReportSnapshot();
+    GoEnded();
     TryFocus(Text1[1]);
 }
 
@@ -286,7 +298,7 @@ LandingReportInputs Form1L::ReportSnapshot() const {
     e.OptionBLD = CheckedOf({OptionBLD1, OptionBLD2});
     e.OptionTR = CheckedOf({OptionTR1, OptionTR2, OptionTR3});
     e.LDRwyCond = App.LDRwyCond;
-    return LandingReportAtGo(e, ToStd(LabelWarning->text()), App.LDOutputA, App.LDOutputB);
+    return LandingReportAtGo(e, ToStd(ResultWarning()), App.LDOutputA, App.LDOutputB);
 }
 
 void Form1L::mnuFileOpen_Click() { OpenAirportFile(kAirportItemsLanding, App.AircraftNo == 1); }
@@ -366,11 +378,13 @@ void Form1L::TakeSettings(const LandingWindowSettings& s) {
         App.ContamDepth = *s.ContamDepth;
         TextDepth1->setText(ToQ(settings::SettingsNumberText(*s.ContamDepth)));
     }
+    CheckResultsCurrent();
 }
 
 void Form1L::FinishTakingSettings() {
     const QRect g = FrameACconfig->geometry();
     FrameACconfig->resize(g.width(), Tw(App.LDRwyCond < 2 ? 1650 : 2800));
+    CheckResultsCurrent();
 }
 
 }  // namespace cv612

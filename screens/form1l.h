@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <array>
 
+#include "screens/logic/landing_logic.h"
 #include "screens/logic/report.h"
 #include "screens/logic/window_settings.h"
 #include "screens/takeoff_landing_window.h"
@@ -68,6 +69,10 @@ public:
     void mnuFileOpen_Click() override;
 
     void ShowOutput(const ScreenOutput& out);
+
+    // What the Go press reads from the window as it stands.
+    LandingEntry Entry() const;
+    std::vector<std::string> ResultInputs() const override;
 
     // What the report prints of the window as it stands (the Go press keeps
     // one of these as the report's inputs).

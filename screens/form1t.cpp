@@ -24,6 +24,7 @@ Form1T::Form1T() : TakeoffLandingWindow("Takeoff", MainWindowId::Takeoff) {
     setObjectName(QStringLiteral("Form1T"));
     BuildControls();
     BuildMenus();
+    WatchResultInputs();
     // Title and identification are set whenever the window is built, so a
     // window built again keeps them.
     SetLabelIdent();
@@ -225,7 +226,7 @@ void Form1T::resizeEvent(QResizeEvent* e) {
 
 void Form1T::SetWarning(const QString& caption) {
     ShowWarning(caption);
-    SetForeColor(LabelWarning, caption == QLatin1String(kWeightNotLimited) ? 0x00008000 : 0x000000FF);
+    SetWarningColour(caption == QLatin1String(kWeightNotLimited) ? 0x00008000 : 0x000000FF);
 }
 
 void Form1T::UpdateCombo1() {
@@ -371,7 +372,7 @@ void Form1T::ShowOutput(const ScreenOutput& out) {
     App.TOOutputB = out.OutputB;
 }
 
-void Form1T::CommandGo1_Click() {
+TakeoffEntry Form1T::Entry() const {
     TakeoffEntry e;
     ReadBoxes(e.Text1);
     e.OptionFlaps = CheckedOf({OptionFlaps1, OptionFlaps2});
@@ -386,7 +387,14 @@ void Form1T::CommandGo1_Click() {
     e.ObsDistUnit = App.ObsDistUnit;
     e.MinTOWeight = App.MinTOWeight;
     e.MaxTOWeight = App.MaxTOWeight;
+    return e;
+}
 
+std::vector<std::string> Form1T::ResultInputs() const { return TakeoffResultInputs(Entry()); }
+
+void Form1T::CommandGo1_Click() {
+    GoBegins();
+    const TakeoffEntry e = Entry();
     const TakeoffCheck c = CheckTakeoffEntry(e);
     WriteBackBoxes(c.Text1);
     StoreTakeoffCheck(c, App.MinTOWeight);
@@ -399,6 +407,7 @@ void Form1T::CommandGo1_Click() {
     if (!c.Passed()) {
         ShowOutput(TakeoffFailureOutput(c));
         LastReports().Takeoff = ReportSnapshot();
+        GoEnded();
         TryFocus(Text1[1]);
         return;
     }
@@ -410,6 +419,7 @@ void Form1T::CommandGo1_Click() {
     ShowOutput(BuildTakeoffOutput(frame, App.MaxTOWeight));
     // The report of this press, whatever the window shows later.
     LastReports().Takeoff = ReportSnapshot();
+    GoEnded();
     TryFocus(Text1[1]);
 }
 
@@ -423,7 +433,7 @@ TakeoffReportInputs Form1T::ReportSnapshot() const {
     e.TORwyCond = App.TORwyCond;
     e.SIDUnit = App.SIDUnit;
     e.ObsDistUnit = App.ObsDistUnit;
-    return TakeoffReportAtGo(e, ToStd(Text1[10]->text()), ToStd(LabelWarning->text()), App.TOOutputA, App.TOOutputB);
+    return TakeoffReportAtGo(e, ToStd(Text1[10]->text()), ToStd(ResultWarning()), App.TOOutputA, App.TOOutputB);
 }
 
 void Form1T::mnuFileSave_Click() {
@@ -536,6 +546,7 @@ void Form1T::TakeSettings(const TakeoffWindowSettings& s) {
     if (s.AirportName) TextInfo[1]->setText(ToQ(*s.AirportName));
     if (s.SIDPercSel) App.SIDPercSel = *s.SIDPercSel;
     if (s.ObsDistUnit) App.ObsDistUnit = *s.ObsDistUnit;
+    CheckResultsCurrent();
 }
 
 void Form1T::FinishTakingSettings() {
@@ -555,6 +566,7 @@ void Form1T::FinishTakingSettings() {
             Label1[10]->setText(DistanceCaption(unit));
         }
     }
+    CheckResultsCurrent();
 }
 
 }  // namespace cv612

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "screens/logic/report.h"
+#include "screens/logic/takeoff_logic.h"
 #include "screens/logic/window_settings.h"
 #include "screens/takeoff_landing_window.h"
 
@@ -105,6 +106,10 @@ public:
     void ShowOutput(const ScreenOutput& out);
     // LabelWarning with the window's colour rule.
     void SetWarning(const QString& caption);
+
+    // What the Go press reads from the window as it stands.
+    TakeoffEntry Entry() const;
+    std::vector<std::string> ResultInputs() const override;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

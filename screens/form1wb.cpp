@@ -16,6 +16,7 @@
 #include "screens/formwbconfig.h"
 #include "screens/navigation.h"
 #include "screens/logic/numtext.h"
+#include "screens/logic/result_freshness.h"
 #include "wb/logic/wb_envelope.h"
 #include "wb/logic/wb_keys.h"
 #include "wb/logic/wb_layout.h"
@@ -184,6 +185,11 @@ void Form1WB::Build() {
         TextBagg1[j]->onNavKey = [this, j](int key) { NavBagg(j, key); };
     }
 
+    for (int i = 1; i <= wb::kMaxSeats; ++i)
+        connect(TextSeat1[i], &QLineEdit::textChanged, this, [this] { CheckResultsCurrent(); });
+    for (int j = 1; j <= wb::kMaxBaggStations; ++j)
+        connect(TextBagg1[j], &QLineEdit::textChanged, this, [this] { CheckResultsCurrent(); });
+
     // Fuel.
     LabelFtitle1 = MakeLabel(FrameFuel1, QStringLiteral("LabelFtitle1"), QStringLiteral("At Ramp: ") + QString(47, '-'));
     LabelFtitle2 =
@@ -202,6 +208,7 @@ void Form1WB::Build() {
         TextFuel[k]->setAlignment(Qt::AlignRight);
         TextFuel[k]->SetKeyFilter([](char16_t c) { return wb::IsKeyAccepted(wb::KeyBox::Fuel, 0, c); });
         TextFuel[k]->onNavKey = [this, k](int key) { NavFuel(k, key); };
+        connect(TextFuel[k], &QLineEdit::textChanged, this, [this] { CheckResultsCurrent(); });
     }
 
     // Results.
@@ -234,6 +241,8 @@ void Form1WB::Build() {
     TextBOW->setObjectName(QStringLiteral("TextBOW"));
     TextBOWarm = new QLineEdit(FrameBOW);
     TextBOWarm->setObjectName(QStringLiteral("TextBOWarm"));
+    for (QLineEdit* b : {TextBOW, TextBOWarm})
+        connect(b, &QLineEdit::textChanged, this, [this] { CheckResultsCurrent(); });
 
     // Buttons.
     CommandGo1 = MakeButton(Frame1, "CommandGo1", "Go");
@@ -284,6 +293,11 @@ void Form1WB::BuildDiagram() {
     LabelWarning = MakeLabel(FrameCGenv1, QStringLiteral("LabelWarning"), QStringLiteral("Warning!"));
     SetForeColor(LabelWarning, kRed);
     LabelWarning->setFont(SansFont(14, true));
+    LabelInputsChanged =
+        MakeLabel(FrameCGenv1, QStringLiteral("LabelInputsChanged"), QString::fromLatin1(kInputsChangedNotice));
+    SetForeColor(LabelInputsChanged, kNoticeColour);
+    LabelInputsChanged->setFont(SansFont(12, true));
+    LabelInputsChanged->hide();
     LabelMRW = MakeLabel(FrameCGenv1, QStringLiteral("LabelMRW"), QString());
     LabelMTW = MakeLabel(FrameCGenv1, QStringLiteral("LabelMTW"), QString());
     LabelMLW = MakeLabel(FrameCGenv1, QStringLiteral("LabelMLW"), QString());
@@ -345,6 +359,8 @@ void Form1WB::Load() {
     App.CurrentModule = QStringLiteral("WB");
     LabelWarning->move(Tw(100), Tw(200));
     LabelWarning->hide();
+    LabelInputsChanged->move(Tw(100), Tw(200));
+    LabelInputsChanged->adjustSize();
     WBfresh = -1;
     wb::ParkResults(WB);
     TextBOW->setText(Q(PlainNumber(WB.BOW)));
@@ -419,7 +435,9 @@ void Form1WB::SetBoxes(const wb::WBBoxes& b) {
 }
 
 WBHandOver Form1WB::HandOver() const {
-    return {WB.WBTOWeight, WB.WBLDWeight, !TextTOW->text().isEmpty(), !TextLndW->text().isEmpty()};
+    // Out-of-date weights are not handed over.
+    return {WB.WBTOWeight, WB.WBLDWeight, !outOfDate_ && !TextTOW->text().isEmpty(),
+            !outOfDate_ && !TextLndW->text().isEmpty()};
 }
 
 // --- configuration ------------------------------------------------------------
@@ -468,9 +486,11 @@ void Form1WB::ApplyWBConfiguration() {
 void Form1WB::SpremiWBFormu() {
     LoadCurrentSettings();
     MakeWBFormsMedium();
+    CheckResultsCurrent();
 }
 
 void Form1WB::mnuSelectConfigurationUserDefined_Click() {
+    ResultsGone();
     WB.WBconfigSel = 1;
     ApplyWBConfiguration();
     const SafeWriteResult r = SafeWriteFile(PathOf(wb::kConfigNumFile), wb::SelectionText(1));
@@ -670,6 +690,12 @@ void Form1WB::ShowOutcome(const wb::WBCommandOutcome& o) {
         SetRed(LabelLegend2, o.RedLegend2);
         SetRed(LabelLegend3, o.RedLegend3);
     }
+    if (o.ResultsCleared) {
+        // The diagram with its points parked and the legend without numbers.
+        WBfresh = -1;
+        DrawWeightLines1();
+    }
+    marks_ = o;
     LabelWarning->setVisible(o.Warning);
     for (const std::string& m : o.Messages) Message(Q(m));
     FocusBox(o.Focus);
@@ -686,10 +712,54 @@ void Form1WB::FocusBox(const wb::BoxRef& ref) {
 }
 
 void Form1WB::CommandGo1_Click() {
+    // Nothing is out of date while the Go runs.
+    freshness_.Forget();
+    CheckResultsCurrent();
     wb::WBBoxes b = Boxes();
     const wb::WBCommandOutcome o = wb::Go(WB, b, isVisible());
     SetBoxes(b);
+    if (o.Computed) {
+        freshness_.Go(wb::GoInputs(WB, Boxes()));
+    } else if (o.ResultsCleared) {
+        lastGoSheet_.reset();
+    }
     ShowOutcome(o);
+    if (o.Computed) lastGoSheet_ = LoadSheetOfWindow();
+}
+
+void Form1WB::ResultsGone() {
+    freshness_.Forget();
+    lastGoSheet_.reset();
+    marks_ = {};
+    CheckResultsCurrent();
+}
+
+void Form1WB::CheckResultsCurrent() {
+    if (!TextBOWarm || !LabelLegend3) return;  // still being built
+    const bool now = freshness_.OutOfDate(wb::GoInputs(WB, Boxes()));
+    if (now == outOfDate_) return;
+    outOfDate_ = now;
+    ShowResultsLook();
+}
+
+void Form1WB::ShowResultsLook() {
+    const std::pair<QWidget*, bool> results[] = {
+        {TextRmpW, marks_.RedRmpW},         {TextTOW, marks_.RedTOW},           {TextLndW, marks_.RedLndW},
+        {TextZFW, marks_.RedZFW},           {LabelLegend1, marks_.RedLegend1}, {LabelLegend2, marks_.RedLegend2},
+        {LabelLegend3, marks_.RedLegend3}, {TextTrim20, false},                {TextTrim12, false}};
+    for (const auto& [w, red] : results) {
+        if (outOfDate_) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::WindowText, VbColor(kOutOfDateColour));
+            p.setColor(QPalette::Text, VbColor(kOutOfDateColour));
+            w->setPalette(p);
+        } else {
+            SetRed(w, red);
+        }
+    }
+    LabelWarning->setVisible(!outOfDate_ && marks_.Warning);
+    LabelInputsChanged->setVisible(outOfDate_);
+    LabelInputsChanged->raise();
 }
 
 void Form1WB::MnuTotalWeight_Click() {
@@ -701,6 +771,7 @@ void Form1WB::MnuTotalWeight_Click() {
 }
 
 void Form1WB::CommandClear1_Click() {
+    ResultsGone();
     wb::WBBoxes b = Boxes();
     wb::ClearAllData(WB, b);
     SetBoxes(b);
@@ -752,6 +823,18 @@ void Form1WB::NavFuel(int k, int key) {
 }
 
 LoadSheetInputs Form1WB::LoadSheet() const {
+    LoadSheetInputs in;
+    if (lastGoSheet_) in = *lastGoSheet_;
+    else in.NoGo = true;
+    in.Date = QDate::currentDate().toString(QLocale().dateFormat(QLocale::ShortFormat)).toStdString();
+    in.MaxRampWeight = App.MaxRampWeight;
+    in.MaxTOWeight = App.MaxTOWeight;
+    in.MaxLDWeight = App.MaxLDWeight;
+    in.MaxZFWeight = App.MaxZFWeight;
+    return in;
+}
+
+LoadSheetInputs Form1WB::LoadSheetOfWindow() const {
     LoadSheetInputs in;
     in.Date = QDate::currentDate().toString(QLocale().dateFormat(QLocale::ShortFormat)).toStdString();
     in.Exceeded = LabelWarning && !LabelWarning->isHidden();

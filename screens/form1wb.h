@@ -14,9 +14,11 @@
 #include <QScrollBar>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "screens/logic/report.h"
+#include "screens/logic/result_freshness.h"
 #include "screens/vb_widgets.h"
 #include "wb/logic/wb_config.h"
 #include "wb/logic/wb_go.h"
@@ -115,9 +117,18 @@ public:
     // The box texts as the logic sees them, and back.
     wb::WBBoxes Boxes() const;
     void SetBoxes(const wb::WBBoxes& b);
-    // What the load sheet prints of this window: the results of the last Go,
-    // the stations' captions and boxes as they stand, the warning.
+    // What the load sheet prints: the last Go that computed, whole (its
+    // results, the stations' captions and boxes, fuel and warning as that Go
+    // left them), or a sheet without a Go when there is none (the window
+    // loaded or cleared since, or the last Go failed).
     LoadSheetInputs LoadSheet() const;
+
+    // True while the window shows the results of a Go for inputs other than
+    // that Go's: they are greyed and the notice stands over the diagram.
+    bool ResultsOutOfDate() const { return outOfDate_; }
+    // Compares the inputs with those of the last Go and shows the results as
+    // current or out of date. Every input's change calls it.
+    void CheckResultsCurrent();
 
     // -1 after load and Clear All Data, 0 after every drawing.
     int WBfresh = -1;
@@ -155,6 +166,8 @@ public:
     QLineEdit* TextBOW = nullptr;
     QLineEdit* TextBOWarm = nullptr;
     QLabel* LabelWarning = nullptr;
+    // "Inputs changed: press Go", shown while the results are out of date.
+    QLabel* LabelInputsChanged = nullptr;
     QLabel* LabelMRW = nullptr;
     QLabel* LabelMTW = nullptr;
     QLabel* LabelMLW = nullptr;
@@ -217,6 +230,19 @@ private:
     void NavFuel(int k, int key);
     void OnScroll();
     void Message(const QString& text);
+    // The load sheet of the window as it stands (taken at a Go).
+    LoadSheetInputs LoadSheetOfWindow() const;
+    // The results greyed with the notice, or in their colours with the
+    // warning as the last Go left them.
+    void ShowResultsLook();
+    // The results are gone (cleared, failed Go, other configuration).
+    void ResultsGone();
+
+    ResultFreshness freshness_;
+    bool outOfDate_ = false;
+    // The marks of the last Go: the warning and the red results.
+    wb::WBCommandOutcome marks_;
+    std::optional<LoadSheetInputs> lastGoSheet_;
 };
 
 }  // namespace cv612

@@ -1,5 +1,6 @@
 #include "screens/takeoff_landing_window.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QTextDocument>
@@ -51,6 +52,7 @@ void TakeoffLandingWindow::SetLabelIdent() {
 void TakeoffLandingWindow::SelectRunwayCondition(int index) {
     Combo1->setCurrentIndex(index);
     Combo1_Click();
+    CheckResultsCurrent();
 }
 
 void TakeoffLandingWindow::BuildBackPanel() {
@@ -257,6 +259,58 @@ std::string TakeoffLandingWindow::OutputHead(const char* prefix) {
 }
 
 void TakeoffLandingWindow::ShowWarning(const QString& text) {
+    resultWarning_ = text;
+    resultWarning_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!outOfDate_) ShowWarningCaption(text);
+}
+
+void TakeoffLandingWindow::SetWarningColour(std::uint32_t bgr) {
+    resultWarningColour_ = bgr;
+    if (!outOfDate_) SetForeColor(LabelWarning, bgr);
+}
+
+void TakeoffLandingWindow::ShowResultsLook() {
+    ShowWarningCaption(outOfDate_ ? QString::fromLatin1(kInputsChangedNotice) : resultWarning_);
+    SetForeColor(LabelWarning, outOfDate_ ? kNoticeColour : resultWarningColour_);
+    for (VbOutputBox* box : {TextOutputA, TextOutputB})
+        SetForeColor(box, outOfDate_ ? kOutOfDateColour : box->TextColor());
+}
+
+void TakeoffLandingWindow::CheckResultsCurrent() {
+    const bool now = freshness_.OutOfDate(ResultInputs());
+    if (now == outOfDate_) return;
+    outOfDate_ = now;
+    ShowResultsLook();
+}
+
+void TakeoffLandingWindow::GoBegins() {
+    freshness_.Forget();
+    CheckResultsCurrent();
+}
+
+void TakeoffLandingWindow::GoEnded() {
+    freshness_.Go(ResultInputs());
+    CheckResultsCurrent();
+}
+
+void TakeoffLandingWindow::WatchResultInputs() {
+    auto check = [this] { CheckResultsCurrent(); };
+    for (std::size_t i = 1; i < boxes_.size(); ++i)
+        if (boxes_[i]) connect(boxes_[i], &QLineEdit::textChanged, this, check);
+    // Option buttons and check boxes as they change; buttons (the obstacle
+    // and SID modes) and menu items (units) after their own handlers.
+    for (QAbstractButton* b : Frame0->findChildren<QAbstractButton*>()) {
+        if (b->isCheckable()) connect(b, &QAbstractButton::toggled, this, check);
+        else connect(b, &QAbstractButton::clicked, this, check);
+    }
+    for (QComboBox* c : Frame0->findChildren<QComboBox*>()) {
+        connect(c, &QComboBox::currentIndexChanged, this, check);
+        connect(c, &QComboBox::activated, this, check);  // after the list's own handler
+    }
+    for (QAction* a : menuBar()->findChildren<QAction*>()) connect(a, &QAction::triggered, this, check);
+}
+
+void TakeoffLandingWindow::ShowWarningCaption(const QString& text) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // The font of the design, made smaller until every line fits the label.
@@ -285,7 +339,7 @@ bool TakeoffLandingWindow::AcceptsText(int box, const std::string& text) const {
 
 void TakeoffLandingWindow::PutOnScreen(const ScreenOutput& out) {
     if (out.Warning) ShowWarning(ToQ(*out.Warning));
-    if (out.WarningColour) SetForeColor(LabelWarning, *out.WarningColour);
+    if (out.WarningColour) SetWarningColour(*out.WarningColour);
     TextOutputA->SetTextColor(out.BoxAColour);
     TextOutputA->SetText(out.BoxA);
     TextOutputB->SetText(out.BoxB);

@@ -21,6 +21,7 @@
 
 #include "screens/logic/input_boxes.h"
 #include "screens/logic/key_filter.h"
+#include "screens/logic/result_freshness.h"
 #include "screens/navigation.h"
 #include "screens/vb_widgets.h"
 
@@ -116,6 +117,13 @@ public:
     // Sets the runway condition as a click on the list would.
     void SelectRunwayCondition(int index);
 
+    // True while the window shows the results of a Go for inputs other than
+    // that Go's: they are greyed and the notice stands in the warning label.
+    bool ResultsOutOfDate() const { return outOfDate_; }
+    // Compares the inputs with those of the last Go and shows the results
+    // as current or out of date. Every input's change calls it.
+    void CheckResultsCurrent();
+
     virtual void CommandGo1_Click() = 0;
     virtual void CommandClear1_Click() = 0;
     virtual void Combo1_Click() = 0;
@@ -168,9 +176,21 @@ protected:
     static std::string OutputHead(const char* prefix);
     // The warning label and the output boxes as a Go result shows them.
     void PutOnScreen(const ScreenOutput& out);
-    // LabelWarning's caption, one warning a line (CR LF or LF between them),
-    // in the largest font up to the design's that shows every line whole.
+    // The result's warning caption and colour: shown at once, or when the
+    // results are current again while they are out of date.
     void ShowWarning(const QString& text);
+    void SetWarningColour(std::uint32_t bgr);
+    // The result's warning caption as LabelWarning shows it when current.
+    const QString& ResultWarning() const { return resultWarning_; }
+    // The inputs the window's results depend on, as text.
+    virtual std::vector<std::string> ResultInputs() const = 0;
+    // Connects every box, option button, list, button and menu item of the
+    // window to CheckResultsCurrent; called once the window is built.
+    void WatchResultInputs();
+    // A Go press begins: nothing is out of date while it runs.
+    void GoBegins();
+    // A Go press ended (passed or failed): its results belong to the inputs.
+    void GoEnded();
     // How many characters a line of TextOutputA shows.
     int OutputLineChars() const;
     // True when box `box` would take `text` typed or pasted: what an outside
@@ -197,7 +217,17 @@ protected:
     MainWindowId id_;
 
 private:
+    // LabelWarning's caption, one warning a line (CR LF or LF between them),
+    // in the largest font up to the design's that shows every line whole.
+    void ShowWarningCaption(const QString& text);
+    // The warning label and output colours as current or out of date.
+    void ShowResultsLook();
+
     const char* module_;
+    ResultFreshness freshness_;
+    bool outOfDate_ = false;
+    QString resultWarning_;
+    std::uint32_t resultWarningColour_ = 0;
 };
 
 }  // namespace cv612

@@ -251,12 +251,18 @@ std::string ComposeLoadSheet(const ReportFrame& frame, const LoadSheetInputs& in
     };
     withBlank("Weight & Balance, For  " + frame.TailNumber + "   " + frame.Notice);
     withBlank("Date: " + in.Date);
+    if (in.NoGo) {
+        p.Text("No load sheet: press Go in the weight and balance window.").EndTo(r);
+        return r;
+    }
     for (const char* t : {"Origin: ", "Destination: ", "Date of Flight: ", "PIC: ", "SIC: "}) withBlank(t);
     p.Text("Signature: ").EndTo(r);
     p.Text("          ______________________________").EndTo(r);
     withBlank(" ");
     if (in.Exceeded) withBlank("- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -");
-    p.Text(" ").Zone().Text("(Weight)").Zone().Text("(C.G.)     (Fwd. CG Lim.)            (Aft CG Lim.)").EndTo(r);
+    // The aft limit one zone after the forward one, under its heading: the
+    // table fits the editor's and the printed page's line (66 columns).
+    p.Text(" ").Zone().Text("(Weight)").Zone().Text("(C.G.)    (Fwd. CG Lim.) (Aft CG Lim.)").EndTo(r);
     struct Row {
         const char* name;
         double weight, cg, fwd, aft;
@@ -266,7 +272,7 @@ std::string ComposeLoadSheet(const ReportFrame& frame, const LoadSheetInputs& in
                            Row{"Landing", in.LDWeight, in.LDCG, in.LDCGFwd, in.LDCGAft},
                            Row{"Zero-Fuel", in.ZFWeight, in.ZFCG, in.ZFCGFwd, in.ZFCGAft}}) {
         p.Text(row.name).Zone().Number(WholeKg(row.weight)).Zone().Number(Tenths(row.cg)).Zone();
-        p.Number(Tenths(row.fwd)).Zone().Zone().Number(Tenths(row.aft)).EndTo(r);
+        p.Number(Tenths(row.fwd)).Zone().Number(Tenths(row.aft)).EndTo(r);
     }
     p.Text(" ").EndTo(r);
     p.Text("Takeoff Trim Setting: " + PlainNumber(in.TOTrim)).EndTo(r);

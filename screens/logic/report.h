@@ -118,6 +118,9 @@ struct LoadSheetStation {
 // What the load sheet reads of the weight-and-balance window.
 struct LoadSheetInputs {
     std::string Date;  // today's date in the system's short form
+    // No Go computed the figures (none since the window was loaded, or the
+    // last Go failed, or the loading was cleared): the sheet says so.
+    bool NoGo = false;
     bool Exceeded = false;  // the window's warning label is shown
     double RampWeight = 0, TOWeight = 0, LDWeight = 0, ZFWeight = 0;  // kg
     double RampCG = 0, TOCG = 0, LDCG = 0, ZFCG = 0;                  // %MAC
@@ -133,7 +136,8 @@ struct LoadSheetInputs {
 // The load sheet as the file "TempoText.txt" holds it: every printed line
 // ends with CR LF; items are placed in print zones of 14 columns (columns 1,
 // 15, 29, ...). Weights are printed rounded half up to whole kg and CGs to
-// tenths; the inputs are not changed.
+// tenths; the inputs are not changed. Without a Go (in.NoGo) the sheet is
+// its header, the date and a line saying there is none.
 std::string ComposeLoadSheet(const ReportFrame& frame, const LoadSheetInputs& in);
 
 // The file name of the load sheet in the program folder.

@@ -2,6 +2,10 @@
 // pilot drives them; prints go to a PDF file whose pages and text are checked.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
+
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -9,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -458,6 +463,51 @@ TEST(OutputEditor, LoadSheetThroughItsFileAndEmptyCases) {
     ASSERT_EQ(prog.messages.size(), 1);
     EXPECT_TRUE(prog.messages[0].contains(tempo)) << prog.messages[0].toStdString();
     EXPECT_EQ(EditorText(), shown);
+}
+
+// The load sheet's CG table, its "(Aft CG Lim.)" heading and value
+// included, shows every line whole in the editor (no line wraps).
+TEST(OutputEditor, LoadSheetLinesFitTheEditor) {
+    Running prog;
+    LoadSheetSource() = [] {
+        LoadSheetInputs in;
+        in.Date = "14/12/2026";
+        in.RampWeight = 24154.4;
+        in.RampCG = in.TOCG = in.LDCG = in.ZFCG = -12.34;
+        in.RampCGFwd = in.TOCGFwd = in.LDCGFwd = in.ZFCGFwd = -10.04;
+        in.RampCGAft = in.TOCGAft = in.LDCGAft = in.ZFCGAft = -35.04;
+        in.Exceeded = true;
+        return std::optional<LoadSheetInputs>(in);
+    };
+    App.CurrentModule = QStringLiteral("WB");
+    ShowOutputEditor();
+    QTextEdit* box = OutputEditorIfOpen()->RichTextBox1;
+    ASSERT_TRUE(EditorText().contains("(Aft CG Lim.)"));
+    box->document()->setTextWidth(box->viewport()->width());
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+        box->document()->documentLayout()->blockBoundingRect(b);  // laid out now
+        ASSERT_NE(b.layout(), nullptr);
+        EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+    }
+    Grab(*OutputEditorIfOpen(), "load_sheet.png");
+
+    // On the printed page: the page's width less the print's 2 cm margins
+    // and the report's indents, in characters of the report font, on A4 and
+    // on Letter paper, holds the longest line.
+    int longest = 0;
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+        longest = std::max(longest, static_cast<int>(b.text().size()));
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(prog.In("page.pdf"));
+        printer.setPageSize(QPageSize(paper));
+        const double dpi = printer.logicalDpiX();
+        const double body = printer.width() - 2 * (2 / 2.54) * dpi - 2 * Tw(200) * dpi / 96;
+        const QFontMetricsF fm(box->document()->defaultFont(), &printer);
+        EXPECT_LE(longest, static_cast<int>(body / fm.horizontalAdvance(QLatin1Char('M')))) << paper;
+    }
+    LoadSheetSource() = nullptr;
 }
 
 // Select All, Copy, Paste: the text through the clipboard, a line end after

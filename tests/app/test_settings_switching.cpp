@@ -474,15 +474,33 @@ TEST(Switching, WeightsAreHandedOverFromWeightAndBalance) {
     EXPECT_EQ(TakeoffForm().Text1[13]->text(), "18999");
     EXPECT_TRUE(LandingForm().isVisible());
 
-    // A later switch without a computation repeats the earlier hand-over;
-    // the other box gets the weight the window holds since its loading.
+    // A later switch without a computation hands nothing over: the boxes
+    // keep what the settings file gave them.
     LandingForm().mnuWB->trigger();
     WBForm().mnuTakeoff->trigger();
     EXPECT_EQ(App.CurrentModule, "Takeoff");
-    EXPECT_EQ(TakeoffForm().Text1[13]->text(), "17001");
-    EXPECT_EQ(LandingForm().Text1[9]->text(), "21319");
+    EXPECT_EQ(App.WBHandoffWeight, 0);
+    EXPECT_EQ(TakeoffForm().Text1[13]->text(), "18999");
+    EXPECT_EQ(LandingForm().Text1[9]->text(), "17001");
     EXPECT_TRUE(TakeoffForm().isVisible());
     EXPECT_FALSE(LandingForm().isVisible());
+
+    // A takeoff weight handed over, then a switch to landing with only a
+    // takeoff weight in weight and balance: the landing box never receives
+    // the takeoff weight; the takeoff box receives its own.
+    TakeoffForm().mnuWB->trigger();
+    WB.WBTOWeight = 20000;
+    WBForm().TextTOW->setText("20000");
+    WBForm().mnuTakeoff->trigger();
+    EXPECT_EQ(TakeoffForm().Text1[13]->text(), "20000");
+    EXPECT_EQ(LandingForm().Text1[9]->text(), "17001");
+    TakeoffForm().mnuWB->trigger();
+    WB.WBTOWeight = 20500;
+    WBForm().TextTOW->setText("20500");
+    WBForm().mnuLanding->trigger();
+    EXPECT_EQ(App.WBHandoffWeight, 0);
+    EXPECT_EQ(LandingForm().Text1[9]->text(), "17001");
+    EXPECT_EQ(TakeoffForm().Text1[13]->text(), "20500");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

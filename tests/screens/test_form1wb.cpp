@@ -11,6 +11,7 @@
 #include "screens/form1t.h"
 #include "screens/form1wb.h"
 #include "screens/formwbconfig.h"
+#include "screens/logic/result_freshness.h"
 #include "tests/gui_test_support.h"
 #include "wb/logic/wb_envelope.h"
 
@@ -353,7 +354,7 @@ TEST_F(WBWindow, EditorKeysAndTheMenuRefill) {
     QTest::keyClick(ed->TextBagg1[1], Qt::Key_Up);
     EXPECT_TRUE(ed->TextBagg1[1]->hasFocus());
     QTest::keyClicks(ed->TextBagg1[1], "a+/,");
-    EXPECT_EQ(ed->TextBagg1[1]->text(), "12.8");
+    EXPECT_EQ(ed->TextBagg1[1]->text(), "16.2");
     // Enter in the BOW box takes the value at once; Cancel keeps it.
     ed->TextBOW->setFocus();
     ed->TextBOW->setText("14250");
@@ -383,6 +384,86 @@ TEST_F(WBWindow, EditorKeysAndTheMenuRefill) {
     QTest::keyClick(w.TextBagg1[1], Qt::Key_Return);
     EXPECT_TRUE(w.TextFuel[1]->hasFocus());
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
+// The shipped 8-seat cabin with two pilots and six passengers at 85 kg,
+// 120 / 60 kg baggage, 3800 / 1500 / 600 kg fuel, 150 kg taxi fuel and a
+// 1000 kg landing reserve: a first Go within every limit. From then on no
+// result stays on show for inputs the window no longer holds, and the load
+// sheet is one whole Go or says there is none.
+TEST_F(WBWindow, NoResultOnShowForOtherInputsAndTheLoadSheetIsOneWholeGo) {
+    Form1WB& w = Open();
+    ASSERT_EQ(WB.NumSeats, 8);
+    ASSERT_EQ(WB.NumBaggStations, 2);
+    auto load = [&] {
+        for (int i = 1; i <= 8; ++i) Type(w.TextSeat1[i], "85");
+        Type(w.TextBagg1[1], "120");
+        Type(w.TextBagg1[2], "60");
+        const char* fuel[] = {nullptr, "3800", "1500", "600", "150", "1000", "0", "0"};
+        for (int k = 1; k <= 7; ++k) Type(w.TextFuel[k], fuel[k]);
+    };
+    load();
+    w.CommandGo1->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(w.LabelWarning->isHidden());
+    EXPECT_FALSE(w.ResultsOutOfDate());
+    const QString tow = w.TextTOW->text();
+    ASSERT_FALSE(tow.isEmpty());
+    const LoadSheetInputs atGo = w.LoadSheet();
+    EXPECT_FALSE(atGo.NoGo);
+    EXPECT_EQ(atGo.TOWeight, WB.WBTOWeight);
+    EXPECT_EQ(atGo.RampCG, WB.RampCG);
+
+    // A changed input: the results greyed with the notice, not handed over;
+    // the load sheet stays that of the Go. The Go's entry again: current.
+    Type(w.TextSeat1[3], "90");
+    EXPECT_TRUE(w.ResultsOutOfDate());
+    EXPECT_TRUE(w.LabelInputsChanged->isVisible());
+    EXPECT_EQ(w.LabelInputsChanged->text(), kInputsChangedNotice);
+    EXPECT_EQ(w.TextTOW->palette().color(QPalette::Text), VbColor(kOutOfDateColour));
+    EXPECT_EQ(w.LabelLegend1->palette().color(QPalette::WindowText), VbColor(kOutOfDateColour));
+    EXPECT_FALSE(w.HandOver().TakeoffShown);
+    EXPECT_EQ(w.LoadSheet().Seats[2].Weight, "85");
+    Grab(w, "wb_out_of_date.png");
+    Type(w.TextSeat1[3], "85");
+    EXPECT_FALSE(w.ResultsOutOfDate());
+    EXPECT_FALSE(w.LabelInputsChanged->isVisible());
+    EXPECT_TRUE(w.HandOver().TakeoffShown);
+
+    // The configuration saved in the editor (no new Go): the load sheet is
+    // still the whole Go, never parked figures beside it.
+    w.mnuWBconfig->trigger();
+    ASSERT_NE(WBConfigFormIfLoaded(), nullptr);
+    QTest::mouseClick(WBConfigFormIfLoaded()->CommandDone, Qt::LeftButton);
+    const LoadSheetInputs afterSave = w.LoadSheet();
+    EXPECT_FALSE(afterSave.NoGo);
+    EXPECT_EQ(afterSave.TOWeight, atGo.TOWeight);
+    EXPECT_EQ(afterSave.TOCG, atGo.TOCG);
+    EXPECT_EQ(afterSave.LDCG, atGo.LDCG);
+    EXPECT_EQ(afterSave.RampWeight, atGo.RampWeight);
+
+    // A Go that fails its checks after a good one: weights, trims and CGs
+    // cleared, the points parked, and no load sheet.
+    w.CommandGo1->click();
+    Type(w.TextFuel[1], "5000");
+    w.CommandGo1->click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toStdString(), wb::kMsgMainFuel);
+    for (QLineEdit* b : {w.TextRmpW, w.TextTOW, w.TextLndW, w.TextZFW, w.TextTrim20, w.TextTrim12})
+        EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
+    EXPECT_EQ(w.LabelLegend1->text(), "Takoff Weight           -  %MAC");
+    EXPECT_TRUE(w.LabelWarning->isHidden());
+    EXPECT_FALSE(w.ResultsOutOfDate());
+    EXPECT_FALSE(w.HandOver().TakeoffShown);
+    EXPECT_TRUE(w.LoadSheet().NoGo);
+
+    // Clear All Data after a good Go: no load sheet either.
+    load();
+    w.CommandGo1->click();
+    EXPECT_FALSE(w.LoadSheet().NoGo);
+    w.CommandClear1->click();
+    EXPECT_TRUE(w.LoadSheet().NoGo);
+    EXPECT_FALSE(w.ResultsOutOfDate());
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <cmath>
+#include <QMainWindow>
 #include <QSignalSpy>
+#include <functional>
 #include <QTest>
 #include <QToolTip>
 
@@ -17,6 +19,8 @@
 #include "screens/form1l.h"
 #include "screens/form1t.h"
 #include "screens/logic/landing_logic.h"
+#include "screens/logic/report.h"
+#include "screens/logic/result_freshness.h"
 #include "tests/gui_test_support.h"
 
 namespace cv612 {
@@ -485,6 +489,137 @@ TEST_F(Windows, RefusedPasteSaysWhy) {
     EXPECT_EQ(QToolTip::text(), "Numbers only: no thousands separators");
     t.Text1[1]->insert("1500");  // taken without a word
     EXPECT_EQ(refused.count(), 1);
+}
+
+// Pixels of a colour (&H00BBGGRR) inside `control` in the window's picture
+// as the print dialog's "Print Screen" takes it (the client area).
+int PixelsInPicture(QMainWindow& window, QWidget* control, std::uint32_t bgr) {
+    QWidget* area = window.centralWidget();
+    const QImage picture = area->grab().toImage();
+    const QRect r(control->mapTo(area, QPoint(0, 0)), control->size());
+    const QRgb want = VbColor(bgr).rgb();
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((picture.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF)) ++n;
+    return n;
+}
+
+// After a Go, any change to an input the result depends on shows the results
+// out of date (greyed, the notice in place of the warning, in the printed
+// picture too) until the next Go; the report stays the last Go's.
+void ExpectOutOfDate(TakeoffLandingWindow& w, QLabel* warning, VbOutputBox* a, VbOutputBox* b) {
+    EXPECT_TRUE(w.ResultsOutOfDate());
+    EXPECT_EQ(warning->text(), kInputsChangedNotice);
+    EXPECT_EQ(a->palette().color(QPalette::Text), VbColor(kOutOfDateColour));
+    EXPECT_EQ(b->palette().color(QPalette::Text), VbColor(kOutOfDateColour));
+    EXPECT_GT(PixelsInPicture(w, warning, kNoticeColour), 0);
+}
+
+TEST_F(Windows, TakeoffResultsOutOfDateFromAnInputChangeToTheNextGo) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"typed box", [&] { Type(t.Text1[to_box::Temperature], "25"); }},
+        {"flaps", [&] { t.OptionFlaps2->click(); }},
+        {"anti-ice", [&] { t.OptionEAI2->click(); }},
+        {"runway condition", [&] { t.SelectRunwayCondition(1); }},
+        {"use proposed weight", [&] { t.CheckWeight[1]->click(); }},
+        {"obstacle mode", [&] { t.CommandObs->click(); }},
+        {"weight handed over", [&] {
+             TakeoffWindowSettings s;
+             s.Text1[to_box::ProposedWeight] = "19000";
+             t.TakeSettings(s);
+         }},
+        {"airport database", [&] {
+             TakeoffWindowSettings s;
+             s.Text1[to_box::Elevation] = "500";
+             s.Text1[to_box::RunwayHeading] = "90";
+             t.TakeSettings(s);
+         }},
+        {"Clear Form", [&] { t.CommandClear1->click(); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        t.ApplyDefaultChoices();
+        t.CommandNone->click();
+        ValidTakeoff(t);
+        t.CommandGo1->click();
+        ASSERT_FALSE(t.ResultsOutOfDate());
+        const QString warning = t.LabelWarning->text();
+        const QColor warningColour = t.LabelWarning->palette().color(QPalette::WindowText);
+        ASSERT_FALSE(warning.isEmpty());
+        EXPECT_EQ(PixelsInPicture(t, t.LabelWarning, kNoticeColour), 0);
+        c.make();
+        ExpectOutOfDate(t, t.LabelWarning, t.TextOutputA, t.TextOutputB);
+        if (&c == &changes[0]) Grab(t, "takeoff_out_of_date.png");
+        ASSERT_TRUE(LastReports().Takeoff.has_value());
+        EXPECT_EQ(LastReports().Takeoff->Warning, warning.toStdString());
+        t.CommandGo1->click();
+        EXPECT_FALSE(t.ResultsOutOfDate());
+        EXPECT_NE(t.LabelWarning->text(), kInputsChangedNotice);
+        EXPECT_EQ(t.TextOutputA->palette().color(QPalette::Text), VbColor(t.TextOutputA->TextColor()));
+        if (t.LabelWarning->text() == warning)
+            EXPECT_EQ(t.LabelWarning->palette().color(QPalette::WindowText), warningColour);
+    }
+
+    // The settings file written and read back holds the same inputs: the
+    // results stay current. Typing the entry of the Go back makes them
+    // current again.
+    t.ApplyDefaultChoices();
+    t.CommandNone->click();
+    ValidTakeoff(t);
+    t.CommandGo1->click();
+    const QString warning = t.LabelWarning->text();
+    ASSERT_TRUE(SaveSettings());
+    LoadSettings();
+    EXPECT_FALSE(t.ResultsOutOfDate());
+    EXPECT_EQ(t.LabelWarning->text(), warning);
+    Type(t.Text1[to_box::Temperature], "25");
+    EXPECT_TRUE(t.ResultsOutOfDate());
+    Type(t.Text1[to_box::Temperature], "15");
+    EXPECT_FALSE(t.ResultsOutOfDate());
+    EXPECT_EQ(t.LabelWarning->text(), warning);
+}
+
+TEST_F(Windows, LandingResultsOutOfDateFromAnInputChangeToTheNextGo) {
+    l.show();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"typed box", [&] { Type(l.Text1[ld_box::Temperature], "25"); }},
+        {"anti-ice", [&] { l.OptionEAI2->click(); }},
+        {"reversers", [&] { l.OptionTR2->click(); }},
+        {"runway condition", [&] { l.SelectRunwayCondition(1); }},
+        {"Vref increment", [&] { l.SelectVrefIncrement(1); }},
+        {"weight handed over", [&] {
+             LandingWindowSettings s;
+             s.Text1[ld_box::LandingWeight] = "17000";
+             l.TakeSettings(s);
+         }},
+        {"Clear Form", [&] { l.CommandClear1->click(); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        l.ApplyDefaultChoices();
+        const char* entries[9] = {"0", "270", "2500", "0", "29.92", "15", "270", "0", "18000"};
+        for (int i = 1; i <= 9; ++i) l.Text1[i]->setText(QString::fromLatin1(entries[i - 1]));
+        l.CommandGo1->click();
+        ASSERT_FALSE(l.ResultsOutOfDate());
+        const QString warning = l.LabelWarning->text();
+        c.make();
+        ExpectOutOfDate(l, l.LabelWarning, l.TextOutputA, l.TextOutputB);
+        if (&c == &changes[0]) Grab(l, "landing_out_of_date.png");
+        ASSERT_TRUE(LastReports().Landing.has_value());
+        EXPECT_EQ(LastReports().Landing->Warning, warning.toStdString());
+        l.CommandGo1->click();
+        EXPECT_FALSE(l.ResultsOutOfDate());
+        EXPECT_NE(l.LabelWarning->text(), kInputsChangedNotice);
+    }
 }
 
 }  // namespace

@@ -119,7 +119,43 @@ std::string BaggNotNumberMessage(int station) {
     return "Please Correct Baggage " + std::to_string(station) + " weight! (a number in kg)";
 }
 
+namespace {
+WBCommandOutcome CheckedGo(WBState& s, WBBoxes& b, bool visible);
+}  // namespace
+
 WBCommandOutcome Go(WBState& s, WBBoxes& b, bool visible) {
+    WBCommandOutcome o = CheckedGo(s, b, visible);
+    // A Go that fails its checks leaves no result of an earlier Go on show.
+    if (o.Stopped) {
+        ClearResults(s, b);
+        o.ResultsCleared = true;
+        o.ColoursReset = true;
+    }
+    return o;
+}
+
+void ClearResults(WBState& s, WBBoxes& b) {
+    for (std::string* t : {&b.TextRmpW, &b.TextTOW, &b.TextLndW, &b.TextZFW, &b.TextTrim20, &b.TextTrim12})
+        t->clear();
+    ParkResults(s);
+}
+
+std::vector<std::string> GoInputs(const WBState& s, const WBBoxes& b) {
+    std::vector<std::string> v{b.TextBOW, b.TextBOWarm, PlainNumber(s.NumSeats), PlainNumber(s.NumBaggStations)};
+    for (int i = 1; i <= SeatsInUse(s); ++i) {
+        v.push_back(b.TextSeat[i]);
+        v.push_back(PlainNumber(s.SeatArm[i]));
+    }
+    for (int j = 1; j <= BaggInUse(s); ++j) {
+        v.push_back(b.TextBagg[j]);
+        v.push_back(PlainNumber(s.BaggArm[j]));
+    }
+    for (int k = 1; k <= kFuelBoxes; ++k) v.push_back(b.TextFuel[k]);
+    return v;
+}
+
+namespace {
+WBCommandOutcome CheckedGo(WBState& s, WBBoxes& b, bool visible) {
     WBCommandOutcome o;
     o.Warning = false;
     if (b.TextBOW.empty()) {
@@ -191,6 +227,7 @@ WBCommandOutcome Go(WBState& s, WBBoxes& b, bool visible) {
     if (visible) o.Focus = {Box::Seat, 1};
     return o;
 }
+}  // namespace
 
 WBCommandOutcome TotalWeight(WBState& s, WBBoxes& b, std::string& wbOutput) {
     WBCommandOutcome o;

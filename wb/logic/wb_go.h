@@ -54,6 +54,9 @@ struct WBCommandOutcome {
     // The loading was computed: the diagram is to be redrawn and the result
     // boxes show the new weights.
     bool Computed = false;
+    // A Go stopped at a check emptied the result and trim boxes and parked
+    // the results: nothing of an earlier Go stays on show.
+    bool ResultsCleared = false;
     // "Warning!" shown (false: hidden; only a computation shows it).
     bool Warning = false;
     // Marked red.
@@ -83,8 +86,16 @@ std::string SeatNotNumberMessage(int seat);
 std::string BaggNotNumberMessage(int station);
 
 // The Go. `visible`: the window is shown (the focus moves to the first seat
-// box after a computation only then).
+// box after a computation only then). A Go stopped at a check clears the
+// results (ClearResults).
 WBCommandOutcome Go(WBState& s, WBBoxes& b, bool visible = true);
+
+// The result and trim boxes emptied and the results parked.
+void ClearResults(WBState& s, WBBoxes& b);
+
+// The inputs a Go's results depend on, as text: the BOW boxes, the station
+// counts, every station in use (box and arm) and the fuel boxes.
+std::vector<std::string> GoInputs(const WBState& s, const WBBoxes& b);
 
 // Total Weight: the station weights and the fuel, checked as by the Go; on
 // success the one message is the weight summary (WBOutput).

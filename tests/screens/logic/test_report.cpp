@@ -328,11 +328,11 @@ TEST(LoadSheet, Golden) {
         "Signature: \r\n"
         "          ______________________________\r\n"
         " \r\n\r\n"
-        "              (Weight)      (C.G.)     (Fwd. CG Lim.)            (Aft CG Lim.)\r\n"
-        "Ramp           21000         25.3          16.5                        32 \r\n"
-        "Takeoff        20800         25.2          16.5                        32 \r\n"
-        "Landing        18000        -1.3           16.5                        32 \r\n"
-        "Zero-Fuel      16000         22            16.5                        32 \r\n"
+        "              (Weight)      (C.G.)    (Fwd. CG Lim.) (Aft CG Lim.)\r\n"
+        "Ramp           21000         25.3          16.5          32 \r\n"
+        "Takeoff        20800         25.2          16.5          32 \r\n"
+        "Landing        18000        -1.3           16.5          32 \r\n"
+        "Zero-Fuel      16000         22            16.5          32 \r\n"
         " \r\n"
         "Takeoff Trim Setting: 5.5\r\n"
         "Landing Trim Setting: -1\r\n"
@@ -354,10 +354,34 @@ TEST(LoadSheet, Golden) {
         "Max. Landing Weight:         21319 kg\r\n"
         "Max. Zero Fuel Weight        17690 kg\r\n";
     EXPECT_EQ(ComposeLoadSheet(kFrame, in), expected);
+    // Every line fits the editor and the printed page, the aft limit under
+    // its heading.
+    for (std::size_t from = 0, end; (end = expected.find("\r\n", from)) != std::string::npos; from = end + 2)
+        EXPECT_LE(end - from, 66u) << expected.substr(from, end - from);
+    const std::size_t head = expected.find("(Aft CG Lim.)");
+    const std::size_t row = expected.find("Ramp ");
+    const std::size_t digits = expected.find(" 32 ", row) + 1 - row;
+    const std::size_t heading = head - expected.rfind("\r\n", head) - 2;
+    EXPECT_GE(digits, heading);
+    EXPECT_LE(digits + 2, heading + 13);
     in.Exceeded = true;
     EXPECT_NE(ComposeLoadSheet(kFrame, in)
                   .find(" \r\n\r\n- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -\r\n\r\n              (Weight)"),
               std::string::npos);
+}
+
+// Without a computed Go the load sheet says so and prints no figures.
+TEST(LoadSheet, WithoutAGoSaysThereIsNone) {
+    LoadSheetInputs in;
+    in.Date = "14/12/2026";
+    in.NoGo = true;
+    in.RampWeight = 23995;
+    in.RampCG = 41;
+    in.Seats = {{"Seat 1", "80"}};
+    EXPECT_EQ(ComposeLoadSheet(kFrame, in),
+              "Weight & Balance, For  N612CV   Verify with the Flight Manual\r\n\r\n"
+              "Date: 14/12/2026\r\n\r\n"
+              "No load sheet: press Go in the weight and balance window.\r\n");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <vector>
+#include <array>
 
 #include "app/logic/safe_write.h"
 #include "tests/wb/logic/wb_example.h"
@@ -88,6 +90,45 @@ TEST(WBConfig, EveryWriterWrites113LinesWithAllStations) {
 
 // A file with bare numbers (the window's save) and one with quoted numbers
 // (the editor's save) read alike.
+// The shipped example arms put a realistic first loading inside every limit:
+// two pilots and a full cabin at 85 kg, 120 kg and 60 kg of baggage (in the
+// aft cabin and tailcone stations; the forward closet of the 15-seat cabin
+// empty), 3800 / 1500 / 600 kg of fuel with 150 kg taxi fuel. The landing
+// fuel is an input of its own: none, a 1000 kg reserve in the Main tank, and
+// the takeoff fuel brought back.
+TEST(WBConfig, ShippedConfigurationsHoldAFullCabinInsideTheLimits) {
+    struct Cabin {
+        const char* name;
+        std::int16_t sel;
+        std::vector<const char*> baggage;
+    };
+    const std::array<const char*, 4> landingFuel[] = {
+        {"", "0", "0", "0"}, {"", "1000", "0", "0"}, {"", "3650", "1500", "600"}};
+    for (const Cabin& c : {Cabin{kConfigFile1, 1, {"120", "60"}}, Cabin{kConfigFile2, 2, {"0", "120", "60"}}}) {
+        for (const auto& landing : landingFuel) {
+            SCOPED_TRACE(std::string(c.name) + " landing Main " + landing[1]);
+            Loaded l = LoadWindow(Shipped(c.name), c.sel);
+            for (int i = 1; i <= l.s.NumSeats; ++i) l.b.TextSeat[i] = "85";
+            ASSERT_EQ(l.s.NumBaggStations, static_cast<int>(c.baggage.size()));
+            for (int j = 1; j <= l.s.NumBaggStations; ++j) l.b.TextBagg[j] = c.baggage[static_cast<std::size_t>(j - 1)];
+            l.b.TextFuel = {"", "3800", "1500", "600", "150", landing[1], landing[2], landing[3]};
+            const WBCommandOutcome o = Go(l.s, l.b, false);
+            ASSERT_TRUE(o.Computed);
+            EXPECT_FALSE(o.Warning);
+            EXPECT_TRUE(o.Messages.empty()) << (o.Messages.empty() ? "" : o.Messages[0]);
+            const WBState& s = l.s;
+            for (auto [cg, fwd, aft] : {std::array{s.RampCG, s.RampCGFwd, s.RampCGAft},
+                                         std::array{s.TOCG, s.TOCGFwd, s.TOCGAft},
+                                         std::array{s.LDCG, s.LDCGFwd, s.LDCGAft},
+                                         std::array{s.ZFCG, s.ZFCGFwd, s.ZFCGAft}}) {
+                EXPECT_GE(cg, fwd + 1);  // with a margin, not on the line
+                EXPECT_LE(cg, aft - 1);
+            }
+            EXPECT_LE(s.WBLDWeight, kMaxLDWeight);
+        }
+    }
+}
+
 TEST(WBConfig, BareAndQuotedNumbersReadAlike) {
     Loaded a = LoadWindow(Shipped(kConfigFile1), 1);
     EditorBoxes e = a.e;
@@ -247,7 +288,7 @@ TEST(WBConfig, EditorSaveOfTheOriginalConfigurationKeepsStations) {
     const EditorSave saved = PrepareEditorSave(l.s, l.b, e);
     EXPECT_EQ(saved.next.BOW, 14100);
     EXPECT_EQ(saved.next.NumSeats, 15);
-    EXPECT_EQ(saved.next.SeatArm[1], 4);
+    EXPECT_EQ(saved.next.SeatArm[1], 7);  // the shipped arm
     const ConfigRead before = ReadConfigItems(Shipped(kConfigFile2));
     const ConfigRead after = ReadConfigItems(ConfigFileText(saved.items));
     for (int line = 3; line <= kConfigLines; ++line) EXPECT_EQ(after[line], before[line]) << line;

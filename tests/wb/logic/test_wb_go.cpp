@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <string>
 
 #include "screens/logic/numtext.h"
@@ -258,6 +260,57 @@ TEST(WBGo, StrictNumber) {
             EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
         }
     }
+}
+
+// A Go that fails any of its checks after a good Go leaves nothing of it:
+// result and trim boxes empty, the results parked.
+TEST(WBGo, AFailedGoClearsTheResultsOfTheGoBefore) {
+    const std::vector<std::pair<const char*, std::function<void(WBBoxes&)>>> failures = {
+        {"BOW empty", [](WBBoxes& b) { b.TextBOW.clear(); }},
+        {"BOW arm not a number", [](WBBoxes& b) { b.TextBOWarm = "x"; }},
+        {"seat not a number", [](WBBoxes& b) { b.TextSeat[1] = "-"; }},
+        {"main fuel", [](WBBoxes& b) { b.TextFuel[1] = "5000"; }},
+        {"landing aft fuel", [](WBBoxes& b) { b.TextFuel[7] = "600"; }},
+    };
+    for (const auto& [what, fail] : failures) {
+        SCOPED_TRACE(what);
+        WBState s = ExampleConfig();
+        WBBoxes b = ExampleBoxes();
+        ASSERT_TRUE(Go(s, b).Computed);
+        fail(b);
+        const WBCommandOutcome o = Go(s, b);
+        EXPECT_TRUE(o.Stopped);
+        EXPECT_TRUE(o.ResultsCleared);
+        EXPECT_FALSE(o.Warning);
+        for (const std::string* t : {&b.TextRmpW, &b.TextTOW, &b.TextLndW, &b.TextZFW, &b.TextTrim20, &b.TextTrim12})
+            EXPECT_TRUE(t->empty());
+        EXPECT_EQ(s.TOCG, kParkedCG);
+        EXPECT_EQ(s.WBTOWeight, kMaxTOWeight);
+    }
+}
+
+// The inputs of a Go: a box, a station arm or a count in use changes them;
+// a station beyond the counts does not.
+TEST(WBGo, GoInputsFollowEveryInputInUse) {
+    const WBState s = ExampleConfig();
+    const WBBoxes b = ExampleBoxes();
+    const auto go = GoInputs(s, b);
+    EXPECT_EQ(GoInputs(s, b), go);
+    WBState s2 = s;
+    s2.SeatArm[1] = 5.5;
+    EXPECT_NE(GoInputs(s2, b), go);
+    s2 = s;
+    s2.NumSeats = 3;
+    EXPECT_NE(GoInputs(s2, b), go);
+    WBBoxes b2 = b;
+    b2.TextFuel[4] = "150";
+    EXPECT_NE(GoInputs(s, b2), go);
+    b2 = b;
+    b2.TextBOWarm = "13";
+    EXPECT_NE(GoInputs(s, b2), go);
+    b2 = b;
+    b2.TextSeat[5] = "99";  // seat 5 is not in use
+    EXPECT_EQ(GoInputs(s, b2), go);
 }
 
 }  // namespace
