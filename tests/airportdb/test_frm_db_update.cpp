@@ -465,8 +465,11 @@ TEST_F(UpdateWindowTest, AReplyOverTheCapIsRefusedAndNeverHeldInMemory) {
     QTimer sample;
     QObject::connect(&sample, &QTimer::timeout, [&] { peak = std::max(peak, ResidentKb()); });
     sample.start(10);
+    QElapsedTimer clock;
+    clock.start();
     window_->Update();
     sample.stop();
+    EXPECT_LT(clock.elapsed(), 5000) << "not cut at the cap (4 MB come in milliseconds here)";
     peak = std::max(peak, ResidentKb());
     EXPECT_EQ(messages_, QStringList{"Error! Could not establish internet connection"});
     EXPECT_LT(peak - before, kCap / 1024 + 64 * 1024) << "kB over the start";
@@ -475,7 +478,6 @@ TEST_F(UpdateWindowTest, AReplyOverTheCapIsRefusedAndNeverHeldInMemory) {
     // A Content-Length over the cap is refused before any of the body.
     messages_.clear();
     server_.answers["/podatci/Osam87.ini"] = {.body = Airports("NEW"), .announce = 1'000'000'000, .trickleMs = 200};
-    QElapsedTimer clock;
     clock.start();
     window_->Update();
     EXPECT_LT(clock.elapsed(), 1000);
