@@ -132,6 +132,10 @@ UpdateSession::Fetched UpdateSession::Get(const QString& url, qint64 maxBytes, c
     idle.start(limits_.inactivityMs);
     if (!reply->isFinished()) loop.exec();
     idle.stop();
+    // The wait can also end because the program is quitting: then the
+    // transfer is not whole.
+    const bool endedEarly = !reply->isFinished();
+    if (endedEarly) reply->abort();
     if (!overCap && reply->error() == QNetworkReply::NoError) drain();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -142,7 +146,8 @@ UpdateSession::Fetched UpdateSession::Get(const QString& url, qint64 maxBytes, c
                         (err >= QNetworkReply::ContentAccessDenied && err <= QNetworkReply::UnknownContentError) ||
                         (err >= QNetworkReply::InternalServerError && err <= QNetworkReply::UnknownServerError);
     dbupdate::ReplyFacts& f = out.facts;
-    f.complete = status.isValid() && answer && !overCap && !writeFailed && !cancelled_ && !timedOut_;
+    f.complete = status.isValid() && answer && !overCap && !writeFailed && !endedEarly && !cancelled_ &&
+                 !timedOut_;
     f.status = status.isValid() ? status.toInt() : 0;
     f.received = received;
     bool lengthOk = false;
