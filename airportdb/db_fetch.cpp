@@ -1,15 +1,15 @@
 #include "airportdb/db_fetch.h"
 
-#include <QDir>
+#include <unistd.h>
+
+#include <QCryptographicHash>
 #include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
-#include "airportdb/logic/db_update.h"
+#include "app/logic/safe_write.h"
 
 namespace cv612 {
 
@@ -27,50 +27,161 @@ QString UpdateBaseAddress(const QString& appFolder) {
     return DefaultUpdateBaseAddress();
 }
 
-int UpdateTimeoutMs() {
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("CV612_UPDATE_TIMEOUT_MS", &ok);
-    return ok && ms > 0 ? ms : 20000;
+std::string Sha256Hex(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
-FetchResult HttpGet(const QString& url, int timeoutMs) {
-    FetchResult r;
+UpdateSession::UpdateSession(int deadlineMs, const dbupdate::UpdateLimits& limits, QObject* parent)
+    : QObject(parent), limits_(limits) {
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        timedOut_ = true;
+        AbortRunning();
+    });
+    deadline_.start(deadlineMs);
+}
+
+UpdateSession::~UpdateSession() { AbortRunning(); }
+
+void UpdateSession::AbortRunning() {
+    if (reply_) reply_->abort();
+}
+
+void UpdateSession::Cancel() {
+    cancelled_ = true;
+    AbortRunning();
+}
+
+UpdateSession::Fetched UpdateSession::Get(const QString& url, qint64 maxBytes, const std::filesystem::path& target,
+                                          int fields) {
+    Fetched out;
+    if (cancelled_ || timedOut_) {
+        out.error = cancelled_ ? QStringLiteral("cancelled") : QStringLiteral("deadline reached");
+        return out;
+    }
     const QUrl u(url);
     if (!u.isValid() || (u.scheme() != QLatin1String("https") && u.scheme() != QLatin1String("http"))) {
-        r.error = QStringLiteral("not an HTTP address: %1").arg(url);
-        return r;
+        out.error = QStringLiteral("not an HTTP address: %1").arg(url);
+        return out;
     }
-    QNetworkAccessManager manager;
+    Temporary temp;
+    QFile file;
+    if (!target.empty()) {
+        temp = OpenTemporary(target);
+        if (temp.fd < 0 || !file.open(temp.fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+            if (temp.fd >= 0) {
+                ::close(temp.fd);
+                ::unlink(temp.name.c_str());
+            }
+            out.error = QStringLiteral("cannot write beside %1").arg(QString::fromStdString(target.string()));
+            return out;
+        }
+    }
+
     QNetworkRequest request(u);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(timeoutMs);
-    QNetworkReply* reply = manager.get(request);
+    request.setTransferTimeout(limits_.inactivityMs);
+    // The body as stored on the server: its length and digest are checked.
+    request.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply* reply = manager_.get(request);
+    reply_ = reply;
+    // Qt holds no more than this unread; the rest waits in the network.
+    reply->setReadBufferSize(256 * 1024);
+
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    dbupdate::RecordScanner scan(fields > 0 ? fields : 1);
+    qint64 received = 0;
+    bool overCap = false, writeFailed = false;
     QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     // A second guard for a peer that never answers at all.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &guard, [&guard, timeoutMs] { guard.start(timeoutMs); });
-    guard.start(timeoutMs);
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QTimer idle;
+    idle.setSingleShot(true);
+    connect(&idle, &QTimer::timeout, reply, &QNetworkReply::abort);
+    auto drain = [&] {
+        while (!overCap && reply->bytesAvailable() > 0) {
+            const QByteArray piece = reply->read(64 * 1024);
+            if (piece.isEmpty()) break;
+            if (received + piece.size() > maxBytes) {
+                overCap = true;
+                reply->abort();
+                return;
+            }
+            received += piece.size();
+            hash.addData(piece);
+            if (file.isOpen()) {
+                scan.Feed(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())));
+                if (file.write(piece) != piece.size()) writeFailed = true;
+            } else {
+                out.body += piece;
+            }
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        bool ok = false;
+        const qint64 announced = reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
+        if (ok && announced > maxBytes) {
+            overCap = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        idle.start(limits_.inactivityMs);
+        drain();
+    });
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    idle.start(limits_.inactivityMs);
+    if (!reply->isFinished()) loop.exec();
+    idle.stop();
+    // The wait can also end because the program is quitting: then the
+    // transfer is not whole.
+    const bool endedEarly = !reply->isFinished();
+    if (endedEarly) reply->abort();
+    if (!overCap && reply->error() == QNetworkReply::NoError) drain();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError err = reply->error();
-    const QByteArray body = reply->readAll();
-    // A reply with an HTTP status is taken (404 is an answer); an error without
-    // one (refused, timed out, cut off, TLS) is no reply.
-    const bool contentError = err == QNetworkReply::NoError || (err >= QNetworkReply::ContentAccessDenied &&
-                                                                err <= QNetworkReply::UnknownContentError) ||
-                              (err >= QNetworkReply::InternalServerError && err <= QNetworkReply::UnknownServerError);
-    if (status.isValid() && contentError) {
-        r.status = status.toInt();
-        r.body = body;
-    } else {
-        r.error = reply->errorString();
+    // A reply with an HTTP status is an answer (404 is one); an error without
+    // one (refused, timed out, cut off, TLS, aborted) is no reply.
+    const bool answer = err == QNetworkReply::NoError ||
+                        (err >= QNetworkReply::ContentAccessDenied && err <= QNetworkReply::UnknownContentError) ||
+                        (err >= QNetworkReply::InternalServerError && err <= QNetworkReply::UnknownServerError);
+    dbupdate::ReplyFacts& f = out.facts;
+    f.complete = status.isValid() && answer && !overCap && !writeFailed && !endedEarly && !cancelled_ &&
+                 !timedOut_;
+    f.status = status.isValid() ? status.toInt() : 0;
+    f.received = received;
+    bool lengthOk = false;
+    const qint64 announced = reply->rawHeader("Content-Length").trimmed().toLongLong(&lengthOk);
+    // A chunked reply's length is whatever came; a Content-Length beside it means nothing.
+    f.contentLength = lengthOk && !reply->hasRawHeader("Transfer-Encoding") ? announced : -1;
+    f.sha256 = hash.result().toHex().toStdString();
+    f.wholeRecords = file.isOpen() && scan.Whole();
+    f.pageNotFound = file.isOpen() && scan.PageNotFound();
+    if (!f.complete) {
+        out.error = overCap ? QStringLiteral("longer than %1 bytes").arg(maxBytes)
+                  : cancelled_ ? QStringLiteral("cancelled")
+                  : timedOut_  ? QStringLiteral("deadline reached")
+                  : writeFailed ? file.errorString()
+                               : reply->errorString();
     }
-    reply->deleteLater();
-    return r;
+    reply_.clear();
+    delete reply;
+
+    if (file.isOpen()) {
+        // The update stores the file with a final line end.
+        const bool keep = f.complete && f.status == 200 && file.write("\r\n", 2) == 2 && file.flush();
+        file.close();
+        if (keep && CloseTemporary(temp) == 0) {
+            out.temporary = temp.name;
+        } else {
+            if (keep) f.complete = false;  // CloseTemporary removed it
+            else {
+                ::close(temp.fd);
+                ::unlink(temp.name.c_str());
+            }
+        }
+    }
+    return out;
 }
 
 }  // namespace cv612

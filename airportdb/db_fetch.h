@@ -1,16 +1,22 @@
 // Fetching the update server's files over HTTP(S) with Qt Network.
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
+
+#include "airportdb/logic/db_update.h"
+
+class QEventLoop;
+class QNetworkReply;
 
 namespace cv612 {
-
-struct FetchResult {
-    int status = 0;        // HTTP status; 0 when no whole reply came (refused, timed out, TLS check failed, cut off)
-    QByteArray body;       // the reply's body (empty unless status is not 0)
-    QString error;         // what went wrong, for a log or a test
-};
 
 // The update server's base address: CV612_UPDATE_URL when set, else the first
 // item of "UpdateServer.txt" in `appFolder` (the user's setting), else the
@@ -21,14 +27,50 @@ QString UpdateBaseAddress(const QString& appFolder);
 // The default base address (HTTPS).
 QString DefaultUpdateBaseAddress();
 
-// GET `url` and wait for the whole reply, at most `timeoutMs` between two
-// pieces of data. Redirects are refused (a 3xx status is returned as it is),
-// certificate checks are Qt's own, and a transfer that ends before its stated
-// length is no reply. Events are processed while waiting, so the program
-// keeps repainting.
-FetchResult HttpGet(const QString& url, int timeoutMs);
+// One online check or update. Its transfers share one overall deadline, each
+// also ends after the limits' inactivity time-out, and Cancel ends the running
+// transfer (and every later one) at once.
+class UpdateSession : public QObject {
+    Q_OBJECT
+public:
+    UpdateSession(int deadlineMs, const dbupdate::UpdateLimits& limits, QObject* parent = nullptr);
+    ~UpdateSession() override;
 
-// The transfer time-out: CV612_UPDATE_TIMEOUT_MS when set, else 20 seconds.
-int UpdateTimeoutMs();
+    struct Fetched {
+        dbupdate::ReplyFacts facts;
+        QByteArray body;        // the body, when kept in memory
+        std::string temporary;  // the body with CR LF after it, in a closed temporary file; "" when none is kept
+        QString error;          // what went wrong, for a log or a test
+    };
+
+    // GET `url` and wait for its end while the program goes on (every event,
+    // user input too, is processed). Redirects are not followed (a 3xx comes
+    // back as it is); certificate checks are Qt's own; the body is taken as
+    // sent (no compression is asked for). A reply longer than `maxBytes`, by
+    // its announced length or by what arrives, is cut at once and is not
+    // complete. With an empty `target` the body is kept in memory; otherwise
+    // it is streamed into a temporary file beside `target` (safe_write's
+    // names) and checked as records of `fields` fields on the way; the file is
+    // kept only for a complete reply with status 200.
+    Fetched Get(const QString& url, qint64 maxBytes, const std::filesystem::path& target = {}, int fields = 0);
+
+    void Cancel();
+    bool Cancelled() const { return cancelled_; }
+    bool TimedOut() const { return timedOut_; }
+    // True while Get waits.
+    bool Running() const { return !reply_.isNull(); }
+
+private:
+    void AbortRunning();
+    dbupdate::UpdateLimits limits_;
+    QNetworkAccessManager manager_;
+    QTimer deadline_;
+    QPointer<QNetworkReply> reply_;
+    bool cancelled_ = false;
+    bool timedOut_ = false;
+};
+
+// The lower-case hexadecimal SHA-256 of `bytes`.
+std::string Sha256Hex(const QByteArray& bytes);
 
 }  // namespace cv612

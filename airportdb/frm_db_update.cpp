@@ -1,6 +1,11 @@
 #include "airportdb/frm_db_update.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -62,74 +67,151 @@ FrmDbUpdate::FrmDbUpdate(const QString& appFolder, QWidget* parent)
 
 void FrmDbUpdate::Busy(bool on, bool label) {
     if (on) {
+        busy_ = true;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         if (label) Label1->setText(Q(dbupdate::kUpdatingLabel));
-        // While fetching, the buttons wait: a second press would start a
-        // second transfer in the middle of the first.
-        for (QPushButton* b : {CmndCheck, CmndUpdate, CmndFromCD}) b->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        // While fetching, the other buttons wait: a second press would start
+        // a second transfer in the middle of the first. Cancel stays.
+        updateWasEnabled_ = CmndUpdate->isEnabled();
+        for (QPushButton* b : {CmndCheck, CmndUpdate, CmndFromCD}) b->setEnabled(false);
     } else {
+        busy_ = false;
         QApplication::restoreOverrideCursor();
         Label1->clear();
-        for (QPushButton* b : {CmndCheck, CmndUpdate, CmndFromCD}) b->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        CmndCheck->setEnabled(true);
+        CmndFromCD->setEnabled(true);
+        CmndUpdate->setEnabled(updateWasEnabled_);
+        // Closed meanwhile: deleted now that nothing of it runs any more.
+        if (closedWhileBusy_) {
+            closedWhileBusy_ = false;
+            deleteLater();
+        }
     }
     Label1->repaint();
 }
 
+void FrmDbUpdate::closeEvent(QCloseEvent* event) {
+    if (busy_) {
+        // The running transfer ends now; the window is deleted once the
+        // check or update has unwound (not while it still runs).
+        closedWhileBusy_ = true;
+        if (session_) session_->Cancel();
+        setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    QWidget::closeEvent(event);
+}
+
+bool FrmDbUpdate::EndIfClosed() {
+    if (!closedWhileBusy_) return false;
+    Busy(false, true);
+    return true;
+}
+
+namespace {
+
+// Temporary files of a download, removed unless handed to the installation.
+struct Downloads {
+    std::vector<std::string> names;
+    ~Downloads() {
+        for (const std::string& n : names) {
+            if (!n.empty()) ::unlink(n.c_str());
+        }
+    }
+};
+
+std::string_view View(const QByteArray& b) { return std::string_view(b.constData(), static_cast<std::size_t>(b.size())); }
+
+}  // namespace
+
 void FrmDbUpdate::CheckOnline() {
     using namespace dbupdate;
+    if (busy_) return;
     Busy(true, false);
     NewDBDate = QStringLiteral("0");
-    const FetchResult f = HttpGet(UpdateBaseAddress(appFolder_) + Q(kServerDatePath), UpdateTimeoutMs());
-    const Reply reply = CheckDateReply(f.status, std::string_view(f.body.constData(), f.body.size()));
+    const UpdateLimits limits = UpdateLimitsFromEnvironment();
+    UpdateSession session(limits.checkDeadlineMs, limits);
+    session_ = &session;
+    const UpdateSession::Fetched f = session.Get(UpdateBaseAddress(appFolder_) + Q(kServerDatePath),
+                                                 std::min<qint64>(kSmallReplyMaxBytes, limits.maxBytes));
+    session_ = nullptr;
+    if (EndIfClosed()) return;
+    const Reply reply = JudgeDateReply(f.facts, View(f.body));
     std::string installed;
     QString message;
-    bool close = true;
+    bool close = true, newer = false;
     if (reply == Reply::FileNotFound) {
         message = Q(kMsgFileNotFound);
     } else if (reply == Reply::Connection || !InstalledDate(appFolder_, installed)) {
         message = Q(kMsgCheckConnection);
     } else {
-        const std::string serverDate = FirstItem(f.body.toStdString());
+        const std::string serverDate = FirstItem(View(f.body));
         NewDBDate = QString::fromStdString(serverDate);
+        dateReply_ = f.body;
         if (!IsNewer(serverDate, installed)) {
             message = Q(kMsgNoUpdates);
         } else {
-            CmndUpdate->setEnabled(true);
+            newer = true;
             message = Q(kMsgNewAvailable);
             close = false;
         }
     }
     Busy(false, false);
+    if (newer) CmndUpdate->setEnabled(true);
     ShowMessage(message);
     if (close) this->close();
 }
 
 void FrmDbUpdate::Update() {
     using namespace dbupdate;
+    if (busy_) return;
     Busy(true, true);
+    const UpdateLimits limits = UpdateLimitsFromEnvironment();
+    UpdateSession session(limits.updateDeadlineMs, limits);
+    session_ = &session;
     const QString base = UpdateBaseAddress(appFolder_);
-    const int timeout = UpdateTimeoutMs();
-    QString message;
-    const FetchResult airports = HttpGet(base + Q(kServerAirportPath), timeout);
-    Reply r = CheckDatabaseReply(airports.status, std::string_view(airports.body.constData(), airports.body.size()),
-                                 kAirportFieldCount);
-    FetchResult runways;
+    const std::filesystem::path folder = appFolder_.toStdString();
+    const std::filesystem::path airportTarget = FindNoCase(folder, kAirportFile);
+    const std::filesystem::path runwayTarget = FindNoCase(folder, kRunwayFile);
+    Downloads downloads;
+
+    // The server's list of files first: with it, a file is installed only
+    // when its size and digest match.
+    Manifest manifest;
+    const UpdateSession::Fetched list =
+        session.Get(base + Q(kServerManifestPath), std::min<qint64>(kSmallReplyMaxBytes, limits.maxBytes));
+    const ManifestReply listed = JudgeManifestReply(list.facts, View(list.body), manifest);
+    const bool haveList = listed == ManifestReply::Present;
+    Reply r = listed == ManifestReply::Damaged ? Reply::Connection : Reply::Usable;
+    UpdateSession::Fetched airports, runways;
     if (r == Reply::Usable) {
-        runways = HttpGet(base + Q(kServerRunwayPath), timeout);
-        r = CheckDatabaseReply(runways.status, std::string_view(runways.body.constData(), runways.body.size()),
-                               kRunwayFieldCount);
+        airports = session.Get(base + Q(kServerAirportPath), limits.maxBytes, airportTarget, kAirportFieldCount);
+        downloads.names.push_back(airports.temporary);
+        r = JudgeDatabaseReply(airports.facts, haveList ? manifest.Find(kServerAirportName) : nullptr);
     }
+    if (r == Reply::Usable) {
+        runways = session.Get(base + Q(kServerRunwayPath), limits.maxBytes, runwayTarget, kRunwayFieldCount);
+        downloads.names.push_back(runways.temporary);
+        r = JudgeDatabaseReply(runways.facts, haveList ? manifest.Find(kServerRunwayName) : nullptr);
+    }
+    if (r == Reply::Usable && haveList && !dateReply_.isEmpty()) {
+        // The files must belong to the date the check found (not to a
+        // database published since).
+        const ManifestEntry* date = manifest.Find(kServerDateName);
+        if (date->size != dateReply_.size() || date->sha256 != Sha256Hex(dateReply_)) r = Reply::Connection;
+    }
+    session_ = nullptr;
+    if (EndIfClosed()) return;
+    QString message;
     if (r == Reply::FileNotFound) {
         message = Q(kMsgFileNotFound);
     } else if (r == Reply::Connection) {
         message = Q(kMsgUpdateConnection);
     } else {
         // Stored as received, with a final line end, and the date last.
-        const QByteArray a = airports.body + "\r\n", b = runways.body + "\r\n";
         const QByteArray d = NewDBDate.toLatin1() + "\r\n";
-        const InstallResult done =
-            InstallDatabase(appFolder_.toStdString(), std::string_view(a.constData(), a.size()),
-                            std::string_view(b.constData(), b.size()), std::string_view(d.constData(), d.size()));
+        const InstallResult done = InstallDownloadedDatabase(folder, airports.temporary, airportTarget,
+                                                             runways.temporary, runwayTarget, View(d));
+        downloads.names.clear();  // installed or removed
         message = done.ok ? Q(kMsgUpdated)
                           : (done.accessDenied ? Q(kMsgAccess) : QStringLiteral("The database could not be installed:\n%1")
                                                                      .arg(QString::fromStdString(done.error)));
@@ -140,6 +222,7 @@ void FrmDbUpdate::Update() {
 
 void FrmDbUpdate::ImportFromCD() {
     using namespace dbupdate;
+    if (busy_) return;
     Busy(true, true);
     const std::vector<Medium> media = MapMedia(RemovableMountPoints());
     const CdCheck c = CheckMedia(media, appFolder_.toStdString());

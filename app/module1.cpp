@@ -44,6 +44,8 @@ void Main() {
     // the settings would otherwise vanish silently at the end of the run.
     const QStringList problems = FillFromDefaults(App.AppFolder);
     if (!problems.isEmpty()) StartupErrorReporter()(problems.join(QStringLiteral("\n\n")));
+    // Temporary files of a write that a kill or crash cut short.
+    RemoveStaleTemporaryFiles(App.AppFolder);
     // 2. Shared window position.
     App.FormTop = 0;
     App.FormLeft = 0;

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "airportdb/logic/db_update.h"
+#include "app/logic/safe_write.h"
 #include "common/app_state.h"
 
 namespace cv612 {
@@ -82,6 +84,16 @@ QStringList FillFromDefaults(const QString& folder) {
                                      QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
     }
     return problems;
+}
+
+int RemoveStaleTemporaryFiles(const QString& folder) {
+    // The program's own files: the shipped ones and the database the update writes.
+    std::vector<std::string> names = dbupdate::InstalledDatabaseNames();
+    const QString src = ShippedDefaultsFolder();
+    if (!src.isEmpty()) {
+        for (const QString& f : QDir(src).entryList(QDir::Files)) names.push_back(f.toStdString());
+    }
+    return RemoveStaleTemporaries(std::filesystem::path(folder.toStdString()), names);
 }
 
 QString AppFilePath(const QString& name) { return FindFileNoCase(App.AppFolder, name); }

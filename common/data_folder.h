@@ -28,6 +28,11 @@ QString ShippedDefaultsFolder();
 // files while the settings file is missing); empty when all went well.
 QStringList FillFromDefaults(const QString& folder);
 
+// Removes from `folder` the temporary files the program's safe writes leave
+// when killed mid-write (the name of one of its own files, a dot and six
+// letters or digits); nothing else. Returns how many were removed.
+int RemoveStaleTemporaryFiles(const QString& folder);
+
 // The path of a file of the program's own: the file in App.AppFolder whose
 // name matches without regard to case, or App.AppFolder/name when none does.
 QString AppFilePath(const QString& name);

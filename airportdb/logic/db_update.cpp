@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "airportdb/logic/db_format.h"
 #include "app/logic/safe_write.h"
@@ -66,41 +67,105 @@ bool IsNewer(std::string_view sourceDateItem, std::string_view installedDateItem
     return DateValue(installedDateItem) < DateValue(sourceDateItem);
 }
 
-Reply CheckDateReply(int status, std::string_view body) {
+namespace {
+
+// What any reply is good for before its content is looked at.
+Reply StatusReply(int status, std::string_view body) {
     if (status == 404) return Reply::FileNotFound;
     if (status != 200 || body.empty()) return Reply::Connection;
     if (body.find("Page Not Found") != std::string_view::npos) return Reply::FileNotFound;
     return Reply::Usable;
 }
 
-bool IsWholeDatabaseFile(std::string_view text, int fields) {
-    const unsigned char comma = static_cast<unsigned char>(',' + DBCharOffset);
-    int records = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
-        int commas = 0;
-        for (char c : line) {
-            const unsigned char b = static_cast<unsigned char>(c);
-            // A decoded control character (or a byte below the offset) has
-            // no place in a record: the file is damaged or not a database.
-            if (b < 32 + DBCharOffset) return false;
-            if (b == comma) ++commas;
-        }
-        // Every field ends with a comma, the last one too: nothing after it.
-        if (commas != fields || static_cast<unsigned char>(line.back()) != comma) return false;
-        ++records;
+}  // namespace
+
+Reply CheckDateReply(int status, std::string_view body) {
+    const Reply r = StatusReply(status, body);
+    if (r != Reply::Usable) return r;
+    // A captive portal's page or any other text is not a date: no connection,
+    // never "no new updates".
+    return IsDateItem(FirstItem(body)) ? Reply::Usable : Reply::Connection;
+}
+
+bool IsDateItem(std::string_view item) {
+    if (item.empty() || item.size() > 18) return false;
+    return std::all_of(item.begin(), item.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void RecordScanner::Feed(std::string_view piece) {
+    static constexpr std::string_view kPageNotFound = "Page Not Found";
+    if (!pageNotFound_) {
+        constexpr std::size_t keep = kPageNotFound.size() - 1;
+        // A match may begin in the bytes kept from the previous piece.
+        const std::string joined = tail_ + std::string(piece.substr(0, keep));
+        if (joined.find(kPageNotFound) != std::string::npos || piece.find(kPageNotFound) != std::string_view::npos)
+            pageNotFound_ = true;
+        tail_ += piece.substr(piece.size() > keep ? piece.size() - keep : 0);
+        if (tail_.size() > keep) tail_.erase(0, tail_.size() - keep);
     }
-    return records > 0;
+    if (bad_) return;
+    const unsigned char comma = static_cast<unsigned char>(',' + DBCharOffset);
+    for (char c : piece) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (pendingCr_) {
+            pendingCr_ = false;
+            if (b == '\n') {
+                if (!EndLine()) return;
+                continue;
+            }
+            // A CR inside a line is a control character.
+            bad_ = true;
+            return;
+        }
+        if (b == '\r') {
+            pendingCr_ = true;
+            continue;
+        }
+        if (b == '\n') {
+            if (!EndLine()) return;
+            continue;
+        }
+        // A decoded control character (or a byte below the offset) has no
+        // place in a record: the file is damaged or not a database.
+        if (b < 32 + DBCharOffset) {
+            bad_ = true;
+            return;
+        }
+        if (b == comma) ++commas_;
+        last_ = b;
+        ++length_;
+    }
+}
+
+bool RecordScanner::EndLine() {
+    const unsigned char comma = static_cast<unsigned char>(',' + DBCharOffset);
+    if (length_ > 0) {
+        // Every field ends with a comma, the last one too: nothing after it.
+        if (commas_ != fields_ || last_ != comma) bad_ = true;
+        else ++records_;
+    }
+    commas_ = 0;
+    length_ = 0;
+    last_ = 0;
+    return !bad_;
+}
+
+bool RecordScanner::Whole() const {
+    RecordScanner end = *this;
+    // The last line needs no line end (a CR alone ends it too).
+    end.pendingCr_ = false;
+    if (!end.bad_) end.EndLine();
+    return !end.bad_ && end.records_ > 0;
+}
+
+bool IsWholeDatabaseFile(std::string_view text, int fields) {
+    RecordScanner scan(fields);
+    scan.Feed(text);
+    return scan.Whole();
 }
 
 Reply CheckDatabaseReply(int status, std::string_view body, int fields) {
-    const Reply r = CheckDateReply(status, body);
+    const Reply r = StatusReply(status, body);
     if (r != Reply::Usable) return r;
     return IsWholeDatabaseFile(body, fields) ? Reply::Usable : Reply::Connection;
 }
@@ -119,18 +184,179 @@ fs::path FindNoCase(const fs::path& folder, std::string_view name) {
     return found.empty() ? folder / std::string(name) : found;
 }
 
-InstallResult InstallDatabase(const fs::path& folder, std::string_view airportFile, std::string_view runwayFile,
-                              std::string_view dateFile) {
-    // The date goes last: it says the database beside it is complete.
-    const FileToWrite files[3] = {{FindNoCase(folder, kAirportFile), airportFile},
-                                  {FindNoCase(folder, kRunwayFile), runwayFile},
-                                  {FindNoCase(folder, kInstalledDateFile), dateFile}};
-    const SafeWriteResult w = SafeWriteFiles(files);
+namespace {
+
+InstallResult Result(const SafeWriteResult& w) {
     InstallResult r;
     r.ok = w.ok;
     r.accessDenied = IsAccessError(w.errnum);
     r.error = w.error;
     return r;
+}
+
+// Puts the prepared database files into place and the date file after them:
+// the date says the database beside it is complete. Every temporary file is
+// gone afterwards.
+InstallResult PlaceDatabase(const fs::path& folder, const PreparedFile& airports, const PreparedFile& runways,
+                            std::string_view dateFile) {
+    const fs::path dateTarget = FindNoCase(folder, kInstalledDateFile);
+    int err = 0;
+    const std::string dateTemp = PrepareTemporary(dateTarget, dateFile, err);
+    if (dateTemp.empty()) {
+        ::unlink(airports.temporary.c_str());
+        ::unlink(runways.temporary.c_str());
+        SafeWriteResult w;
+        w.errnum = err;
+        w.error = "cannot write " + dateTarget.string() + ": " + std::strerror(err);
+        return Result(w);
+    }
+    const PreparedFile files[3] = {airports, runways, {dateTemp, dateTarget}};
+    return Result(RenameTemporaries(files));
+}
+
+}  // namespace
+
+InstallResult InstallDatabase(const fs::path& folder, std::string_view airportFile, std::string_view runwayFile,
+                              std::string_view dateFile) {
+    const fs::path airportTarget = FindNoCase(folder, kAirportFile), runwayTarget = FindNoCase(folder, kRunwayFile);
+    int err = 0;
+    const std::string airportTemp = PrepareTemporary(airportTarget, airportFile, err);
+    if (airportTemp.empty()) {
+        SafeWriteResult w;
+        w.errnum = err;
+        w.error = "cannot write " + airportTarget.string() + ": " + std::strerror(err);
+        return Result(w);
+    }
+    const std::string runwayTemp = PrepareTemporary(runwayTarget, runwayFile, err);
+    if (runwayTemp.empty()) {
+        ::unlink(airportTemp.c_str());
+        SafeWriteResult w;
+        w.errnum = err;
+        w.error = "cannot write " + runwayTarget.string() + ": " + std::strerror(err);
+        return Result(w);
+    }
+    return PlaceDatabase(folder, {airportTemp, airportTarget}, {runwayTemp, runwayTarget}, dateFile);
+}
+
+InstallResult InstallDownloadedDatabase(const fs::path& folder, const std::string& airportTemp,
+                                        const fs::path& airportTarget, const std::string& runwayTemp,
+                                        const fs::path& runwayTarget, std::string_view dateFile) {
+    return PlaceDatabase(folder, {airportTemp, airportTarget}, {runwayTemp, runwayTarget}, dateFile);
+}
+
+std::vector<std::string> InstalledDatabaseNames() { return {kAirportFile, kRunwayFile, kInstalledDateFile}; }
+
+namespace {
+
+// A positive whole number, the whole text; `fallback` otherwise.
+long long PositiveOr(const char* text, long long fallback, long long most) {
+    if (!text || !*text) return fallback;
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text, &end, 10);
+    if (errno != 0 || *end != '\0' || v <= 0) return fallback;
+    return std::min(v, most);
+}
+
+std::string LowerHex(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        const char l = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!((l >= '0' && l <= '9') || (l >= 'a' && l <= 'f'))) return {};
+        out.push_back(l);
+    }
+    return out;
+}
+
+}  // namespace
+
+UpdateLimits ReadUpdateLimits(const char* timeoutMs, const char* deadlineMs, const char* maxBytes) {
+    UpdateLimits l;
+    constexpr long long kMostMs = 24LL * 3600 * 1000;
+    l.inactivityMs = static_cast<int>(PositiveOr(timeoutMs, l.inactivityMs, kMostMs));
+    l.checkDeadlineMs = static_cast<int>(PositiveOr(deadlineMs, l.checkDeadlineMs, kMostMs));
+    l.updateDeadlineMs = static_cast<int>(PositiveOr(deadlineMs, l.updateDeadlineMs, kMostMs));
+    l.maxBytes = PositiveOr(maxBytes, l.maxBytes, 1LL << 40);
+    return l;
+}
+
+UpdateLimits UpdateLimitsFromEnvironment() {
+    return ReadUpdateLimits(std::getenv("CV612_UPDATE_TIMEOUT_MS"), std::getenv("CV612_UPDATE_DEADLINE_MS"),
+                            std::getenv("CV612_UPDATE_MAX_BYTES"));
+}
+
+const ManifestEntry* Manifest::Find(std::string_view name) const {
+    const std::string want = Lower(name);
+    for (const ManifestEntry& e : entries) {
+        if (Lower(e.name) == want) return &e;
+    }
+    return nullptr;
+}
+
+std::optional<Manifest> ParseManifest(std::string_view text) {
+    Manifest m;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        const std::size_t c1 = line.find(','), c2 = c1 == std::string_view::npos ? c1 : line.find(',', c1 + 1);
+        if (c2 == std::string_view::npos || line.find(',', c2 + 1) != std::string_view::npos) return std::nullopt;
+        ManifestEntry e;
+        e.name = std::string(line.substr(0, c1));
+        const std::string_view size = line.substr(c1 + 1, c2 - c1 - 1);
+        e.sha256 = LowerHex(line.substr(c2 + 1));
+        if (e.name.empty() || size.empty() || size.size() > 15 || e.sha256.size() != 64) return std::nullopt;
+        for (char c : size) {
+            if (c < '0' || c > '9') return std::nullopt;
+            e.size = e.size * 10 + (c - '0');
+        }
+        for (char c : e.name) {
+            if (static_cast<unsigned char>(c) < 32) return std::nullopt;
+        }
+        if (m.Find(e.name)) return std::nullopt;
+        m.entries.push_back(std::move(e));
+    }
+    // A list cut off at a line end misses a file: damaged.
+    for (const char* name : {kServerAirportName, kServerRunwayName, kServerDateName}) {
+        if (!m.Find(name)) return std::nullopt;
+    }
+    return m;
+}
+
+Reply JudgeDatabaseReply(const ReplyFacts& f, const ManifestEntry* entry) {
+    if (!f.complete) return Reply::Connection;
+    if (f.status == 404) return Reply::FileNotFound;
+    // A redirect, a partial reply (206) or any other status is not the file,
+    // whatever its body.
+    if (f.status != 200 || f.received == 0) return Reply::Connection;
+    if (f.pageNotFound) return Reply::FileNotFound;
+    if (!f.wholeRecords) return Reply::Connection;
+    if (entry) return f.received == entry->size && f.sha256 == entry->sha256 ? Reply::Usable : Reply::Connection;
+    // Without the list, only the announced length shows the file came whole
+    // (a reply without one, or a chunked one, may have been cut at a line end).
+    return f.contentLength >= 0 && f.contentLength == f.received ? Reply::Usable : Reply::Connection;
+}
+
+Reply JudgeDateReply(const ReplyFacts& f, std::string_view body) {
+    if (!f.complete) return Reply::Connection;
+    if (f.contentLength >= 0 && f.contentLength != f.received) return Reply::Connection;
+    return CheckDateReply(f.status, body);
+}
+
+ManifestReply JudgeManifestReply(const ReplyFacts& f, std::string_view body, Manifest& manifest) {
+    if (!f.complete) return ManifestReply::Damaged;
+    if (f.status == 404) return ManifestReply::Absent;
+    if (f.status != 200) return ManifestReply::Damaged;
+    if (body.find("Page Not Found") != std::string_view::npos) return ManifestReply::Absent;
+    if (f.contentLength >= 0 && f.contentLength != f.received) return ManifestReply::Damaged;
+    std::optional<Manifest> m = ParseManifest(body);
+    if (!m) return ManifestReply::Damaged;
+    manifest = std::move(*m);
+    return ManifestReply::Present;
 }
 
 std::vector<Medium> MapMedia(const std::vector<fs::path>& mountPoints) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,12 @@ inline constexpr const char* kRunwayFile = "Dvbhp2.hlp";
 inline constexpr const char* kServerDatePath = "/podatci/DBdatumi.txt";
 inline constexpr const char* kServerAirportPath = "/podatci/Osam87.ini";
 inline constexpr const char* kServerRunwayPath = "/podatci/Sesta87.ini";
+// The list of the server's files with their sizes and SHA-256 digests,
+// written by the converter beside them; fetched first by the update.
+inline constexpr const char* kServerManifestPath = "/podatci/manifest.txt";
+inline constexpr const char* kServerDateName = "DBdatumi.txt";
+inline constexpr const char* kServerAirportName = "Osam87.ini";
+inline constexpr const char* kServerRunwayName = "Sesta87.ini";
 
 // Files in the root of an update CD (or other removable medium).
 inline constexpr const char* kCdDateFile = "DBdatumCD.txt";
@@ -59,8 +67,13 @@ enum class Reply {
 
 // `status` is the HTTP status of the reply, 0 when there was none (refused,
 // timed out, cut off). A reply is used only when its status is 200 and its
-// body is not empty; 404, or a body saying "Page Not Found", is a missing file.
+// body is not empty and reads as a date (its first item a number of digits);
+// 404, or a body saying "Page Not Found", is a missing file. Anything else (a
+// redirect, a partial reply, a captive portal's page) is no connection.
 Reply CheckDateReply(int status, std::string_view body);
+
+// True when a date file's first item reads as a date: 1 to 18 digits.
+bool IsDateItem(std::string_view item);
 
 // As CheckDateReply, and every line of the body must decode to one whole
 // record of `fields` fields (empty lines aside, at least one record): an error
@@ -71,6 +84,89 @@ Reply CheckDatabaseReply(int status, std::string_view body, int fields);
 // comma-ended fields, nothing after its last comma and no control character,
 // and there is at least one such line.
 bool IsWholeDatabaseFile(std::string_view text, int fields);
+
+// IsWholeDatabaseFile for a text that arrives in pieces (a download), in
+// constant memory; also notices a "Page Not Found" anywhere in it.
+class RecordScanner {
+public:
+    explicit RecordScanner(int fields) : fields_(fields) {}
+    void Feed(std::string_view piece);
+    bool Whole() const;          // the text fed so far is a whole database file
+    bool PageNotFound() const { return pageNotFound_; }
+
+private:
+    bool EndLine();  // false when the line is not a whole record
+    int fields_;
+    int commas_ = 0;
+    std::size_t length_ = 0;
+    unsigned char last_ = 0;
+    bool pendingCr_ = false;
+    bool bad_ = false;
+    long long records_ = 0;
+    bool pageNotFound_ = false;
+    std::string tail_;  // the last bytes, for a "Page Not Found" split between pieces
+};
+
+// The limits of an online check or update.
+struct UpdateLimits {
+    int inactivityMs = 20000;        // longest wait for the next piece of data
+    int checkDeadlineMs = 20000;     // a whole check
+    int updateDeadlineMs = 120000;   // a whole update (all its files)
+    long long maxBytes = 64LL << 20; // one database file
+};
+// Small replies (the date file, the list of files) are never longer than this.
+inline constexpr long long kSmallReplyMaxBytes = 64 * 1024;
+
+// The limits from the texts of CV612_UPDATE_TIMEOUT_MS, CV612_UPDATE_DEADLINE_MS
+// (both the check's and the update's deadline) and CV612_UPDATE_MAX_BYTES; a
+// missing, malformed or non-positive text keeps the default.
+UpdateLimits ReadUpdateLimits(const char* timeoutMs, const char* deadlineMs, const char* maxBytes);
+// The same from the environment.
+UpdateLimits UpdateLimitsFromEnvironment();
+
+// One line of the server's list of files: "name,size,sha256" (the digest in
+// hexadecimal).
+struct ManifestEntry {
+    std::string name;
+    long long size = 0;
+    std::string sha256;  // 64 lower-case hexadecimal digits
+};
+struct Manifest {
+    std::vector<ManifestEntry> entries;
+    // The entry of `name` (compared without regard to case); null when none.
+    const ManifestEntry* Find(std::string_view name) const;
+};
+// The list read from its text; nothing when a line is malformed or one of the
+// server's three files is missing from it (a damaged or cut-off list).
+std::optional<Manifest> ParseManifest(std::string_view text);
+
+// What is known of one fetched reply when it has ended.
+struct ReplyFacts {
+    int status = 0;               // HTTP status; 0 when none came
+    bool complete = false;        // ended normally: not refused, cut off, aborted, timed out or over the cap
+    long long contentLength = -1; // the announced length; -1 when none (or a chunked reply)
+    long long received = 0;       // body bytes received
+    std::string sha256;           // of the body, lower-case hexadecimal
+    bool wholeRecords = false;    // RecordScanner::Whole of the body
+    bool pageNotFound = false;    // RecordScanner::PageNotFound of the body
+};
+
+// Whether a fetched database file may be installed. Only a complete reply with
+// status 200 whose every line is a whole record; with `entry` (the server's
+// list of files) its size and digest must match it, without one it must have
+// announced a Content-Length equal to the bytes received.
+Reply JudgeDatabaseReply(const ReplyFacts& facts, const ManifestEntry* entry);
+
+// Whether the fetched date file may be used (CheckDateReply of a complete reply).
+Reply JudgeDateReply(const ReplyFacts& facts, std::string_view body);
+
+// What the reply to the list of files means.
+enum class ManifestReply {
+    Present,  // a whole list: every file must match it
+    Absent,   // an older server without one: the files are checked without it
+    Damaged,  // anything else: no connection
+};
+ManifestReply JudgeManifestReply(const ReplyFacts& facts, std::string_view body, Manifest& manifest);
 
 // The result of installing a database.
 struct InstallResult {
@@ -88,6 +184,19 @@ struct InstallResult {
 // to case.
 InstallResult InstallDatabase(const std::filesystem::path& folder, std::string_view airportFile,
                               std::string_view runwayFile, std::string_view dateFile);
+
+// Installs downloaded database files: `airportTemp` and `runwayTemp` are
+// closed temporary files (safe_write's OpenTemporary) beside `airportTarget`
+// and `runwayTarget`; the date text is written beside the installed date file.
+// Renamed into place the database files first and the date last. Every
+// temporary file is gone afterwards, installed or removed.
+InstallResult InstallDownloadedDatabase(const std::filesystem::path& folder, const std::string& airportTemp,
+                                        const std::filesystem::path& airportTarget, const std::string& runwayTemp,
+                                        const std::filesystem::path& runwayTarget, std::string_view dateFile);
+
+// The names of the program's files in its folder that the update writes
+// (their stale temporary files are removed at start).
+std::vector<std::string> InstalledDatabaseNames();
 
 // The file of `name` in `folder`, found without regard to case; folder/name
 // when there is none.

@@ -1,5 +1,6 @@
 #include "app/logic/safe_write.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,37 +41,24 @@ bool WriteAll(int fd, std::string_view bytes, int& err) {
     return true;
 }
 
-// Writes `bytes` to a new temporary file beside `file` and flushes it to the
-// disk; returns its name, or "" with `err` set.
-std::string WriteTemporary(const std::filesystem::path& file, std::string_view bytes, int& err) {
-    // Same folder as the target, so the rename stays on one file system.
-    std::string temp = file.string() + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        err = errno;
+}  // namespace
+
+std::string PrepareTemporary(const std::filesystem::path& file, std::string_view bytes, int& err) {
+    const Temporary temp = OpenTemporary(file);
+    if (temp.fd < 0) {
+        err = temp.errnum;
         return {};
     }
-    bool ok = WriteAll(fd, bytes, err);
-    if (ok && ::fsync(fd) != 0) {
-        err = errno;
-        ok = false;
-    }
-    // Keep the permissions an ordinary new file would get (mkstemp makes 0600).
-    if (ok) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    if (::close(fd) != 0 && ok) {
-        err = errno;
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
+    if (!WriteAll(temp.fd, bytes, err)) {
+        ::close(temp.fd);
+        ::unlink(temp.name.c_str());
         return {};
     }
-    return temp;
+    err = CloseTemporary(temp);
+    return err == 0 ? temp.name : std::string();
 }
+
+namespace {
 
 // The renames reach the disk with the folder's entries.
 void SyncFolder(const std::filesystem::path& file) {
@@ -84,24 +72,38 @@ void SyncFolder(const std::filesystem::path& file) {
 
 }  // namespace
 
-SafeWriteResult SafeWriteFiles(std::span<const FileToWrite> files) {
-    std::vector<std::string> temps;
-    auto discardFrom = [&temps](std::size_t first) {
-        for (std::size_t i = first; i < temps.size(); ++i) ::unlink(temps[i].c_str());
-    };
-    for (const FileToWrite& f : files) {
-        int err = 0;
-        std::string temp = WriteTemporary(f.file, f.bytes, err);
-        if (temp.empty()) {
-            discardFrom(0);
-            return Failure("cannot write", f.file, err);
-        }
-        temps.push_back(std::move(temp));
+Temporary OpenTemporary(const std::filesystem::path& file) {
+    Temporary t;
+    // Same folder as the target, so the rename stays on one file system.
+    std::string name = file.string() + ".XXXXXX";
+    t.fd = ::mkstemp(name.data());
+    if (t.fd < 0) {
+        t.errnum = errno;
+        return t;
     }
+    t.name = std::move(name);
+    return t;
+}
+
+int CloseTemporary(const Temporary& temp) {
+    int err = 0;
+    if (::fsync(temp.fd) != 0) err = errno;
+    // Keep the permissions an ordinary new file would get (mkstemp makes 0600).
+    if (err == 0) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(temp.fd, 0666 & ~mask);
+    }
+    if (::close(temp.fd) != 0 && err == 0) err = errno;
+    if (err != 0) ::unlink(temp.name.c_str());
+    return err;
+}
+
+SafeWriteResult RenameTemporaries(std::span<const PreparedFile> files) {
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (std::rename(temps[i].c_str(), files[i].file.c_str()) != 0) {
+        if (std::rename(files[i].temporary.c_str(), files[i].file.c_str()) != 0) {
             const int err = errno;
-            discardFrom(i);
+            for (std::size_t j = i; j < files.size(); ++j) ::unlink(files[j].temporary.c_str());
             return Failure("cannot replace", files[i].file, err);
         }
     }
@@ -109,6 +111,59 @@ SafeWriteResult SafeWriteFiles(std::span<const FileToWrite> files) {
     SafeWriteResult r;
     r.ok = true;
     return r;
+}
+
+SafeWriteResult SafeWriteFiles(std::span<const FileToWrite> files) {
+    std::vector<PreparedFile> prepared;
+    for (const FileToWrite& f : files) {
+        int err = 0;
+        std::string temp = PrepareTemporary(f.file, f.bytes, err);
+        if (temp.empty()) {
+            for (const PreparedFile& p : prepared) ::unlink(p.temporary.c_str());
+            return Failure("cannot write", f.file, err);
+        }
+        prepared.push_back({std::move(temp), f.file});
+    }
+    return RenameTemporaries(prepared);
+}
+
+bool IsTemporaryNameOf(std::string_view name, std::string_view target) {
+    // mkstemp replaces the six X by letters and digits.
+    if (target.empty() || name.size() != target.size() + 7 || name.substr(0, target.size()) != target ||
+        name[target.size()] != '.')
+        return false;
+    for (char c : name.substr(target.size() + 1)) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder, std::span<const std::string> targets) {
+    auto lower = [](std::string_view s) {
+        std::string out(s);
+        for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    std::vector<std::string> wanted;
+    for (const std::string& t : targets) wanted.push_back(lower(t));
+    int removed = 0;
+    std::error_code ec;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fileEc;
+        if (!it->is_regular_file(fileEc) || it->is_symlink(fileEc)) continue;
+        const std::string name = lower(it->path().filename().string());
+        for (const std::string& t : wanted) {
+            if (IsTemporaryNameOf(name, t)) {
+                stale.push_back(it->path());
+                break;
+            }
+        }
+    }
+    for (const std::filesystem::path& p : stale) {
+        if (::unlink(p.c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 SafeWriteResult SafeWriteFile(const std::filesystem::path& file, std::string_view bytes) {

@@ -2,6 +2,9 @@
 // started by the test itself, and against folders standing in for drives.
 #include <gtest/gtest.h>
 
+// The server's answers name only the fields that differ from a plain reply.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,6 +17,11 @@
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QCryptographicHash>
+
+#include <fstream>
+#include <memory>
+#include <string>
 
 #include "airportdb/frm_db_update.h"
 #include "airportdb/logic/airport_search.h"
@@ -51,6 +59,12 @@ QByteArray Encoded(int fields, const QByteArray& first) {
 
 QByteArray Airports(const QByteArray& key) { return Encoded(kAirportFieldCount, key) + "\r\n" + Encoded(kAirportFieldCount, key + "B"); }
 QByteArray Runways(const QByteArray& key) { return Encoded(kRunwayFieldCount, key); }
+// An airport file whose second record holds an encoded TAB in a field.
+QByteArray AirportsWithControl() {
+    QByteArray a = Airports("NEW");
+    a[a.size() - 3] = static_cast<char>('\t' + DBCharOffset);
+    return a;
+}
 
 // A small HTTP server on 127.0.0.1: a reply per path, or one of the ways a
 // server fails.
@@ -59,16 +73,25 @@ public:
     struct Answer {
         int status = 200;
         QByteArray body;
-        bool silent = false;     // accept, then never answer
-        bool truncated = false;  // announce more than is sent, then close
+        bool silent = false;      // accept, then never answer
+        bool truncated = false;   // announce more than is sent, then close
+        bool noLength = false;    // no Content-Length: the body, then close
+        qint64 announce = -1;     // this Content-Length instead of the body's (the whole body is sent)
+        bool chunkedCut = false;  // chunked, a chunk per line, closed before the last chunk
+        bool chunked = false;     // chunked, a chunk per line, whole
+        int trickleMs = 0;        // the body a byte at a time, one every so many ms
+        bool endless = false;     // no Content-Length and a body that never ends
+        QByteArray location;      // a Location header
     };
     QMap<QByteArray, Answer> answers;
+    QMap<QByteArray, int> hits;  // requests per path
 
     TestServer() {
         server_.listen(QHostAddress::LocalHost, 0);
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* s = server_.nextPendingConnection()) {
                 connect(s, &QTcpSocket::readyRead, this, [this, s] { Serve(s); });
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
                 if (s->bytesAvailable() > 0) Serve(s);
             }
         });
@@ -77,21 +100,86 @@ public:
 
 private:
     void Serve(QTcpSocket* s) {
-        buffers_[s] += s->readAll();
-        if (!buffers_[s].contains("\r\n\r\n")) return;
-        const QByteArray path = buffers_[s].split(' ').value(1);
+        QByteArray& buffer = buffers_[s];
+        buffer += s->readAll();
+        if (!buffer.contains("\r\n\r\n")) return;
+        const QByteArray path = buffer.split(' ').value(1);
+        buffer.clear();
+        ++hits[path];
         const Answer a = answers.value(path, Answer{404, "<html><body>Error response 404: File not found</body></html>"});
         if (a.silent) return;
-        const QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Length: " +
-                                QByteArray::number(a.body.size() + (a.truncated ? 1000 : 0)) +
-                                "\r\nConnection: close\r\n\r\n";
-        s->write(head + a.body);
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nConnection: close\r\n";
+        if (!a.location.isEmpty()) head += "Location: " + a.location + "\r\n";
+        if (a.chunked || a.chunkedCut) {
+            head += "Transfer-Encoding: chunked\r\n";
+        } else if (!a.noLength && !a.endless) {
+            const qint64 length = a.announce >= 0 ? a.announce : a.body.size() + (a.truncated ? 1000 : 0);
+            head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+        }
+        s->write(head + "\r\n");
+        if (a.trickleMs > 0) {
+            auto* timer = new QTimer(s);
+            auto sent = std::make_shared<qsizetype>(0);
+            connect(timer, &QTimer::timeout, s, [s, timer, sent, body = a.body] {
+                if (*sent >= body.size()) {
+                    timer->stop();
+                    s->disconnectFromHost();
+                    return;
+                }
+                s->write(body.mid((*sent)++, 1));
+            });
+            timer->start(a.trickleMs);
+            return;
+        }
+        if (a.endless) {
+            const QByteArray piece(64 * 1024, 'x');
+            auto more = [s, piece] {
+                if (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < 256 * 1024) s->write(piece);
+            };
+            connect(s, &QTcpSocket::bytesWritten, s, more);
+            more();
+            return;
+        }
+        if (a.chunked || a.chunkedCut) {
+            QByteArray body;
+            const QList<QByteArray> lines = a.body.split('\n');
+            // Each line with its line end, a chunk each.
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const QByteArray part = lines[i] + (i + 1 < lines.size() ? "\n" : "");
+                if (part.isEmpty()) continue;
+                body += QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n";
+            }
+            if (!a.chunkedCut) body += "0\r\n\r\n";
+            s->write(body);
+        } else {
+            s->write(a.body);
+        }
         s->flush();
         s->disconnectFromHost();
     }
     QTcpServer server_;
     QMap<QTcpSocket*, QByteArray> buffers_;
 };
+
+// The server's list of files for these bodies.
+QByteArray ManifestOf(const QList<QPair<QByteArray, QByteArray>>& files) {
+    QByteArray text;
+    for (const auto& [name, body] : files) {
+        text += name + "," + QByteArray::number(body.size()) + "," +
+                QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + "\r\n";
+    }
+    return text;
+}
+
+// The process's resident memory in kB.
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
 
 class UpdateWindowTest : public ::testing::Test {
 protected:
@@ -115,6 +203,8 @@ protected:
         QApplication::processEvents();
         qunsetenv("CV612_UPDATE_URL");
         qunsetenv("CV612_UPDATE_TIMEOUT_MS");
+        qunsetenv("CV612_UPDATE_DEADLINE_MS");
+        qunsetenv("CV612_UPDATE_MAX_BYTES");
         qunsetenv("CV612_MEDIA_DIRS");
     }
     static void Put(const QString& path, const QByteArray& bytes) {
@@ -132,10 +222,29 @@ protected:
         EXPECT_EQ(Get(app_ + "/DBdatumc.txt"), QByteArray("20250101\r\n"));
         EXPECT_EQ(QDir(app_).entryList(QDir::Files).size(), 3);
     }
+    void ExpectNewDatabase() {
+        EXPECT_EQ(Get(app_ + "/Dvbhp1.hlp"), Airports("NEW") + "\r\n");
+        EXPECT_EQ(Get(app_ + "/Dvbhp2.hlp"), Runways("NEW") + "\r\n");
+        EXPECT_EQ(Get(app_ + "/DBdatumc.txt"), QByteArray("20260101\r\n"));
+        EXPECT_EQ(QDir(app_).entryList(QDir::Files).size(), 3) << "a temporary file was left";
+    }
+    // An older server: the three files, no list of them.
     void ServeNewDatabase() {
         server_.answers["/podatci/DBdatumi.txt"] = {200, "20260101"};
         server_.answers["/podatci/Osam87.ini"] = {200, Airports("NEW")};
         server_.answers["/podatci/Sesta87.ini"] = {200, Runways("NEW")};
+    }
+    // The converter's layout: the list of files beside them.
+    void ServeNewDatabaseWithList() {
+        ServeNewDatabase();
+        server_.answers["/podatci/manifest.txt"] = {
+            200, ManifestOf({{"Osam87.ini", Airports("NEW")}, {"Sesta87.ini", Runways("NEW")}, {"DBdatumi.txt", "20260101"}})};
+    }
+    // A window whose check found the new date.
+    void Checked() {
+        window_->CmndCheck->click();
+        ASSERT_EQ(messages_, QStringList{"A new database is available for update"});
+        messages_.clear();
     }
 
     QTemporaryDir dir_;
@@ -158,6 +267,7 @@ TEST_F(UpdateWindowTest, ANewerDatabaseIsFoundAndInstalledWithItsDate) {
     EXPECT_EQ(Get(app_ + "/Dvbhp1.hlp"), Airports("NEW") + "\r\n");
     EXPECT_EQ(Get(app_ + "/Dvbhp2.hlp"), Runways("NEW") + "\r\n");
     EXPECT_EQ(Get(app_ + "/DBdatumc.txt"), QByteArray("20260101\r\n"));
+    EXPECT_EQ(QDir(app_).entryList(QDir::Files).size(), 3) << "a temporary file was left";
     EXPECT_TRUE(window_->Label1->text().isEmpty());
     // The next search reads the new database: an airport only it holds.
     const std::string dir = app_.toStdString();
@@ -179,7 +289,17 @@ TEST_F(UpdateWindowTest, CheckFailures) {
         {"server that never answers", {200, "", true}, "Error! Could not establish Internet connection"},
         {"server error", {500, "oops"}, "Error! Could not establish Internet connection"},
         {"redirect", {302, ""}, "Error! Could not establish Internet connection"},
+        {"captive portal's page", {200, "<html><head><title>Sign in</title></head><body>Welcome</body></html>"},
+         "Error! Could not establish Internet connection"},
+        {"redirect carrying a date", {.status = 302, .body = "20260101", .location = "/podatci/moved.txt"},
+         "Error! Could not establish Internet connection"},
+        {"partial reply carrying a date", {206, "20260101"}, "Error! Could not establish Internet connection"},
+        {"redirect to a date", {.status = 301, .location = "/podatci/moved.txt"},
+         "Error! Could not establish Internet connection"},
+        {"endless date file", {.endless = true}, "Error! Could not establish Internet connection"},
     };
+    // Where the redirects point: a newer date, never to be fetched.
+    server_.answers["/podatci/moved.txt"] = {200, "20260101"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messages_.clear();
@@ -191,6 +311,7 @@ TEST_F(UpdateWindowTest, CheckFailures) {
         window_ = new FrmDbUpdate(app_);
         window_->ShowMessage = [this](const QString& m) { messages_ << m; };
     }
+    EXPECT_EQ(server_.hits.value("/podatci/moved.txt"), 0) << "a redirect was followed";
 }
 
 TEST_F(UpdateWindowTest, ServerDownIsTheConnectionMessage) {
@@ -216,7 +337,27 @@ TEST_F(UpdateWindowTest, UpdateFailuresInstallNothing) {
          "Error! Could not establish internet connection"},
         {"runways offered as airports", {200, Runways("NEW")}, {200, Runways("NEW")},
          "Error! Could not establish internet connection"},
+        // Without the server's list, a reply is whole only when it announced
+        // its length and that much came.
+        {"airport file closed at a line end, no Content-Length",
+         {.body = Encoded(kAirportFieldCount, "NEW") + "\r\n", .noLength = true}, {200, Runways("NEW")},
+         "Error! Could not establish internet connection"},
+        {"runway file closed at a line end, no Content-Length", {200, Airports("NEW")},
+         {.body = Runways("NEW") + "\r\n", .noLength = true}, "Error! Could not establish internet connection"},
+        {"chunked airport file cut short", {.body = Airports("NEW"), .chunkedCut = true}, {200, Runways("NEW")},
+         "Error! Could not establish internet connection"},
+        {"whole chunked airport file", {.body = Airports("NEW"), .chunked = true}, {200, Runways("NEW")},
+         "Error! Could not establish internet connection"},
+        {"partial reply carrying the file", {206, Airports("NEW")}, {200, Runways("NEW")},
+         "Error! Could not establish internet connection"},
+        {"redirect carrying the file", {.status = 302, .body = Airports("NEW"), .location = "/podatci/moved.ini"},
+         {200, Runways("NEW")}, "Error! Could not establish internet connection"},
+        {"redirect to the file", {.status = 301, .location = "/podatci/moved.ini"}, {200, Runways("NEW")},
+         "Error! Could not establish internet connection"},
+        {"control character in a record", {200, AirportsWithControl()}, {200, Runways("NEW")},
+         "Error! Could not establish internet connection"},
     };
+    server_.answers["/podatci/moved.ini"] = {200, Airports("NEW")};
     window_->NewDBDate = "20260101";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,6 +368,158 @@ TEST_F(UpdateWindowTest, UpdateFailuresInstallNothing) {
         EXPECT_EQ(messages_, QStringList{QString::fromLatin1(c.message)});
         ExpectOldDatabase();
         EXPECT_TRUE(window_->Label1->text().isEmpty());
+    }
+    EXPECT_EQ(server_.hits.value("/podatci/moved.ini"), 0) << "a redirect was followed";
+    // The same server with whole files: installed.
+    messages_.clear();
+    ServeNewDatabase();
+    window_->Update();
+    EXPECT_EQ(messages_, QStringList{"Your Database has been updated!"});
+    ExpectNewDatabase();
+}
+
+TEST_F(UpdateWindowTest, WithTheServersListOnlyFilesMatchingItInstall) {
+    ServeNewDatabaseWithList();
+    Checked();
+    const QByteArray list = server_.answers["/podatci/manifest.txt"].body;
+    const QByteArray firstLine = Encoded(kAirportFieldCount, "NEW") + "\r\n";
+    const struct {
+        const char* name;
+        TestServer::Answer list, airports;
+        const char* message;
+    } cases[] = {
+        {"Content-Length shorter than the file, at a line end", {200, list},
+         {.body = Airports("NEW"), .announce = firstLine.size()}, "Error! Could not establish internet connection"},
+        {"closed at a line end, no Content-Length", {200, list}, {.body = firstLine, .noLength = true},
+         "Error! Could not establish internet connection"},
+        {"chunked reply cut short", {200, list}, {.body = Airports("NEW"), .chunkedCut = true},
+         "Error! Could not establish internet connection"},
+        {"another file of the same size", {200, list}, {200, Airports("NEX")},
+         "Error! Could not establish internet connection"},
+        {"control character in a record the list agrees with",
+         {200, ManifestOf({{"Osam87.ini", AirportsWithControl()}, {"Sesta87.ini", Runways("NEW")}, {"DBdatumi.txt", "20260101"}})},
+         {200, AirportsWithControl()}, "Error! Could not establish internet connection"},
+        {"list cut at a line end", {200, list.left(list.indexOf('\n') + 1)}, {200, Airports("NEW")},
+         "Error! Could not establish internet connection"},
+        {"list of a database published since the check",
+         {200, ManifestOf({{"Osam87.ini", Airports("NEW")}, {"Sesta87.ini", Runways("NEW")}, {"DBdatumi.txt", "20270101"}})},
+         {200, Airports("NEW")}, "Error! Could not establish internet connection"},
+        {"list that is a captive portal's page", {200, "<html><body>Sign in</body></html>"}, {200, Airports("NEW")},
+         "Error! Could not establish internet connection"},
+        {"list behind a redirect", {.status = 302, .body = list, .location = "/x"}, {200, Airports("NEW")},
+         "Error! Could not establish internet connection"},
+        {"airport file missing", {200, list}, {404, "nope"}, "File Not Found!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages_.clear();
+        server_.answers["/podatci/manifest.txt"] = c.list;
+        server_.answers["/podatci/Osam87.ini"] = c.airports;
+        window_->Update();
+        EXPECT_EQ(messages_, QStringList{QString::fromLatin1(c.message)});
+        ExpectOldDatabase();
+    }
+    // Whole files that match the list install, a chunked one too.
+    messages_.clear();
+    server_.answers["/podatci/manifest.txt"] = {200, list};
+    server_.answers["/podatci/Osam87.ini"] = {.body = Airports("NEW"), .chunked = true};
+    window_->Update();
+    EXPECT_EQ(messages_, QStringList{"Your Database has been updated!"});
+    ExpectNewDatabase();
+}
+
+TEST_F(UpdateWindowTest, ATrickleEndsByTheDeadline) {
+    qputenv("CV612_UPDATE_DEADLINE_MS", "1500");
+    ServeNewDatabaseWithList();
+    // A byte every 200 ms: never idle long enough for the inactivity time-out.
+    server_.answers["/podatci/Osam87.ini"] = {.body = Airports("NEW"), .trickleMs = 200};
+    window_->NewDBDate = "20260101";
+    QElapsedTimer clock;
+    clock.start();
+    window_->Update();
+    EXPECT_LT(clock.elapsed(), 1500 + 1000);
+    EXPECT_EQ(messages_, QStringList{"Error! Could not establish internet connection"});
+    ExpectOldDatabase();
+    EXPECT_TRUE(window_->CmndCheck->isEnabled());
+
+    // The check too.
+    messages_.clear();
+    server_.answers["/podatci/DBdatumi.txt"] = {.body = "20260101\r\n", .trickleMs = 200};
+    clock.start();
+    window_->CmndCheck->click();
+    EXPECT_LT(clock.elapsed(), 1500 + 1000);
+    EXPECT_EQ(messages_, QStringList{"Error! Could not establish Internet connection"});
+    ExpectOldDatabase();
+}
+
+TEST_F(UpdateWindowTest, AReplyOverTheCapIsRefusedAndNeverHeldInMemory) {
+    constexpr long kCap = 4'000'000;
+    qputenv("CV612_UPDATE_MAX_BYTES", QByteArray::number(static_cast<qlonglong>(kCap)));
+    qputenv("CV612_UPDATE_DEADLINE_MS", "30000");
+    ServeNewDatabase();
+    window_->NewDBDate = "20260101";
+    // An endless body: cut at the cap, and the memory stays low meanwhile.
+    server_.answers["/podatci/Osam87.ini"] = {.endless = true};
+    const long before = ResidentKb();
+    long peak = before;
+    QTimer sample;
+    QObject::connect(&sample, &QTimer::timeout, [&] { peak = std::max(peak, ResidentKb()); });
+    sample.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    window_->Update();
+    sample.stop();
+    EXPECT_LT(clock.elapsed(), 5000) << "not cut at the cap (4 MB come in milliseconds here)";
+    peak = std::max(peak, ResidentKb());
+    EXPECT_EQ(messages_, QStringList{"Error! Could not establish internet connection"});
+    EXPECT_LT(peak - before, kCap / 1024 + 64 * 1024) << "kB over the start";
+    ExpectOldDatabase();
+
+    // A Content-Length over the cap is refused before any of the body.
+    messages_.clear();
+    server_.answers["/podatci/Osam87.ini"] = {.body = Airports("NEW"), .announce = 1'000'000'000, .trickleMs = 200};
+    clock.start();
+    window_->Update();
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(messages_, QStringList{"Error! Could not establish internet connection"});
+    ExpectOldDatabase();
+}
+
+TEST_F(UpdateWindowTest, CancelOrClosingTheWindowEndsATransferAtOnce) {
+    for (const bool byCancel : {true, false}) {
+        for (const bool check : {false, true}) {
+            SCOPED_TRACE(std::string(byCancel ? "Cancel" : "closing the window") + (check ? ", check" : ", update"));
+            messages_.clear();
+            ServeNewDatabaseWithList();
+            if (check) server_.answers["/podatci/DBdatumi.txt"] = {.body = "20260101\r\n", .trickleMs = 1000};
+            else server_.answers["/podatci/Osam87.ini"] = {.body = Airports("NEW"), .trickleMs = 1000};
+            window_->NewDBDate = "20260101";
+            QElapsedTimer clock;
+            qint64 pressedAt = -1;
+            bool othersDisabled = false;
+            QTimer::singleShot(300, [&] {
+                othersDisabled = !window_->CmndCheck->isEnabled() && !window_->CmndUpdate->isEnabled() &&
+                                 !window_->CmndFromCD->isEnabled() && window_->CmndCancel->isEnabled();
+                pressedAt = clock.elapsed();
+                if (byCancel) window_->CmndCancel->click();
+                else window_->close();
+            });
+            clock.start();
+            if (check) window_->CheckOnline();
+            else window_->Update();
+            ASSERT_GE(pressedAt, 0) << "the wait did not process events";
+            EXPECT_LT(clock.elapsed() - pressedAt, 1000);
+            EXPECT_TRUE(othersDisabled);
+            EXPECT_TRUE(messages_.isEmpty());
+            QApplication::processEvents();
+            EXPECT_TRUE(!window_ || !window_->isVisible());
+            ExpectOldDatabase();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(window_) << "the closed window was not deleted";
+            window_ = new FrmDbUpdate(app_);
+            window_->ShowMessage = [this](const QString& m) { messages_ << m; };
+            window_->show();
+        }
     }
 }
 

@@ -234,6 +234,27 @@ TEST(Startup, FirstStartReportsAFolderNotMadeAndFilesNotCopied) {
     }
 }
 
+// A kill during a safe write leaves "<file>.XXXXXX": the next start removes
+// those of the program's own files, and nothing else.
+TEST(Startup, StaleTemporaryFilesOfTheProgramAreRemoved) {
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath("data");
+    QDir().mkpath(folder);
+    const QStringList stale = {"Dvbhp1.hlp.a1B2c3", "DBdatumc.txt.ZZZZZZ", "All82p.ini.x9x9x9", "WBconfig01.txt.000000"};
+    const QStringList kept = {"Dvbhp1.hlp.backup1", "notes.txt.abcdef", "Dvbhp1.hlp.ab-cde"};
+    for (const QString& n : stale + kept) {
+        QFile f(QDir(folder).filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    QStringList reports;
+    StartOn(folder, reports);
+    EXPECT_TRUE(reports.isEmpty());
+    for (const QString& n : stale) EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(n))) << n.toStdString();
+    for (const QString& n : kept) EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(n))) << n.toStdString();
+    StopProgram();
+}
+
 TEST(Startup, FilesOfTheProgramFolderAreFoundWithoutRegardToCase) {
     StartedProgram prog;
     QFile f(QDir(prog.Folder()).filePath("Dvbhp1.hlp"));

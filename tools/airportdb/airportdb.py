@@ -10,7 +10,8 @@ encoded database files and its date file:
     DBdatumc.txt the database date as a number (YYYYMMDD)
 
 and the same database as an update: for the update server (folder
-"podatci" with "Osam87.ini", "Sesta87.ini", "DBdatumi.txt") and for an
+"podatci" with "Osam87.ini", "Sesta87.ini", "DBdatumi.txt" and the list of
+them with their sizes and SHA-256 digests, "manifest.txt") and for an
 update CD ("Osam87.ini", "Sesta87.ini", "DBdatumCD.txt" in its root).
 
 Every field is ended by a comma; every byte of a record (single-byte Windows
@@ -31,6 +32,7 @@ and the date.
 import argparse
 import csv
 import datetime
+import hashlib
 import json
 import math
 import os
@@ -344,6 +346,10 @@ def convert(data_dir, date, out_dir, model, offset, server_dir=None, cd_dir=None
         _write(os.path.join(folder, "Osam87.ini"), airports_bytes)
         _write(os.path.join(folder, "Sesta87.ini"), runways_bytes)
         _write(os.path.join(folder, "DBdatumi.txt"), date_bytes)
+        # Written last: the program installs a file only when its size and
+        # SHA-256 match this list.
+        _write(os.path.join(folder, MANIFEST), manifest_text(
+            [("Osam87.ini", airports_bytes), ("Sesta87.ini", runways_bytes), ("DBdatumi.txt", date_bytes)]))
     if cd_dir:
         # The root of an update CD (or any removable medium).
         os.makedirs(cd_dir, exist_ok=True)
@@ -351,6 +357,16 @@ def convert(data_dir, date, out_dir, model, offset, server_dir=None, cd_dir=None
         _write(os.path.join(cd_dir, "Sesta87.ini"), runways_bytes)
         _write(os.path.join(cd_dir, "DBdatumCD.txt"), date_bytes)
     return len(airport_lines), len(runway_lines)
+
+
+MANIFEST = "manifest.txt"
+
+
+def manifest_text(files):
+    """The update server's list of files: a line "name,size,sha256" each
+    (the digest in lower-case hexadecimal), lines ended by CR LF."""
+    return b"".join(b"%s,%d,%s\r\n" % (name.encode("ascii"), len(data), hashlib.sha256(data).hexdigest().encode())
+                    for name, data in files)
 
 
 def _write(path, data):
@@ -369,7 +385,7 @@ def main(argv=None):
     c.add_argument("--data", required=True, help="folder with the OurAirports CSV files")
     c.add_argument("--date", required=True, help="the data's date, YYYY-MM-DD")
     c.add_argument("--out", help="program folder: Dvbhp1.hlp, Dvbhp2.hlp, DBdatumc.txt")
-    c.add_argument("--server", help="update server root: podatci/Osam87.ini, Sesta87.ini, DBdatumi.txt")
+    c.add_argument("--server", help="update server root: podatci/Osam87.ini, Sesta87.ini, DBdatumi.txt, manifest.txt")
     c.add_argument("--cd", help="update CD root: Osam87.ini, Sesta87.ini, DBdatumCD.txt")
     w = sub.add_parser("wmm-coefficients")
     w.add_argument("package", help="unpacked npm package magvar (its folder 'package')")

@@ -1,6 +1,7 @@
 """Tests of the airport database converter (python3 -m unittest, run by CTest)."""
 
 import datetime
+import hashlib
 import os
 import sys
 import tempfile
@@ -98,6 +99,19 @@ class Conversion(unittest.TestCase):
                         got = f.read()
                     with open(os.path.join(TESTDATA, "expected", expected), "rb") as f:
                         self.assertEqual(got, f.read())
+            # The list of the server's files, with their sizes and digests.
+            with open(os.path.join(out, "server", "podatci", "manifest.txt"), "rb") as f:
+                got = f.read()
+            with open(os.path.join(TESTDATA, "expected", "manifest.txt"), "rb") as f:
+                self.assertEqual(got, f.read())
+            lines = got.split(b"\r\n")
+            self.assertEqual(lines[-1], b"")
+            for line, name in zip(lines, ("Osam87.ini", "Sesta87.ini", "DBdatumi.txt")):
+                with self.subTest(listed=name):
+                    with open(os.path.join(out, "server", "podatci", name), "rb") as f:
+                        data = f.read()
+                    self.assertEqual(line.decode().split(","),
+                                     [name, str(len(data)), hashlib.sha256(data).hexdigest()])
 
     def test_records_round_trip_and_are_whole(self):
         off = airportdb.read_char_offset()

@@ -11,6 +11,7 @@
 
 #include "airportdb/logic/db_format.h"
 #include "airportdb/logic/db_update.h"
+#include "app/logic/safe_write.h"
 
 namespace cv612::dbupdate {
 namespace {
@@ -104,6 +105,145 @@ TEST(DbUpdateReplies, OnlyAWholeReplyWithStatus200IsUsed) {
     EXPECT_EQ(CheckDateReply(200, "20260101\r\n"), Reply::Usable);
     EXPECT_EQ(CheckDateReply(404, "x"), Reply::FileNotFound);
     EXPECT_EQ(CheckDateReply(200, ""), Reply::Connection);
+    // Not a date: never "no new updates".
+    EXPECT_EQ(CheckDateReply(200, "<html><body>Sign in</body></html>"), Reply::Connection);
+    EXPECT_EQ(CheckDateReply(200, "2026-01-01\r\n"), Reply::Connection);
+    // A redirect or a partial reply is not the file, whatever it carries.
+    EXPECT_EQ(CheckDateReply(302, "20260101"), Reply::Connection);
+    EXPECT_EQ(CheckDateReply(206, "20260101"), Reply::Connection);
+    EXPECT_EQ(CheckDatabaseReply(206, airports, kAirportFieldCount), Reply::Connection);
+    EXPECT_EQ(CheckDatabaseReply(301, airports, kAirportFieldCount), Reply::Connection);
+}
+
+TEST(DbUpdateReplies, ARecordWithAControlCharacterIsNotWhole) {
+    const std::string good = AirportFile("NEW");
+    for (const char control : {'\t', '\0', '\x1f', '\r'}) {
+        std::string bad = good;
+        bad[bad.size() - 5] = static_cast<char>(control + DBCharOffset);  // inside the last field
+        EXPECT_FALSE(IsWholeDatabaseFile(bad, kAirportFieldCount)) << int(control);
+        bad = good;
+        bad[2] = control;  // a raw one
+        EXPECT_FALSE(IsWholeDatabaseFile(bad, kAirportFieldCount)) << int(control);
+    }
+    EXPECT_TRUE(IsWholeDatabaseFile(good, kAirportFieldCount));
+}
+
+TEST(DbUpdateReplies, ScanningInPiecesAgreesWithTheWholeText) {
+    const std::string good = AirportFile("NEW");
+    const std::string texts[] = {good, good.substr(0, good.size() - 9), good + "\r\n", good.substr(0, good.size() - 2),
+                                 "<h1>Page Not Found</h1>", good + "Page Not Found"};
+    for (const std::string& text : texts) {
+        const bool whole = IsWholeDatabaseFile(text, kAirportFieldCount);
+        const bool notFound = text.find("Page Not Found") != std::string::npos;
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            for (std::size_t step : {std::size_t{1}, std::size_t{7}, text.size() + 1}) {
+                RecordScanner scan(kAirportFieldCount);
+                scan.Feed(text.substr(0, cut));
+                for (std::size_t i = cut; i < text.size(); i += step) scan.Feed(text.substr(i, step));
+                ASSERT_EQ(scan.Whole(), whole) << text.size() << " " << cut << " " << step;
+                ASSERT_EQ(scan.PageNotFound(), notFound) << cut << " " << step;
+            }
+        }
+    }
+}
+
+TEST(DbUpdateReplies, AFetchedFileIsInstalledOnlyWhenProvenWhole) {
+    const ManifestEntry entry{"Osam87.ini", 100, std::string(64, 'a')};
+    ReplyFacts whole;
+    whole.status = 200;
+    whole.complete = true;
+    whole.contentLength = 100;
+    whole.received = 100;
+    whole.sha256 = std::string(64, 'a');
+    whole.wholeRecords = true;
+    const struct {
+        const char* name;
+        void (*change)(ReplyFacts&);
+        bool withList;
+        Reply want;
+    } cases[] = {
+        {"whole, with the list", [](ReplyFacts&) {}, true, Reply::Usable},
+        {"whole, without the list", [](ReplyFacts&) {}, false, Reply::Usable},
+        {"chunked, with the list", [](ReplyFacts& f) { f.contentLength = -1; }, true, Reply::Usable},
+        {"no Content-Length, without the list", [](ReplyFacts& f) { f.contentLength = -1; }, false, Reply::Connection},
+        {"shorter than announced", [](ReplyFacts& f) { f.received = 60; }, false, Reply::Connection},
+        {"other size than listed", [](ReplyFacts& f) { f.received = f.contentLength = 60; }, true, Reply::Connection},
+        {"other digest than listed", [](ReplyFacts& f) { f.sha256 = std::string(64, 'b'); }, true, Reply::Connection},
+        {"cut off", [](ReplyFacts& f) { f.complete = false; }, true, Reply::Connection},
+        {"partial reply", [](ReplyFacts& f) { f.status = 206; }, true, Reply::Connection},
+        {"redirect", [](ReplyFacts& f) { f.status = 302; }, false, Reply::Connection},
+        {"not whole records", [](ReplyFacts& f) { f.wholeRecords = false; }, true, Reply::Connection},
+        {"missing", [](ReplyFacts& f) { f.status = 404; }, true, Reply::FileNotFound},
+        {"error page", [](ReplyFacts& f) { f.pageNotFound = true; f.wholeRecords = false; }, false, Reply::FileNotFound},
+    };
+    for (const auto& c : cases) {
+        ReplyFacts f = whole;
+        c.change(f);
+        EXPECT_EQ(JudgeDatabaseReply(f, c.withList ? &entry : nullptr), c.want) << c.name;
+    }
+    ReplyFacts date = whole;
+    date.received = date.contentLength = 8;
+    EXPECT_EQ(JudgeDateReply(date, "20260101"), Reply::Usable);
+    date.complete = false;
+    EXPECT_EQ(JudgeDateReply(date, "20260101"), Reply::Connection);
+}
+
+TEST(DbUpdateManifest, ReadAndChecked) {
+    const std::string a(64, 'a'), b(64, 'B'), c(64, '0');
+    const std::string text = "Osam87.ini,2025," + a + "\r\nSesta87.ini,1389," + b + "\r\nDBdatumi.txt,10," + c + "\r\n";
+    const std::optional<Manifest> m = ParseManifest(text);
+    ASSERT_TRUE(m);
+    ASSERT_NE(m->Find("osam87.INI"), nullptr);
+    EXPECT_EQ(m->Find("Osam87.ini")->size, 2025);
+    EXPECT_EQ(m->Find("Sesta87.ini")->sha256, std::string(64, 'b'));
+    EXPECT_EQ(m->Find("other"), nullptr);
+    const std::string bad[] = {
+        "",
+        text.substr(0, text.rfind("DBdatumi")),               // cut at a line end
+        text.substr(0, text.size() - 10),                     // cut inside a digest
+        "Osam87.ini,20x5," + a + "\n" + text,                 // not a size
+        text + "Extra.ini,1," + a + ",more\n",                // a fourth field
+        text + "Osam87.ini,1," + a + "\n",                    // listed twice
+        "Osam87.ini,2025," + std::string(64, 'g') + "\n" + text.substr(text.find('\n') + 1),  // not hexadecimal
+        "<html><body>Sign in</body></html>",
+    };
+    for (const std::string& t : bad) EXPECT_FALSE(ParseManifest(t)) << t;
+
+    ReplyFacts f;
+    f.complete = true;
+    f.status = 200;
+    f.received = static_cast<long long>(text.size());
+    Manifest got;
+    EXPECT_EQ(JudgeManifestReply(f, text, got), ManifestReply::Present);
+    EXPECT_EQ(got.entries.size(), 3u);
+    f.status = 404;
+    EXPECT_EQ(JudgeManifestReply(f, "nope", got), ManifestReply::Absent);
+    for (const int status : {206, 301, 500}) {
+        f.status = status;
+        EXPECT_EQ(JudgeManifestReply(f, text, got), ManifestReply::Damaged) << status;
+    }
+    f.status = 200;
+    f.complete = false;
+    EXPECT_EQ(JudgeManifestReply(f, text, got), ManifestReply::Damaged);
+}
+
+TEST(DbUpdateLimits, DefaultsAndOverrides) {
+    const UpdateLimits d = ReadUpdateLimits(nullptr, nullptr, nullptr);
+    EXPECT_EQ(d.inactivityMs, 20000);
+    EXPECT_EQ(d.checkDeadlineMs, 20000);
+    EXPECT_EQ(d.updateDeadlineMs, 120000);
+    EXPECT_EQ(d.maxBytes, 64LL << 20);
+    const UpdateLimits o = ReadUpdateLimits("1500", "2500", "4000000");
+    EXPECT_EQ(o.inactivityMs, 1500);
+    EXPECT_EQ(o.checkDeadlineMs, 2500);
+    EXPECT_EQ(o.updateDeadlineMs, 2500);
+    EXPECT_EQ(o.maxBytes, 4000000);
+    for (const char* bad : {"", "0", "-5", "12ms", "x", "99999999999999999999999"}) {
+        const UpdateLimits l = ReadUpdateLimits(bad, bad, bad);
+        EXPECT_EQ(l.checkDeadlineMs, 20000) << bad;
+        EXPECT_EQ(l.updateDeadlineMs, 120000) << bad;
+        EXPECT_EQ(l.maxBytes, 64LL << 20) << bad;
+    }
 }
 
 TEST_F(DbUpdateTest, InstallReplacesTheFilesTheSearchReadsAndWritesTheDateLast) {
@@ -136,6 +276,43 @@ TEST_F(DbUpdateTest, AFailedInstallLeavesTheOldDatabaseWhole) {
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("Dvbhp2.hlp"), std::string::npos) << r.error;
     ExpectOldDatabase();
+}
+
+TEST_F(DbUpdateTest, TheDateIsRenamedIntoPlaceOnlyAfterTheDatabaseFiles) {
+    // The runway file cannot be replaced (a folder, not empty, holds its
+    // name): the airport file may be new, but the date must stay old.
+    for (const bool downloaded : {false, true}) {
+        SCOPED_TRACE(downloaded ? "downloaded" : "from bytes");
+        Put(app_ / "Dvbhp1.hlp", AirportFile("OLD"));
+        fs::remove(app_ / "Dvbhp2.hlp");
+        Put(app_ / "Dvbhp2.hlp" / "keep", "x");
+        InstallResult r;
+        if (downloaded) {
+            int err = 0;
+            const std::string a = PrepareTemporary(app_ / "Dvbhp1.hlp", AirportFile("NEW"), err);
+            const std::string b = PrepareTemporary(app_ / "Dvbhp2.hlp", RunwayFile("NEW"), err);
+            ASSERT_FALSE(a.empty());
+            ASSERT_FALSE(b.empty());
+            r = InstallDownloadedDatabase(app_, a, app_ / "Dvbhp1.hlp", b, app_ / "Dvbhp2.hlp", "20260101\r\n");
+        } else {
+            r = InstallDatabase(app_, AirportFile("NEW"), RunwayFile("NEW"), "20260101\r\n");
+        }
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(Contents(app_ / "DBdatumc.txt"), "20250101\r\n");
+        int files = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(app_)) ++files;
+        EXPECT_EQ(files, 3) << "a temporary file was left behind";
+        fs::remove_all(app_ / "Dvbhp2.hlp");
+        Put(app_ / "Dvbhp2.hlp", RunwayFile("OLD"));
+    }
+    // Downloaded files install whole, the date with them.
+    int err = 0;
+    const std::string a = PrepareTemporary(app_ / "Dvbhp1.hlp", AirportFile("NEW"), err);
+    const std::string b = PrepareTemporary(app_ / "Dvbhp2.hlp", RunwayFile("NEW"), err);
+    ASSERT_TRUE(InstallDownloadedDatabase(app_, a, app_ / "Dvbhp1.hlp", b, app_ / "Dvbhp2.hlp", "20260101\r\n").ok);
+    EXPECT_EQ(Contents(app_ / "Dvbhp1.hlp"), AirportFile("NEW"));
+    EXPECT_EQ(Contents(app_ / "Dvbhp2.hlp"), RunwayFile("NEW"));
+    EXPECT_EQ(Contents(app_ / "DBdatumc.txt"), "20260101\r\n");
 }
 
 TEST_F(DbUpdateTest, AKilledInstallLeavesEachFileWholeAndTheDateLast) {
