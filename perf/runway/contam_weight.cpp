@@ -15,18 +15,24 @@ namespace {
 
 using namespace charts;
 
+// The two line layouts of contam_chart_data.h.
+enum class WeightLayout {
+    Chained,  // sea level of the dry weight, then carried to 5000 and 10000 ft
+    Direct,   // 0, 5000 and 10000 ft lines of the dry weight (ice)
+};
+
 struct WeightChart {
     const ChartLine* lines;
-    bool chained;       // chained layout (sea level of the dry weight, then carried)
-    double upSubtract;  // kg taken off after an uphill correction (ice)
-    double headSubtract;  // kg taken off after a headwind correction (ice)
+    WeightLayout layout = WeightLayout::Chained;
+    double upSubtract = 0;    // kg taken off after an uphill correction (ice)
+    double headSubtract = 0;  // kg taken off after a headwind correction (ice)
 };
 
 void ReadWeightChart(const WeightChart& c) {
     auto& P = Perf;
     const double w = P.TrialLengthMode == 0 ? P.FieldLimWeight : P.TrialLimWeight;
     int stage;
-    if (c.chained) {
+    if (c.layout == WeightLayout::Chained) {
         const ChartLine& sea = P.TRstate == 1 ? c.lines[kWtSeaBoth] : c.lines[kWtSeaOneInop];
         P.CurveVal[0] = EvalLine(sea, w);
         P.ChartValue = P.CurveVal[0];
@@ -72,16 +78,20 @@ void ReadWeightChart(const WeightChart& c) {
 
 }  // namespace
 
-void ContamTOWtIceF8() { ReadWeightChart({kContamWtIceF8, false, 10, 20}); }
-void ContamTOWtCompSnowF8() { ReadWeightChart({kContamWtCompSnowF8, true, 0, 0}); }
-void ContamTOWtWater3F8() { ReadWeightChart({kContamWtWater3F8, true, 0, 0}); }
-void ContamTOWtWater6F8() { ReadWeightChart({kContamWtWater6F8, true, 0, 0}); }
-void ContamTOWtWater12F8() { ReadWeightChart({kContamWtWater12F8, true, 0, 0}); }
-void ContamTOWtIceF20() { ReadWeightChart({kContamWtIceF20, false, 12, 12}); }
-void ContamTOWtCompSnowF20() { ReadWeightChart({kContamWtCompSnowF20, true, 0, 0}); }
-void ContamTOWtWater3F20() { ReadWeightChart({kContamWtWater3F20, true, 0, 0}); }
-void ContamTOWtWater6F20() { ReadWeightChart({kContamWtWater6F20, true, 0, 0}); }
-void ContamTOWtWater12F20() { ReadWeightChart({kContamWtWater12F20, true, 0, 0}); }
+void ContamTOWtIceF8() {
+    ReadWeightChart({.lines = kContamWtIceF8, .layout = WeightLayout::Direct, .upSubtract = 10, .headSubtract = 20});
+}
+void ContamTOWtCompSnowF8() { ReadWeightChart({.lines = kContamWtCompSnowF8}); }
+void ContamTOWtWater3F8() { ReadWeightChart({.lines = kContamWtWater3F8}); }
+void ContamTOWtWater6F8() { ReadWeightChart({.lines = kContamWtWater6F8}); }
+void ContamTOWtWater12F8() { ReadWeightChart({.lines = kContamWtWater12F8}); }
+void ContamTOWtIceF20() {
+    ReadWeightChart({.lines = kContamWtIceF20, .layout = WeightLayout::Direct, .upSubtract = 12, .headSubtract = 12});
+}
+void ContamTOWtCompSnowF20() { ReadWeightChart({.lines = kContamWtCompSnowF20}); }
+void ContamTOWtWater3F20() { ReadWeightChart({.lines = kContamWtWater3F20}); }
+void ContamTOWtWater6F20() { ReadWeightChart({.lines = kContamWtWater6F20}); }
+void ContamTOWtWater12F20() { ReadWeightChart({.lines = kContamWtWater12F20}); }
 
 // ---------------------------------------------------------------- dispatcher
 
