@@ -4,6 +4,7 @@
 // field length on a contaminated runway.
 #include "perf/core/field_length.h"
 #include "perf/core/perf_state.h"
+#include "perf/core/runway_codes.h"
 #include "perf/core/takeoff.h"
 #include "perf/runway/contam.h"
 #include "perf/runway/contam_chart_data.h"
@@ -97,12 +98,12 @@ void ContamTOWtWater12F20() { ReadWeightChart({.lines = kContamWtWater12F20}); }
 
 void CalcContamLimWeight() {
     const bool flaps8 = Perf.FlapSel == 1;
-    switch (Perf.RwyCond) {
-        case 2: if (flaps8) ContamTOWtWater3F8(); else ContamTOWtWater3F20(); break;
-        case 3: if (flaps8) ContamTOWtWater6F8(); else ContamTOWtWater6F20(); break;
-        case 4: if (flaps8) ContamTOWtWater12F8(); else ContamTOWtWater12F20(); break;
-        case 5: if (flaps8) ContamTOWtCompSnowF8(); else ContamTOWtCompSnowF20(); break;
-        case 6: if (flaps8) ContamTOWtIceF8(); else ContamTOWtIceF20(); break;
+    switch (AsTakeoffRunway(Perf.RwyCond)) {
+        case TakeoffRunway::Water3mm: if (flaps8) ContamTOWtWater3F8(); else ContamTOWtWater3F20(); break;
+        case TakeoffRunway::Water6mm: if (flaps8) ContamTOWtWater6F8(); else ContamTOWtWater6F20(); break;
+        case TakeoffRunway::Water13mm: if (flaps8) ContamTOWtWater12F8(); else ContamTOWtWater12F20(); break;
+        case TakeoffRunway::CompactedSnow: if (flaps8) ContamTOWtCompSnowF8(); else ContamTOWtCompSnowF20(); break;
+        case TakeoffRunway::Ice: if (flaps8) ContamTOWtIceF8(); else ContamTOWtIceF20(); break;
         default: return;  // not a contaminated runway: no chart
     }
     if (Perf.TrialLengthMode == 0) CalcContamIncrement();
@@ -110,12 +111,12 @@ void CalcContamLimWeight() {
 
 void CalcContamIncrement() {
     const bool flaps8 = Perf.FlapSel == 1;
-    switch (Perf.RwyCond) {
-        case 2: if (flaps8) ContamIncWater3F8(); else ContamIncWater3F20(); break;
-        case 3: if (flaps8) ContamIncWater6F8(); else ContamIncWater6F20(); break;
-        case 4: Perf.ContamIncrement = 0; break;  // 12.7 mm of water: no increment
-        case 5: if (flaps8) ContamIncCompSnowF8(); else ContamIncCompSnowF20(); break;
-        case 6: if (flaps8) ContamIncIceF8(); else ContamIncIceF20(); break;
+    switch (AsTakeoffRunway(Perf.RwyCond)) {
+        case TakeoffRunway::Water3mm: if (flaps8) ContamIncWater3F8(); else ContamIncWater3F20(); break;
+        case TakeoffRunway::Water6mm: if (flaps8) ContamIncWater6F8(); else ContamIncWater6F20(); break;
+        case TakeoffRunway::Water13mm: Perf.ContamIncrement = 0; break;  // no increment chart
+        case TakeoffRunway::CompactedSnow: if (flaps8) ContamIncCompSnowF8(); else ContamIncCompSnowF20(); break;
+        case TakeoffRunway::Ice: if (flaps8) ContamIncIceF8(); else ContamIncIceF20(); break;
         default: return;
     }
     Perf.V1VRratio = Perf.V1VRratio + Perf.ContamIncrement;
