@@ -10,6 +10,7 @@
 #include "perf/core/perf_state.h"
 #include "perf/core/takeoff.h"
 #include "screens/logic/airport_file.h"
+#include "screens/logic/runway_choices.h"
 #include "screens/logic/takeoff_logic.h"
 
 namespace cv612 {
@@ -230,12 +231,9 @@ void Form1T::SetWarning(const QString& caption) {
 
 void Form1T::UpdateCombo1() {
     Combo1->clear();
-    Combo1->setPlaceholderText(QStringLiteral("Dry Runway"));
+    Combo1->setPlaceholderText(QString::fromLatin1(kTakeoffRunwayChoices[0].listText));
     if (App.RegionCode == QLatin1String("EU") || App.RegionCode == QLatin1String("US")) {
-        for (const char* e : {"Dry Runway", "Wet Runway", "Moderate Contaminant (3 mm Water)",
-                              "Heavy Contaminant (6.4 mm Water)", "Maximum Contaminant (12.7 mm Water)",
-                              "Compacted Snow", "Ice"})
-            Combo1->addItem(QString::fromLatin1(e));
+        for (const auto& c : kTakeoffRunwayChoices) Combo1->addItem(QString::fromLatin1(c.listText));
     }
     Combo1->setCurrentIndex(-1);
 }
@@ -243,9 +241,9 @@ void Form1T::UpdateCombo1() {
 void Form1T::Combo1_Click() {
     const int p = Combo1->currentIndex();
     if (p < 0) return;
-    Perf.RwyCond = static_cast<std::int16_t>(p);
+    Perf.RwyCond = Code(TakeoffRunwayAt(p));
     App.TORwyCond = static_cast<std::int16_t>(p);
-    FrameTR->setVisible(App.TORwyCond > 0);
+    FrameTR->setVisible(TakeoffRunwayAt(App.TORwyCond) != TakeoffRunway::Dry);
 }
 
 void Form1T::ApplyDefaultChoices() {
@@ -532,7 +530,7 @@ void Form1T::TakeSettings(const TakeoffWindowSettings& s) {
     }
     // A runway condition beyond the list is taken as damaged: the list has
     // no such entry and the computations no such runway.
-    if (s.TORwyCond && *s.TORwyCond >= 0 && *s.TORwyCond <= 6) App.TORwyCond = *s.TORwyCond;
+    if (s.TORwyCond && TakeoffRunwayChoiceAt(*s.TORwyCond)) App.TORwyCond = *s.TORwyCond;
     if (s.AirportName) TextInfo[1]->setText(ToQ(*s.AirportName));
     if (s.SIDPercSel) App.SIDPercSel = *s.SIDPercSel;
     if (s.ObsDistUnit) App.ObsDistUnit = *s.ObsDistUnit;
@@ -541,7 +539,7 @@ void Form1T::TakeSettings(const TakeoffWindowSettings& s) {
 void Form1T::FinishTakingSettings() {
     // Reversers frame, then the runway-condition list (its click sets the
     // frame again and the computation's runway condition).
-    FrameTR->setVisible(App.TORwyCond > 0);
+    FrameTR->setVisible(TakeoffRunwayAt(App.TORwyCond) != TakeoffRunway::Dry);
     SelectRunwayCondition(App.TORwyCond);
     ShowObsSIDCaptionsOfMode();
     // SID unit, its menu checks and, in SID mode, the gradient caption.

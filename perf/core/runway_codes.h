@@ -40,8 +40,11 @@ constexpr std::int16_t Code(LandingRunway r) { return static_cast<std::int16_t>(
 constexpr TakeoffRunway AsTakeoffRunway(std::int16_t code) { return static_cast<TakeoffRunway>(code); }
 constexpr LandingRunway AsLandingRunway(std::int16_t code) { return static_cast<LandingRunway>(code); }
 
-// A runway with a contaminated-runway chart (neither dry nor wet).
+// A takeoff runway with contaminated-runway charts.
 constexpr bool IsContaminated(TakeoffRunway r) { return r >= TakeoffRunway::Water3mm && r <= kLastTakeoffRunway; }
-constexpr bool IsContaminated(LandingRunway r) { return r >= LandingRunway::Ice && r <= kLastLandingRunway; }
+
+// The landing runways without a contaminant: the landing window takes the
+// reversers, the depth and the contaminated figures for every other one.
+constexpr bool IsDryOrWet(LandingRunway r) { return r == LandingRunway::Dry || r == LandingRunway::Wet; }
 
 }  // namespace cv612

@@ -37,7 +37,7 @@ struct LandingEntry {
     int OptionEAI = 0;  // 1 "OFF", 2 "Cowl", 3 "Cowl+Wing" -> EngAntiIce 0, 1, 2
     int OptionBLD = 0;  // 1 "Closed", 2 "Open" -> BleedSel 0, 1
     int OptionTR = 0;   // 1 "2", 2 "1", 3 "0" -> TRstate 2, 1, 0
-    std::int16_t LDRwyCond = 0;  // 0 Dry, 1 Wet, 2 Ice, 3 Compacted Snow, 4 Loose Snow, 5 Slush/Standing Water
+    std::int16_t LDRwyCond = 0;  // runway-condition list position (kLandingRunwayChoices)
     double MinLDWeight = kMinLDWeight;
     double MaxLDWeight = kMaxLDWeight;
     double MaxTOWeight = 23995;
