@@ -255,9 +255,9 @@ void Form1L::CommandGo1_Click() {
     e.OptionBLD = CheckedOf({OptionBLD1, OptionBLD2});
     e.OptionTR = CheckedOf({OptionTR1, OptionTR2, OptionTR3});
     e.LDRwyCond = App.LDRwyCond;
-    e.MinLDWeight = App.MinLDWeight;
-    e.MaxLDWeight = App.MaxLDWeight;
-    e.MaxTOWeight = App.MaxTOWeight;
+    e.MinLDWeight = kMinLDWeight;
+    e.MaxLDWeight = kMaxLDWeight;
+    e.MaxTOWeight = kMaxTOWeight;
 
     const LandingCheck c = CheckLandingEntry(e);
     WriteBackBoxes(c.Text1);
@@ -275,7 +275,7 @@ void Form1L::CommandGo1_Click() {
     TextOutputA->SetTextColor(0x00000000);
     LandingCalc();
     const OutputFrame frame{ToStd(App.TailNumber), kNoticeText, OutputLineChars()};
-    ShowOutput(BuildLandingOutput(frame, App.MaxLDWeight, App.MaxTOWeight));
+    ShowOutput(BuildLandingOutput(frame, kMaxLDWeight, kMaxTOWeight));
     // The report of this press, whatever the window shows later.
     LastReports().Landing = ReportSnapshot();
     TryFocus(Text1[1]);

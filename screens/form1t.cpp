@@ -382,12 +382,12 @@ void Form1T::CommandGo1_Click() {
     e.ObsSIDMode = Perf.ObsSIDMode;
     e.SIDUnit = App.SIDUnit;
     e.ObsDistUnit = App.ObsDistUnit;
-    e.MinTOWeight = App.MinTOWeight;
-    e.MaxTOWeight = App.MaxTOWeight;
+    e.MinTOWeight = kMinTOWeight;
+    e.MaxTOWeight = kMaxTOWeight;
 
     const TakeoffCheck c = CheckTakeoffEntry(e);
     WriteBackBoxes(c.Text1);
-    StoreTakeoffCheck(c, App.MinTOWeight);
+    StoreTakeoffCheck(c, kMinTOWeight);
     App.TOBleedSel = c.TOBleedSel;
     App.TOAntiIceSel = c.TOAntiIceSel;
     App.TOAPRSel = c.TOAPRSel;
@@ -405,7 +405,7 @@ void Form1T::CommandGo1_Click() {
     TakeoffCalc();
     Perf.OAT = oat;
     const OutputFrame frame{ToStd(App.TailNumber), kNoticeText, OutputLineChars()};
-    ShowOutput(BuildTakeoffOutput(frame, App.MaxTOWeight));
+    ShowOutput(BuildTakeoffOutput(frame, kMaxTOWeight));
     // The report of this press, whatever the window shows later.
     LastReports().Takeoff = ReportSnapshot();
     TryFocus(Text1[1]);

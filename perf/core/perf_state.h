@@ -144,8 +144,7 @@ extern PerfState Perf;
 // Puts every variable back to zero, as at program start.
 void ResetPerfState();
 
-// The start-up weight limits: PerfMaxTOW 23995, PerfMinTOW 13608,
-// PerfMaxLDW 21319, PerfMinLDW 13608 kg.
+// The start-up weight limits: the structural limits of weight_limits.h.
 void SetPerfWeightLimits();
 
 }  // namespace cv612

@@ -18,15 +18,12 @@
 #include <cstdint>
 #include <string>
 
+#include "perf/core/weight_limits.h"
 #include "screens/logic/entry_common.h"
 #include "screens/logic/input_boxes.h"
 #include "screens/logic/screen_output.h"
 
 namespace cv612 {
-
-// The structural weights the landing window checks against (kg).
-constexpr double kMinLDWeight = 13608;
-constexpr double kMaxLDWeight = 21319;
 
 // What the Go press reads from the landing window.
 struct LandingEntry {
@@ -40,7 +37,7 @@ struct LandingEntry {
     std::int16_t LDRwyCond = 0;  // runway-condition list position (kLandingRunwayChoices)
     double MinLDWeight = kMinLDWeight;
     double MaxLDWeight = kMaxLDWeight;
-    double MaxTOWeight = 23995;
+    double MaxTOWeight = kMaxTOWeight;
 };
 
 // What the check found and every value the Go press writes. The failure
@@ -86,7 +83,7 @@ LandingCharts BuiltLandingCharts();
 // distances adds the warning "No Data!". Every warning that applies stands
 // in the label, one a line (CR LF between them), in the order of the tests.
 ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight = kMaxLDWeight,
-                                double maxTOWeight = 23995, const LandingCharts& charts = BuiltLandingCharts());
+                                double maxTOWeight = kMaxTOWeight, const LandingCharts& charts = BuiltLandingCharts());
 
 // The caption of the over-maximum-landing-weight warning.
 std::string OverMaxLandingWeightText(double maxLDWeight);

@@ -18,15 +18,12 @@
 #include <cstdint>
 #include <string>
 
+#include "perf/core/weight_limits.h"
 #include "screens/logic/entry_common.h"
 #include "screens/logic/input_boxes.h"
 #include "screens/logic/screen_output.h"
 
 namespace cv612 {
-
-// The structural weights of the takeoff window (kg).
-constexpr double kMinTOWeight = 13608;
-constexpr double kMaxTOWeight = 23995;
 
 // What the Go press reads from the takeoff window.
 struct TakeoffEntry {

@@ -16,10 +16,18 @@ std::string_view TrimBlanks(std::string_view t) {
     return t;
 }
 
-constexpr const char* kFuelMessages[kFuelBoxes + 1] = {
-    "", kMsgMainFuel, kMsgCenterFuel, kMsgAftFuel, kMsgTaxiFuel,
-    kMsgMainFuelLanding, kMsgCenterFuelLanding, kMsgAftFuelLanding,
-};
+// The message of fuel box k.
+std::string FuelMessage(int k) {
+    switch (k) {
+    case 1: return kMsgMainFuel;
+    case 2: return kMsgCenterFuel;
+    case 3: return kMsgAftFuel;
+    case 4: return kMsgTaxiFuel;
+    case 5: return kMsgMainFuelLanding;
+    case 6: return kMsgCenterFuelLanding;
+    default: return kMsgAftFuelLanding;
+    }
+}
 
 // The largest quantity box k may hold: the tank, or for the taxi and landing
 // fuel the quantity the tank held at the ramp.
@@ -72,7 +80,7 @@ bool ReadFuel(WBState& s, const WBBoxes& b, WBCommandOutcome& o) {
     for (int k = 1; k <= kFuelBoxes; ++k) {
         s.FuelLoad[k] = LeadingNumber(b.TextFuel[k]);
         if (s.FuelLoad[k] > FuelMax(s, k) || s.FuelLoad[k] < 0)
-            return Stop(o, kFuelMessages[k], {Box::Fuel, k});
+            return Stop(o, FuelMessage(k), {Box::Fuel, k});
     }
     return true;
 }
