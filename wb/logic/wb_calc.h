@@ -63,6 +63,17 @@ struct WBState {
 // The one state of the program.
 extern WBState WB;
 
+// The stations in use: 1 to NumSeats and 1 to NumBaggStations, held to the arrays.
+int SeatsInUse(const WBState& s);
+int BaggInUse(const WBState& s);
+
+// The loading's weights, kg, each added up from station 1 on: the seats, the
+// baggage stations, and the zero-fuel weight (the BOW, then the seats, then
+// the baggage stations, as WBcalc adds them).
+double SeatsWeight(const WBState& s);
+double BaggWeight(const WBState& s);
+double ZeroFuelWeight(const WBState& s);
+
 // Moments (kg m) of the fuel in each tank, q in kg.
 double MainTankMoment(double q);
 double CenterTankMoment(double q);

@@ -50,12 +50,6 @@ bool Stop(WBCommandOutcome& o, std::string message, BoxRef focus) {
     return false;
 }
 
-// Counts of stations in use, held to the arrays whatever the state says.
-int SeatsInUse(const WBState& s) { return s.NumSeats < 1 ? 0 : s.NumSeats > kMaxSeats ? kMaxSeats : s.NumSeats; }
-int BaggInUse(const WBState& s) {
-    return s.NumBaggStations < 1 ? 0 : s.NumBaggStations > kMaxBaggStations ? kMaxBaggStations : s.NumBaggStations;
-}
-
 // Empty station boxes in use become "0"; the station weights are read.
 bool ReadStations(WBState& s, WBBoxes& b, WBCommandOutcome& o) {
     for (int i = 1; i <= SeatsInUse(s); ++i)
@@ -156,10 +150,7 @@ WBCommandOutcome Go(WBState& s, WBBoxes& b, bool visible) {
     if (!ReadStations(s, b, o) || !ReadFuel(s, b, o)) return o;
 
     // The zero-fuel weight divides every CG; the fuel only adds to it.
-    double zfw = s.BOW;
-    for (int i = 1; i <= SeatsInUse(s); ++i) zfw += s.SeatWeight[i];
-    for (int j = 1; j <= BaggInUse(s); ++j) zfw += s.BaggWeight[j];
-    if (!(zfw > 0)) {
+    if (!(ZeroFuelWeight(s) > 0)) {
         Stop(o, kMsgZeroWeight, {});
         return o;
     }
@@ -203,10 +194,8 @@ WBCommandOutcome Go(WBState& s, WBBoxes& b, bool visible) {
 WBCommandOutcome TotalWeight(WBState& s, WBBoxes& b, std::string& wbOutput) {
     WBCommandOutcome o;
     if (!ReadStations(s, b, o)) return o;
-    s.SeatsTotal = 0;
-    for (int i = 1; i <= SeatsInUse(s); ++i) s.SeatsTotal += s.SeatWeight[i];
-    s.BaggTotal = 0;
-    for (int j = 1; j <= BaggInUse(s); ++j) s.BaggTotal += s.BaggWeight[j];
+    s.SeatsTotal = SeatsWeight(s);
+    s.BaggTotal = BaggWeight(s);
     if (!ReadFuel(s, b, o)) return o;
     const auto& f = s.FuelLoad;
     auto line = [](const char* label, double v) { return std::string(label) + PlainNumber(v) + " kg\r\n"; };
