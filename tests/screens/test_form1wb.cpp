@@ -299,6 +299,12 @@ TEST_F(WBWindow, EditorCountsLayTheWindowOut) {
     w.mnuWBconfig->trigger();
     FormWBconfig* ed = WBConfigFormIfLoaded();
     ASSERT_NE(ed, nullptr);
+    QStringList maxima;  // the counts' captions
+    for (const QLabel* l : ed->findChildren<QLabel*>()) {
+        if (l->text().startsWith("(Max. ")) maxima << l->text();
+    }
+    maxima.sort();
+    EXPECT_EQ(maxima, QStringList({"(Max. 10)", "(Max. 24)"}));
     ed->Text2->setText("30");
     ed->Text1->setText("12");
     ed->NameSeat1[24]->setText("Aft \"jump\" seat, left");
