@@ -63,19 +63,9 @@ void Main() {
     LandingForm();
     // 8. Settings and station counts.
     App.SettingsFlag = true;
-    App.NumTOTextBoxes = 13;
-    App.NumLDTextBoxes = 9;
-    App.MaxSeats = 24;
-    App.MaxBaggStations = 10;
     App.InvertColors = false;
     App.WBHandoffWeight = 0;
-    // 9. Structural weight limits.
-    App.MaxRampWeight = 24154;
-    App.MaxTOWeight = 23995;
-    App.MinTOWeight = 13608;
-    App.MaxLDWeight = 21319;
-    App.MinLDWeight = 13608;
-    App.MaxZFWeight = 19958;
+    // 9. Structural weight limits (perf/core/weight_limits.h) for the calculations.
     SetPerfWeightLimits();
     // 10. Settings file.
     LoadSettings();

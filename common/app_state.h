@@ -1,8 +1,8 @@
 // The application state of the program (program folder, current main window,
-// shared window position, build constants, output texts, structural weight
-// limits, station counts and the windows' own copies of their choices), read
-// and written by the start-up, the settings file and every window. It lies
-// below app/ and screens/, so that both can reach it.
+// shared window position, build constants, output texts and the windows' own
+// copies of their choices), read and written by the start-up, the settings
+// file and every window. It lies below app/ and screens/, so that both can
+// reach it. The structural weight limits are in perf/core/weight_limits.h.
 //
 // The performance state itself is cv612::Perf (perf/core/perf_state.h).
 #pragma once
@@ -41,22 +41,10 @@ struct Module1 {
     QString TitleSuffix;
 
     bool SettingsFlag = false;
-    std::int16_t NumTOTextBoxes = 0;
-    std::int16_t NumLDTextBoxes = 0;
-    std::int16_t MaxSeats = 0;
-    std::int16_t MaxBaggStations = 0;
     bool InvertColors = false;
     double WBHandoffWeight = 0;
     std::int16_t AircraftNo = 0;
     bool ReservedFlag = false;
-
-    // Structural weight limits, kg.
-    double MaxRampWeight = 0;
-    double MaxTOWeight = 0;
-    double MinTOWeight = 0;
-    double MaxLDWeight = 0;
-    double MinLDWeight = 0;
-    double MaxZFWeight = 0;
 
     // Output texts of the takeoff and landing windows, lines ended by CR LF.
     std::string TOOutputA;

@@ -9,6 +9,7 @@
 
 #include "perf/core/perf_state.h"
 #include "screens/logic/landing_logic.h"
+#include "screens/logic/runway_choices.h"
 #include "screens/logic/takeoff_logic.h"
 
 namespace {
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         e.OptionTR = (b >> 2) % 3;
         e.OptionAPR = (b >> 4) % 3;
         e.CheckWeight = (b >> 6) & 1;
-        e.TORwyCond = static_cast<std::int16_t>(c % 7);
+        e.TORwyCond = static_cast<std::int16_t>(c % kTakeoffRunwayChoiceCount);
         e.ObsSIDMode = (c >> 3) % 3;
         e.SIDUnit = (c >> 5) & 1;
         e.ObsDistUnit = (c >> 6) % 3;
@@ -74,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         e.OptionEAI = (a >> 1) % 4;
         e.OptionBLD = (a >> 3) % 3;
         e.OptionTR = (a >> 5) % 4;
-        e.LDRwyCond = static_cast<std::int16_t>(b % 6);
+        e.LDRwyCond = static_cast<std::int16_t>(b % kLandingRunwayChoiceCount);
         const LandingCheck check = CheckLandingEntry(e);
         if (check.Passed()) {
             StoreLandingCheck(check);

@@ -9,6 +9,7 @@
 #include "screens/logic/airport_file.h"
 #include "screens/logic/landing_logic.h"
 #include "screens/logic/numtext.h"
+#include "screens/logic/runway_choices.h"
 
 namespace cv612 {
 
@@ -164,9 +165,8 @@ void Form1L::Load() {
 
 void Form1L::UpdateCombo1() {
     Combo1->clear();
-    Combo1->setPlaceholderText(QStringLiteral("Dry Runway"));
-    for (const char* e : {"Dry Runway", "Wet Runway", "Ice", "Compacted Snow", "Loose Snow", "Slush/Standing Water"})
-        Combo1->addItem(QString::fromLatin1(e));
+    Combo1->setPlaceholderText(QString::fromLatin1(kLandingRunwayChoices[0].listText));
+    for (const auto& c : kLandingRunwayChoices) Combo1->addItem(QString::fromLatin1(c.listText));
     Combo1->setCurrentIndex(-1);
 }
 
@@ -178,10 +178,11 @@ void Form1L::SelectVrefIncrement(int index) {
 void Form1L::Combo1_Click() {
     const int p = Combo1->currentIndex();
     if (p < 0) return;
-    Perf.RwyCond = static_cast<std::int16_t>(p);
+    const bool dryOrWet = IsDryOrWet(LandingRunwayAt(p));
+    Perf.RwyCond = Code(LandingRunwayAt(p));
     App.LDRwyCond = static_cast<std::int16_t>(p);
-    TextDepth1->setEnabled(p > 1);
-    PlaceTw(FrameACconfig, 60, 1980, 4215, p < 2 ? 1650 : 2800);
+    TextDepth1->setEnabled(!dryOrWet);
+    PlaceTw(FrameACconfig, 60, 1980, 4215, dryOrWet ? 1650 : 2800);
 }
 
 void Form1L::ComboVref_Click() {
@@ -255,9 +256,9 @@ LandingEntry Form1L::Entry() const {
     e.OptionBLD = CheckedOf({OptionBLD1, OptionBLD2});
     e.OptionTR = CheckedOf({OptionTR1, OptionTR2, OptionTR3});
     e.LDRwyCond = App.LDRwyCond;
-    e.MinLDWeight = App.MinLDWeight;
-    e.MaxLDWeight = App.MaxLDWeight;
-    e.MaxTOWeight = App.MaxTOWeight;
+    e.MinLDWeight = kMinLDWeight;
+    e.MaxLDWeight = kMaxLDWeight;
+    e.MaxTOWeight = kMaxTOWeight;
     return e;
 }
 
@@ -285,7 +286,7 @@ void Form1L::CommandGo1_Click() {
     TextOutputA->SetTextColor(0x00000000);
     LandingCalc();
     const OutputFrame frame{ToStd(App.TailNumber), kNoticeText, OutputLineChars()};
-    ShowOutput(BuildLandingOutput(frame, App.MaxLDWeight, App.MaxTOWeight));
+    ShowOutput(BuildLandingOutput(frame, kMaxLDWeight, kMaxTOWeight));
     // The report of this press, whatever the window shows later.
     LastReports().Landing = ReportSnapshot();
     GoEnded();
@@ -330,7 +331,7 @@ void Form1L::TakeSettings(const LandingWindowSettings& s) {
         SelectVrefIncrement(settings::VrefListPosition(*s.ComboVrefSetting));
     }
     // A runway condition beyond the list is taken as damaged.
-    if (s.LDRwyCond && *s.LDRwyCond >= 0 && *s.LDRwyCond <= 5) {
+    if (s.LDRwyCond && LandingRunwayChoiceAt(*s.LDRwyCond)) {
         App.LDRwyCond = *s.LDRwyCond;
         SelectRunwayCondition(*s.LDRwyCond);
     }
@@ -383,7 +384,7 @@ void Form1L::TakeSettings(const LandingWindowSettings& s) {
 
 void Form1L::FinishTakingSettings() {
     const QRect g = FrameACconfig->geometry();
-    FrameACconfig->resize(g.width(), Tw(App.LDRwyCond < 2 ? 1650 : 2800));
+    FrameACconfig->resize(g.width(), Tw(IsDryOrWet(LandingRunwayAt(App.LDRwyCond)) ? 1650 : 2800));
     CheckResultsCurrent();
 }
 

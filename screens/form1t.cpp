@@ -10,6 +10,7 @@
 #include "perf/core/perf_state.h"
 #include "perf/core/takeoff.h"
 #include "screens/logic/airport_file.h"
+#include "screens/logic/runway_choices.h"
 #include "screens/logic/takeoff_logic.h"
 
 namespace cv612 {
@@ -231,12 +232,9 @@ void Form1T::SetWarning(const QString& caption) {
 
 void Form1T::UpdateCombo1() {
     Combo1->clear();
-    Combo1->setPlaceholderText(QStringLiteral("Dry Runway"));
+    Combo1->setPlaceholderText(QString::fromLatin1(kTakeoffRunwayChoices[0].listText));
     if (App.RegionCode == QLatin1String("EU") || App.RegionCode == QLatin1String("US")) {
-        for (const char* e : {"Dry Runway", "Wet Runway", "Moderate Contaminant (3 mm Water)",
-                              "Heavy Contaminant (6.4 mm Water)", "Maximum Contaminant (12.7 mm Water)",
-                              "Compacted Snow", "Ice"})
-            Combo1->addItem(QString::fromLatin1(e));
+        for (const auto& c : kTakeoffRunwayChoices) Combo1->addItem(QString::fromLatin1(c.listText));
     }
     Combo1->setCurrentIndex(-1);
 }
@@ -244,9 +242,9 @@ void Form1T::UpdateCombo1() {
 void Form1T::Combo1_Click() {
     const int p = Combo1->currentIndex();
     if (p < 0) return;
-    Perf.RwyCond = static_cast<std::int16_t>(p);
+    Perf.RwyCond = Code(TakeoffRunwayAt(p));
     App.TORwyCond = static_cast<std::int16_t>(p);
-    FrameTR->setVisible(App.TORwyCond > 0);
+    FrameTR->setVisible(TakeoffRunwayAt(App.TORwyCond) != TakeoffRunway::Dry);
 }
 
 void Form1T::ApplyDefaultChoices() {
@@ -385,8 +383,8 @@ TakeoffEntry Form1T::Entry() const {
     e.ObsSIDMode = Perf.ObsSIDMode;
     e.SIDUnit = App.SIDUnit;
     e.ObsDistUnit = App.ObsDistUnit;
-    e.MinTOWeight = App.MinTOWeight;
-    e.MaxTOWeight = App.MaxTOWeight;
+    e.MinTOWeight = kMinTOWeight;
+    e.MaxTOWeight = kMaxTOWeight;
     return e;
 }
 
@@ -397,7 +395,7 @@ void Form1T::CommandGo1_Click() {
     const TakeoffEntry e = Entry();
     const TakeoffCheck c = CheckTakeoffEntry(e);
     WriteBackBoxes(c.Text1);
-    StoreTakeoffCheck(c, App.MinTOWeight);
+    StoreTakeoffCheck(c, kMinTOWeight);
     App.TOBleedSel = c.TOBleedSel;
     App.TOAntiIceSel = c.TOAntiIceSel;
     App.TOAPRSel = c.TOAPRSel;
@@ -416,7 +414,7 @@ void Form1T::CommandGo1_Click() {
     TakeoffCalc();
     Perf.OAT = oat;
     const OutputFrame frame{ToStd(App.TailNumber), kNoticeText, OutputLineChars()};
-    ShowOutput(BuildTakeoffOutput(frame, App.MaxTOWeight));
+    ShowOutput(BuildTakeoffOutput(frame, kMaxTOWeight));
     // The report of this press, whatever the window shows later.
     LastReports().Takeoff = ReportSnapshot();
     GoEnded();
@@ -542,7 +540,7 @@ void Form1T::TakeSettings(const TakeoffWindowSettings& s) {
     }
     // A runway condition beyond the list is taken as damaged: the list has
     // no such entry and the computations no such runway.
-    if (s.TORwyCond && *s.TORwyCond >= 0 && *s.TORwyCond <= 6) App.TORwyCond = *s.TORwyCond;
+    if (s.TORwyCond && TakeoffRunwayChoiceAt(*s.TORwyCond)) App.TORwyCond = *s.TORwyCond;
     if (s.AirportName) TextInfo[1]->setText(ToQ(*s.AirportName));
     if (s.SIDPercSel) App.SIDPercSel = *s.SIDPercSel;
     if (s.ObsDistUnit) App.ObsDistUnit = *s.ObsDistUnit;
@@ -552,7 +550,7 @@ void Form1T::TakeSettings(const TakeoffWindowSettings& s) {
 void Form1T::FinishTakingSettings() {
     // Reversers frame, then the runway-condition list (its click sets the
     // frame again and the computation's runway condition).
-    FrameTR->setVisible(App.TORwyCond > 0);
+    FrameTR->setVisible(TakeoffRunwayAt(App.TORwyCond) != TakeoffRunway::Dry);
     SelectRunwayCondition(App.TORwyCond);
     ShowObsSIDCaptionsOfMode();
     // SID unit, its menu checks and, in SID mode, the gradient caption.

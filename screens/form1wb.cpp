@@ -198,10 +198,16 @@ void Form1WB::Build() {
         l->setFont(frameFont);
         SetForeColor(l, 0x00C00000);
     }
-    const char* fuelCaptions[] = {"", "Main (4255 kg)", "Center (2234 kg)", "Aft (1798 kg)", "Taxi Fuel",
-                                  "Main", "Center", "Aft"};
+    const QString fuelCaptions[] = {QString(),
+                                    QStringLiteral("Main (%1 kg)").arg(wb::kMainTankMax),
+                                    QStringLiteral("Center (%1 kg)").arg(wb::kCenterTankMax),
+                                    QStringLiteral("Aft (%1 kg)").arg(wb::kAftTankMax),
+                                    QStringLiteral("Taxi Fuel"),
+                                    QStringLiteral("Main"),
+                                    QStringLiteral("Center"),
+                                    QStringLiteral("Aft")};
     for (int k = 1; k <= wb::kFuelBoxes; ++k) {
-        LabelFuel[k] = MakeLabel(FrameFuel1, QStringLiteral("LabelFuel%1").arg(k), QString::fromLatin1(fuelCaptions[k]));
+        LabelFuel[k] = MakeLabel(FrameFuel1, QStringLiteral("LabelFuel%1").arg(k), fuelCaptions[k]);
         LabelFuel[k]->setFont(SansFont(8, true));
         TextFuel[k] = new VbTextBox(k, FrameFuel1);
         TextFuel[k]->setObjectName(QStringLiteral("TextFuel%1").arg(k));
@@ -827,10 +833,10 @@ LoadSheetInputs Form1WB::LoadSheet() const {
     if (lastGoSheet_) in = *lastGoSheet_;
     else in.NoGo = true;
     in.Date = QDate::currentDate().toString(QLocale().dateFormat(QLocale::ShortFormat)).toStdString();
-    in.MaxRampWeight = App.MaxRampWeight;
-    in.MaxTOWeight = App.MaxTOWeight;
-    in.MaxLDWeight = App.MaxLDWeight;
-    in.MaxZFWeight = App.MaxZFWeight;
+    in.MaxRampWeight = kMaxRampWeight;
+    in.MaxTOWeight = kMaxTOWeight;
+    in.MaxLDWeight = kMaxLDWeight;
+    in.MaxZFWeight = kMaxZFWeight;
     return in;
 }
 
@@ -867,10 +873,10 @@ LoadSheetInputs Form1WB::LoadSheetOfWindow() const {
     for (int k = 1; k <= 3 && k <= wb::kFuelBoxes; ++k) {
         if (LabelFuel[k] && TextFuel[k]) in.Fuel[k - 1] = {LabelFuel[k]->text().toStdString(), TextFuel[k]->text().toStdString()};
     }
-    in.MaxRampWeight = App.MaxRampWeight;
-    in.MaxTOWeight = App.MaxTOWeight;
-    in.MaxLDWeight = App.MaxLDWeight;
-    in.MaxZFWeight = App.MaxZFWeight;
+    in.MaxRampWeight = kMaxRampWeight;
+    in.MaxTOWeight = kMaxTOWeight;
+    in.MaxLDWeight = kMaxLDWeight;
+    in.MaxZFWeight = kMaxZFWeight;
     return in;
 }
 

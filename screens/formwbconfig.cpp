@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <string>
+
 #include "common/data_folder.h"
 #include "app/logic/safe_write.h"
 #include "screens/form1wb.h"
@@ -122,9 +124,9 @@ void FormWBconfig::Build() {
     PlaceTw(TextBOW, 1500, 220, 1100, 325);
     PlaceTw(TextBOWarm, 1500, 550, 1100, 325);
     label(Frame1, "Number of Seats (including pilots)....", 45, 255, 3200);
-    label(Frame1, "(Max. 24)", 4300, 250, 900);
+    label(Frame1, ("(Max. " + std::to_string(wb::kMaxSeats) + ")").c_str(), 4300, 250, 900);
     label(Frame1, "Number of Baggage Areas.................", 45, 580, 3200);
-    label(Frame1, "(Max. 10)", 4300, 600, 900);
+    label(Frame1, ("(Max. " + std::to_string(wb::kMaxBaggStations) + ")").c_str(), 4300, 600, 900);
     Text2 = Box(Frame1, QStringLiteral("Text2"), 0, wb::KeyBox::EditorCount);
     Text1 = Box(Frame1, QStringLiteral("Text1"), 0, wb::KeyBox::EditorCount);
     PlaceTw(Text2, 3250, 240, 900, 325);

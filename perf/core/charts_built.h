@@ -7,12 +7,11 @@
 
 namespace cv612 {
 
-// The takeoff charts of a takeoff runway condition (takeoff codes: 0 dry,
-// 1 wet, 2 to 6 contaminated): field-limit weight, field length and V1/VR.
+// The takeoff charts of a takeoff runway condition (a TakeoffRunway code,
+// runway_codes.h): field-limit weight, field length and V1/VR.
 bool TakeoffRunwayChartsBuilt(int rwyCond);
 
-// The landing distances of a landing runway condition (landing codes: 0 dry,
-// 1 wet, 2 ice, 3 compacted snow, 4 loose snow, 5 slush or standing water).
+// The landing distances of a landing runway condition (a LandingRunway code).
 bool LandingRunwayDistancesBuilt(int rwyCond);
 
 // The approach-climb weight limits (flaps 8 and 20).

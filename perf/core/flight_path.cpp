@@ -23,6 +23,7 @@
 #include "perf/core/chart_line.h"
 #include "perf/core/perf_state.h"
 #include "perf/core/rounding.h"
+#include "perf/core/runway_codes.h"
 #include "perf/core/takeoff.h"
 #include "perf/runway/runway.h"
 
@@ -237,12 +238,12 @@ void CalcObsDistFromEnd() {
 
 void AssessTrialWeight(FlightPathCheck maxCheck, const FlightPathProcs& procs) {
     procs.CalcMaxLevelOffHt();
-    if (P.RwyCond >= 2 && P.RwyCond <= 6) {
+    if (IsContaminated(AsTakeoffRunway(P.RwyCond))) {
         procs.ContamReqFieldLength();
         P.TOFieldLength = P.ReqFieldLength;
     } else {
         procs.DryReqFieldLength();
-        if (P.RwyCond == 1) {
+        if (AsTakeoffRunway(P.RwyCond) == TakeoffRunway::Wet) {
             procs.WetReqFieldLength();
             const double longer =
                 P.ReqFieldLengthWet > P.ReqFieldLengthDry ? P.ReqFieldLengthWet : P.ReqFieldLengthDry;

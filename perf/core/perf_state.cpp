@@ -1,5 +1,7 @@
 #include "perf/core/perf_state.h"
 
+#include "perf/core/weight_limits.h"
+
 namespace cv612 {
 
 PerfState Perf;
@@ -7,10 +9,10 @@ PerfState Perf;
 void ResetPerfState() { Perf = PerfState{}; }
 
 void SetPerfWeightLimits() {
-    Perf.PerfMaxTOW = 23995;
-    Perf.PerfMinTOW = 13608;
-    Perf.PerfMaxLDW = 21319;
-    Perf.PerfMinLDW = 13608;
+    Perf.PerfMaxTOW = kMaxTOWeight;
+    Perf.PerfMinTOW = kMinTOWeight;
+    Perf.PerfMaxLDW = kMaxLDWeight;
+    Perf.PerfMinLDW = kMinLDWeight;
 }
 
 }  // namespace cv612

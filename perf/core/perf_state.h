@@ -29,7 +29,7 @@ struct CoreState {
     std::int16_t EngAntiIce = 0;  // 0 OFF, 1 Cowl, 2 Cowl+Wing
     std::int16_t BleedSel = 0;    // 0 Closed, 1 Open
     std::int16_t APRarmed = 0;    // 1 Armed, 0 Off
-    std::int16_t RwyCond = 0;     // runway condition (takeoff or landing codes)
+    std::int16_t RwyCond = 0;     // runway condition: TakeoffRunway or LandingRunway code (runway_codes.h)
     std::int16_t TRstate = 0;     // takeoff: 1 both reversers, 0 one inop; landing: number operative
     double ObsSIDMode = 0;        // 0 neither, 1 SID gradient, 2 obstacle
 
@@ -144,8 +144,7 @@ extern PerfState Perf;
 // Puts every variable back to zero, as at program start.
 void ResetPerfState();
 
-// The start-up weight limits: PerfMaxTOW 23995, PerfMinTOW 13608,
-// PerfMaxLDW 21319, PerfMinLDW 13608 kg.
+// The start-up weight limits: the structural limits of weight_limits.h.
 void SetPerfWeightLimits();
 
 }  // namespace cv612

@@ -10,6 +10,7 @@
 #include "perf/core/n1_charts.h"
 #include "perf/core/perf_state.h"
 #include "perf/core/rounding.h"
+#include "perf/core/runway_codes.h"
 #include "perf/core/speed_charts.h"
 #include "perf/landing/landing.h"
 #include "perf/runway/runway.h"
@@ -214,11 +215,11 @@ void TakeoffCalcWith(const TakeoffProcs& p) {
     // 4. Field-length limit for the runway available (this reading also
     //    leaves V1VRratio).
     P.TrialLengthMode = 0;
-    P.ContamPass = P.RwyCond >= 2 ? 1 : 0;
+    P.ContamPass = AsTakeoffRunway(P.RwyCond) >= TakeoffRunway::Water3mm ? 1 : 0;
     p.CalcFieldLimWeight();
     Cap(P.FieldLimWeight);
     P.DryLimWeight = P.FieldLimWeight;
-    if (P.RwyCond == 1) {
+    if (AsTakeoffRunway(P.RwyCond) == TakeoffRunway::Wet) {
         // Wet: the lesser weight; the wet charts' V1/VR ratio either way.
         p.CalcWetFieldLimWeight();
         Cap(P.FieldLimWeight);
@@ -227,7 +228,7 @@ void TakeoffCalcWith(const TakeoffProcs& p) {
             P.FieldLimWeight = P.DryLimWeight;
             P.WetLimitUsed = 0;
         }
-    } else if (P.RwyCond >= 2 && P.RwyCond <= 6) {
+    } else if (IsContaminated(AsTakeoffRunway(P.RwyCond))) {
         // Contaminated: the dry charts read once more for the uncapped dry
         // weight, which the contaminated chart maps to its own.
         p.CalcFieldLimWeight();
@@ -279,15 +280,16 @@ void TakeoffCalcWith(const TakeoffProcs& p) {
     CombineWeight({&P.ClimbLimWeight, &P.BrakeLimWeight, &P.ObsLimWeight, &P.TireLimWeight});
 
     // 10. Required field length for the runway condition.
-    if (P.RwyCond == 0 || P.RwyCond == 1) p.DryReqFieldLength();
-    if (P.RwyCond == 1) {
+    const TakeoffRunway runway = AsTakeoffRunway(P.RwyCond);
+    if (runway == TakeoffRunway::Dry || runway == TakeoffRunway::Wet) p.DryReqFieldLength();
+    if (runway == TakeoffRunway::Wet) {
         p.WetReqFieldLength();
         // Equal lengths take the wet one.
         P.WetLimitUsed = P.ReqFieldLengthDry > P.ReqFieldLengthWet ? 0 : 1;
         const double length = P.WetLimitUsed == 0 ? P.ReqFieldLengthDry : P.ReqFieldLengthWet;
         P.ReqFieldLength = length;
         P.TOFieldLength = length;
-    } else if (P.RwyCond >= 2 && P.RwyCond <= 6) {
+    } else if (IsContaminated(runway)) {
         p.ContamReqFieldLength();
         P.TOFieldLength = P.ReqFieldLength;
     }

@@ -1,9 +1,9 @@
 // Landing performance: the landing calculation and its charts. Every
 // procedure takes no arguments and works on the performance state Perf.
 //
-// The landing calculation reads the landing window's codes: RwyCond 0 dry,
-// 1 wet, 2 ice, 3 compacted snow, 4 loose snow, 5 slush or standing water;
-// TRstate the number of operative thrust reversers (2, 1 or 0).
+// The landing calculation reads the landing codes: RwyCond a LandingRunway
+// (perf/core/runway_codes.h); TRstate the number of operative thrust
+// reversers (2, 1 or 0).
 #pragma once
 
 namespace cv612 {
@@ -30,8 +30,8 @@ void ApprClimbSpeeds();     // ApprClimbSpdF8, ApprClimbSpdF20 from the V2 chart
 // and RwySlope.
 void LDBrakeEnergyChart();
 
-// Contaminated-runway landing distance LandDistContam (RwyCond 2 to 5; any
-// other condition leaves it as it is), at CalcWeight, PressAlt, WindComp,
+// Contaminated-runway landing distance LandDistContam (RwyCond a contaminated
+// LandingRunway; dry, wet or no code leaves it as it is), at CalcWeight, PressAlt, WindComp,
 // VrefIncrement and TRstate.
 void ContamLandingDist();
 void ContamLandDistIce();

@@ -2,6 +2,7 @@
 #include "perf/core/n1_charts.h"
 #include "perf/core/perf_state.h"
 #include "perf/core/rounding.h"
+#include "perf/core/runway_codes.h"
 #include "perf/landing/landing.h"
 
 namespace cv612 {
@@ -124,7 +125,7 @@ void LandingCalc() {
     LandClimbSpeedChart();
     ApprClimbSpeeds();
     LDBrakeEnergyChart();
-    if (Perf.RwyCond == 1) Perf.LandDistContam = Perf.LandDistWet;
+    if (AsLandingRunway(Perf.RwyCond) == LandingRunway::Wet) Perf.LandDistContam = Perf.LandDistWet;
 
     // The go-around thrust.
     Perf.N1PressAlt = Perf.PressAlt;

@@ -3,6 +3,7 @@
 #include "perf/core/chart_line.h"
 #include "perf/core/kernel.h"
 #include "perf/core/perf_state.h"
+#include "perf/core/runway_codes.h"
 #include "perf/landing/landing.h"
 #include "perf/landing/landing_chart_lines.h"
 
@@ -42,10 +43,13 @@ void ContamLandDist(const ChartLine* lines, double noReverserFactor) {
 
 // On a dry or wet runway no chart runs and LandDistContam keeps its value.
 void ContamLandingDist() {
-    if (Perf.RwyCond == 2) ContamLandDistIce();
-    if (Perf.RwyCond == 3) ContamLandDistCompSnow();
-    if (Perf.RwyCond == 4) ContamLandDistLooseSnow();
-    if (Perf.RwyCond == 5) ContamLandDistSlush();
+    switch (AsLandingRunway(Perf.RwyCond)) {
+        case LandingRunway::Ice: ContamLandDistIce(); break;
+        case LandingRunway::CompactedSnow: ContamLandDistCompSnow(); break;
+        case LandingRunway::LooseSnow: ContamLandDistLooseSnow(); break;
+        case LandingRunway::Slush: ContamLandDistSlush(); break;
+        default: break;
+    }
 }
 
 void ContamLandDistIce() { ContamLandDist(kContamIce, 2.05); }

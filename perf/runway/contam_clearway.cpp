@@ -2,6 +2,7 @@
 // allowance that depends on the contaminant, the flap setting and the runway
 // length; 12.7 mm of standing water gives no credit at all.
 #include "perf/core/perf_state.h"
+#include "perf/core/runway_codes.h"
 #include "perf/runway/contam_chart_data.h"
 #include "perf/runway/runway.h"
 
@@ -14,12 +15,12 @@ void ContamClearwayCredit() {
     // contaminant.
     for (int k = 0; k < 4; ++k) P.CurveVal[k] = EvalLine(curves[k], P.ChartRwyLength);
     double allowance;
-    switch (P.RwyCond) {
-        case 6: allowance = P.CurveVal[0]; break;
-        case 5: allowance = P.CurveVal[1]; break;
-        case 2: allowance = P.CurveVal[2]; break;
-        case 3: allowance = P.CurveVal[3]; break;
-        case 4:
+    switch (AsTakeoffRunway(P.RwyCond)) {
+        case TakeoffRunway::Ice: allowance = P.CurveVal[0]; break;
+        case TakeoffRunway::CompactedSnow: allowance = P.CurveVal[1]; break;
+        case TakeoffRunway::Water3mm: allowance = P.CurveVal[2]; break;
+        case TakeoffRunway::Water6mm: allowance = P.CurveVal[3]; break;
+        case TakeoffRunway::Water13mm:
             P.ContamEffLength = P.ChartRwyLength;  // 12.7 mm of water: no credit
             return;
         default:

@@ -4,6 +4,7 @@
 // field length on a contaminated runway.
 #include "perf/core/field_length.h"
 #include "perf/core/perf_state.h"
+#include "perf/core/runway_codes.h"
 #include "perf/core/takeoff.h"
 #include "perf/runway/contam.h"
 #include "perf/runway/contam_chart_data.h"
@@ -15,18 +16,24 @@ namespace {
 
 using namespace charts;
 
+// The two line layouts of contam_chart_data.h.
+enum class WeightLayout {
+    Chained,  // sea level of the dry weight, then carried to 5000 and 10000 ft
+    Direct,   // 0, 5000 and 10000 ft lines of the dry weight (ice)
+};
+
 struct WeightChart {
     const ChartLine* lines;
-    bool chained;       // chained layout (sea level of the dry weight, then carried)
-    double upSubtract;  // kg taken off after an uphill correction (ice)
-    double headSubtract;  // kg taken off after a headwind correction (ice)
+    WeightLayout layout = WeightLayout::Chained;
+    double upSubtract = 0;    // kg taken off after an uphill correction (ice)
+    double headSubtract = 0;  // kg taken off after a headwind correction (ice)
 };
 
 void ReadWeightChart(const WeightChart& c) {
     auto& P = Perf;
     const double w = P.TrialLengthMode == 0 ? P.FieldLimWeight : P.TrialLimWeight;
     int stage;
-    if (c.chained) {
+    if (c.layout == WeightLayout::Chained) {
         const ChartLine& sea = P.TRstate == 1 ? c.lines[kWtSeaBoth] : c.lines[kWtSeaOneInop];
         P.CurveVal[0] = EvalLine(sea, w);
         P.ChartValue = P.CurveVal[0];
@@ -72,27 +79,31 @@ void ReadWeightChart(const WeightChart& c) {
 
 }  // namespace
 
-void ContamTOWtIceF8() { ReadWeightChart({kContamWtIceF8, false, 10, 20}); }
-void ContamTOWtCompSnowF8() { ReadWeightChart({kContamWtCompSnowF8, true, 0, 0}); }
-void ContamTOWtWater3F8() { ReadWeightChart({kContamWtWater3F8, true, 0, 0}); }
-void ContamTOWtWater6F8() { ReadWeightChart({kContamWtWater6F8, true, 0, 0}); }
-void ContamTOWtWater12F8() { ReadWeightChart({kContamWtWater12F8, true, 0, 0}); }
-void ContamTOWtIceF20() { ReadWeightChart({kContamWtIceF20, false, 12, 12}); }
-void ContamTOWtCompSnowF20() { ReadWeightChart({kContamWtCompSnowF20, true, 0, 0}); }
-void ContamTOWtWater3F20() { ReadWeightChart({kContamWtWater3F20, true, 0, 0}); }
-void ContamTOWtWater6F20() { ReadWeightChart({kContamWtWater6F20, true, 0, 0}); }
-void ContamTOWtWater12F20() { ReadWeightChart({kContamWtWater12F20, true, 0, 0}); }
+void ContamTOWtIceF8() {
+    ReadWeightChart({.lines = kContamWtIceF8, .layout = WeightLayout::Direct, .upSubtract = 10, .headSubtract = 20});
+}
+void ContamTOWtCompSnowF8() { ReadWeightChart({.lines = kContamWtCompSnowF8}); }
+void ContamTOWtWater3F8() { ReadWeightChart({.lines = kContamWtWater3F8}); }
+void ContamTOWtWater6F8() { ReadWeightChart({.lines = kContamWtWater6F8}); }
+void ContamTOWtWater12F8() { ReadWeightChart({.lines = kContamWtWater12F8}); }
+void ContamTOWtIceF20() {
+    ReadWeightChart({.lines = kContamWtIceF20, .layout = WeightLayout::Direct, .upSubtract = 12, .headSubtract = 12});
+}
+void ContamTOWtCompSnowF20() { ReadWeightChart({.lines = kContamWtCompSnowF20}); }
+void ContamTOWtWater3F20() { ReadWeightChart({.lines = kContamWtWater3F20}); }
+void ContamTOWtWater6F20() { ReadWeightChart({.lines = kContamWtWater6F20}); }
+void ContamTOWtWater12F20() { ReadWeightChart({.lines = kContamWtWater12F20}); }
 
 // ---------------------------------------------------------------- dispatcher
 
 void CalcContamLimWeight() {
     const bool flaps8 = Perf.FlapSel == 1;
-    switch (Perf.RwyCond) {
-        case 2: if (flaps8) ContamTOWtWater3F8(); else ContamTOWtWater3F20(); break;
-        case 3: if (flaps8) ContamTOWtWater6F8(); else ContamTOWtWater6F20(); break;
-        case 4: if (flaps8) ContamTOWtWater12F8(); else ContamTOWtWater12F20(); break;
-        case 5: if (flaps8) ContamTOWtCompSnowF8(); else ContamTOWtCompSnowF20(); break;
-        case 6: if (flaps8) ContamTOWtIceF8(); else ContamTOWtIceF20(); break;
+    switch (AsTakeoffRunway(Perf.RwyCond)) {
+        case TakeoffRunway::Water3mm: if (flaps8) ContamTOWtWater3F8(); else ContamTOWtWater3F20(); break;
+        case TakeoffRunway::Water6mm: if (flaps8) ContamTOWtWater6F8(); else ContamTOWtWater6F20(); break;
+        case TakeoffRunway::Water13mm: if (flaps8) ContamTOWtWater12F8(); else ContamTOWtWater12F20(); break;
+        case TakeoffRunway::CompactedSnow: if (flaps8) ContamTOWtCompSnowF8(); else ContamTOWtCompSnowF20(); break;
+        case TakeoffRunway::Ice: if (flaps8) ContamTOWtIceF8(); else ContamTOWtIceF20(); break;
         default: return;  // not a contaminated runway: no chart
     }
     if (Perf.TrialLengthMode == 0) CalcContamIncrement();
@@ -100,12 +111,12 @@ void CalcContamLimWeight() {
 
 void CalcContamIncrement() {
     const bool flaps8 = Perf.FlapSel == 1;
-    switch (Perf.RwyCond) {
-        case 2: if (flaps8) ContamIncWater3F8(); else ContamIncWater3F20(); break;
-        case 3: if (flaps8) ContamIncWater6F8(); else ContamIncWater6F20(); break;
-        case 4: Perf.ContamIncrement = 0; break;  // 12.7 mm of water: no increment
-        case 5: if (flaps8) ContamIncCompSnowF8(); else ContamIncCompSnowF20(); break;
-        case 6: if (flaps8) ContamIncIceF8(); else ContamIncIceF20(); break;
+    switch (AsTakeoffRunway(Perf.RwyCond)) {
+        case TakeoffRunway::Water3mm: if (flaps8) ContamIncWater3F8(); else ContamIncWater3F20(); break;
+        case TakeoffRunway::Water6mm: if (flaps8) ContamIncWater6F8(); else ContamIncWater6F20(); break;
+        case TakeoffRunway::Water13mm: Perf.ContamIncrement = 0; break;  // no increment chart
+        case TakeoffRunway::CompactedSnow: if (flaps8) ContamIncCompSnowF8(); else ContamIncCompSnowF20(); break;
+        case TakeoffRunway::Ice: if (flaps8) ContamIncIceF8(); else ContamIncIceF20(); break;
         default: return;
     }
     Perf.V1VRratio = Perf.V1VRratio + Perf.ContamIncrement;

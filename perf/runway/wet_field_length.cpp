@@ -1,6 +1,9 @@
 // The wet-runway takeoff field length chart, read in three stages like the dry
 // one (temperature-altitude, runway, weight), and the wet required field
 // length. All work on Perf.
+#include <iterator>
+#include <span>
+
 #include "perf/core/field_length.h"
 #include "perf/core/field_stages.h"
 #include "perf/core/kernel.h"
@@ -31,26 +34,49 @@ struct WetRwyChart {
     const ChartLine& line5Cap;    // line 5 as read for the stop cap
     const ChartLine* intervals;   // the ratio over the scale position, intervals 1 to 4
     double scale[5];              // scale positions of lines 1 to 5
-    const ChartLine* refLines;
-    const double* refValues;
-    int refCount;
+    std::span<const ChartLine> refLines;  // the runway reference lines, one per value
+    std::span<const double> refValues;
     void (*kernel)();
 };
 
 constexpr double kRefValuesF8[] = {1.5, 1.6, 1.8, 2.1, 2.4, 2.7, 3.0, 3.3, 3.6, 3.7};
 constexpr double kRefValuesF20[] = {1.0, 1.1, 1.4, 1.7, 2.0, 2.3, 2.5, 2.7, 2.9, 3.1, 3.2};
+static_assert(std::size(kWetRwyRefLinesF8) == std::size(kRefValuesF8));
+static_assert(std::size(kWetRwyRefLinesF20) == std::size(kRefValuesF20));
 
 const WetRwyChart kWetRwyF8 = {
-    kWetClearwayLimitF8[0], kWetGoSlopeF8, kWetGoWindF8, kWetStopSlopeF8, kWetStopWindF8,
-    kWetReverserF8[0], kWetGoCapF8[0], kWetRatioLinesF8, kWetRatioLine5CapF8[0], kWetRatioIntervalsF8,
-    {1774.251, 2021.526, 2487.602, 3167.984, 3900.817},
-    kWetRwyRefLinesF8, kRefValuesF8, 10, InterpRwyLenF8};
+    .clearwayLimit = kWetClearwayLimitF8[0],
+    .goSlope = kWetGoSlopeF8,
+    .goWind = kWetGoWindF8,
+    .stopSlope = kWetStopSlopeF8,
+    .stopWind = kWetStopWindF8,
+    .reverser = kWetReverserF8[0],
+    .goCap = kWetGoCapF8[0],
+    .ratioLines = kWetRatioLinesF8,
+    .line5Cap = kWetRatioLine5CapF8[0],
+    .intervals = kWetRatioIntervalsF8,
+    .scale = {1774.251, 2021.526, 2487.602, 3167.984, 3900.817},
+    .refLines = kWetRwyRefLinesF8,
+    .refValues = kRefValuesF8,
+    .kernel = InterpRwyLenF8,
+};
 
 const WetRwyChart kWetRwyF20 = {
-    kWetClearwayLimitF20[0], kWetGoSlopeF20, kWetGoWindF20, kWetStopSlopeF20, kWetStopWindF20,
-    kWetReverserF20[0], kWetGoCapF20[0], kWetRatioLinesF20, kWetRatioLine5CapF20[0], kWetRatioIntervalsF20,
-    {1541.074, 1753.691, 2155.302, 2731.141, 3336.51},
-    kWetRwyRefLinesF20, kRefValuesF20, 11, InterpRwyLenF20};
+    .clearwayLimit = kWetClearwayLimitF20[0],
+    .goSlope = kWetGoSlopeF20,
+    .goWind = kWetGoWindF20,
+    .stopSlope = kWetStopSlopeF20,
+    .stopWind = kWetStopWindF20,
+    .reverser = kWetReverserF20[0],
+    .goCap = kWetGoCapF20[0],
+    .ratioLines = kWetRatioLinesF20,
+    .line5Cap = kWetRatioLine5CapF20[0],
+    .intervals = kWetRatioIntervalsF20,
+    .scale = {1541.074, 1753.691, 2155.302, 2731.141, 3336.51},
+    .refLines = kWetRwyRefLinesF20,
+    .refValues = kRefValuesF20,
+    .kernel = InterpRwyLenF20,
+};
 
 void WetRwyRef(const WetRwyChart& c) {
     // 1. Go length: the clearway credited only for the runway available.
@@ -91,7 +117,7 @@ void WetRwyRef(const WetRwyChart& c) {
     P.CurveVal[1] = EvalLine(c.line5Cap, go);
     if (stop > P.CurveVal[1]) stop = P.CurveVal[1];
     // 11. Runway reference line between the two lines around the stop length.
-    const int n = c.refCount;
+    const int n = static_cast<int>(c.refLines.size());
     for (int j = 0; j < n; ++j) P.CurveVal[j] = EvalLine(c.refLines[j], go);
     int k = n - 2;
     for (int j = 0; j <= n - 3; ++j) {

@@ -3,8 +3,10 @@
 #include "perf/core/charts_built.h"
 #include "perf/core/perf_state.h"
 #include "perf/core/rounding.h"
+#include "perf/core/runway_codes.h"
 #include "screens/logic/entry_common.h"
 #include "screens/logic/numtext.h"
+#include "screens/logic/runway_choices.h"
 
 namespace cv612 {
 
@@ -39,7 +41,7 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
     c.LDAntiIceSel = c.EngAntiIce;
     c.LDBleedSel = c.BleedSel;
     c.LDTRSel = c.TRstate;
-    c.RwyCond = entry.LDRwyCond;
+    c.RwyCond = Code(LandingRunwayAt(entry.LDRwyCond));
 
     c.InOAT = read(ld_box::Temperature);
     c.OAT = c.InOAT;
@@ -51,7 +53,7 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
 
     if (read(ld_box::Temperature) > 10 && c.EngAntiIce > 0) fail("Temp > 10 Deg. With Anti-Ice On!");
     if (c.EngAntiIce > 0 && c.BleedSel == 1) {
-        if (c.RwyCond > 1) {
+        if (!IsDryOrWet(AsLandingRunway(c.RwyCond))) {
             fail("10th Stage Bleeds - Closed!", "Contaminated Runway:");
         } else {
             // No chart covers anti-ice with the bleeds open on a dry or wet
@@ -59,7 +61,7 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
             fail("Bleeds Closed With Anti-Ice On!");
         }
     }
-    if (c.RwyCond == 1 && (c.RwySlope < -2 || c.RwySlope > 2)) {
+    if (AsLandingRunway(c.RwyCond) == LandingRunway::Wet && (c.RwySlope < -2 || c.RwySlope > 2)) {
         fail("Runway Slope must be between -2% and +2%", "Wet Runway:");
     }
 
@@ -120,8 +122,11 @@ ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, do
     };
     const bool contamData = charts.runwayDistances;
     if (Perf.CalcWeight > maxLDWeight && Perf.CalcWeight <= maxTOWeight) warn(OverMaxLandingWeightText(maxLDWeight));
-    if (Perf.RwyCond == 1 && Perf.LandDistWet192 > Perf.RwyLength) warn("Lnding Field Length > Runway!");
-    if (Perf.RwyCond > 1 && contamData && Perf.LandDistContam > Perf.RwyLength) warn("Lnding Field Length > Runway!");
+    const LandingRunway runway = AsLandingRunway(Perf.RwyCond);
+    if (runway == LandingRunway::Wet && Perf.LandDistWet192 > Perf.RwyLength) warn("Lnding Field Length > Runway!");
+    if (!IsDryOrWet(runway) && contamData && Perf.LandDistContam > Perf.RwyLength) {
+        warn("Lnding Field Length > Runway!");
+    }
     if (Perf.LandDistFact > Perf.RwyLength) warn("Lnding Field Length > Runway Length!");
     if (Perf.LandDist > Perf.RwyLength) warn("Landing Distance > Runway Length!");
     // No distance for the runway's contaminant: the dry figures alone must not look like a clear answer.
@@ -165,12 +170,12 @@ ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, do
     AddOutputLine(a, Perf.LDWtLimBrake, 10000, " By Brake Energy...........  ", " By Brake Energy........... ",
                   " (kg)");
     a += kCrLf;
-    if (Perf.RwyCond == 0) {
+    if (runway == LandingRunway::Dry) {
         AddOutputLine(a, Perf.LandDist, 10000, "Landing Distance .........  ", "Landing Distance ........  ", " (m)");
     } else {
         AddOutputLine(a, Perf.LandDist, 10000, "Landing Distance (Dry)....  ", "Landing Distance (Dry)...  ", " (m)");
     }
-    if (Perf.RwyCond <= 1) {
+    if (IsDryOrWet(runway)) {
         AddOutputLine(a, Perf.LandDistFact, 10000, "Factored Land. Dist. (60%)  ", "Factored Land. Dist. (60%) ",
                       " (m)");
     } else {
@@ -203,7 +208,7 @@ ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, do
     AddOutputLine(b, Perf.LandClimbSpd, 100, "Landing Climb Speed ...... ", "Landing Climb Speed .... ", " (Kts)");
     b += kCrLf;
     AddOutputLine(b, Perf.APRN1, 100, "Go-Around Thrust ......  ", "Go-Around Thrust ...... ", "(%)");
-    if (Perf.RwyCond > 0) {
+    if (runway != LandingRunway::Dry) {
         b += std::string(29, '-') + kCrLf;
         b += std::string("Wet/Contaminated Runway:") + kCrLf;
         if (contamData) {

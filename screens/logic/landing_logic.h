@@ -18,15 +18,12 @@
 #include <cstdint>
 #include <string>
 
+#include "perf/core/weight_limits.h"
 #include "screens/logic/entry_common.h"
 #include "screens/logic/input_boxes.h"
 #include "screens/logic/screen_output.h"
 
 namespace cv612 {
-
-// The structural weights the landing window checks against (kg).
-constexpr double kMinLDWeight = 13608;
-constexpr double kMaxLDWeight = 21319;
 
 // What the Go press reads from the landing window.
 struct LandingEntry {
@@ -37,10 +34,10 @@ struct LandingEntry {
     int OptionEAI = 0;  // 1 "OFF", 2 "Cowl", 3 "Cowl+Wing" -> EngAntiIce 0, 1, 2
     int OptionBLD = 0;  // 1 "Closed", 2 "Open" -> BleedSel 0, 1
     int OptionTR = 0;   // 1 "2", 2 "1", 3 "0" -> TRstate 2, 1, 0
-    std::int16_t LDRwyCond = 0;  // 0 Dry, 1 Wet, 2 Ice, 3 Compacted Snow, 4 Loose Snow, 5 Slush/Standing Water
+    std::int16_t LDRwyCond = 0;  // runway-condition list position (kLandingRunwayChoices)
     double MinLDWeight = kMinLDWeight;
     double MaxLDWeight = kMaxLDWeight;
-    double MaxTOWeight = 23995;
+    double MaxTOWeight = kMaxTOWeight;
 };
 
 // What the check found and every value the Go press writes. The failure
@@ -86,7 +83,7 @@ LandingCharts BuiltLandingCharts();
 // distances adds the warning "No Data!". Every warning that applies stands
 // in the label, one a line (CR LF between them), in the order of the tests.
 ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight = kMaxLDWeight,
-                                double maxTOWeight = 23995, const LandingCharts& charts = BuiltLandingCharts());
+                                double maxTOWeight = kMaxTOWeight, const LandingCharts& charts = BuiltLandingCharts());
 
 // The caption of the over-maximum-landing-weight warning.
 std::string OverMaxLandingWeightText(double maxLDWeight);

@@ -7,6 +7,7 @@
 #include "perf/core/perf_state.h"
 #include "screens/logic/landing_logic.h"
 #include "screens/logic/numtext.h"
+#include "screens/logic/runway_choices.h"
 #include "screens/logic/screen_output.h"
 #include "screens/logic/takeoff_logic.h"
 
@@ -103,12 +104,7 @@ std::string ComposeTakeoffReport(const ReportFrame& frame, const TakeoffReportIn
     OptionLine(r, in.OptionBLD, {"10th Stage Bleeds Closed", "10th Stage Bleeds Open"});
     OptionLine(r, in.OptionAPR, {"APR Armed", "APR Off"});
     OptionLine(r, in.OptionTR, {"Both TRs", "1 TR Inoperative"});
-    OptionLine(r, in.TORwyCond + 1,
-               {"Runway Condition: Dry", "Runway Condition: Wet",
-                "Runway Condition: Moderate Contaminant (3 mm Water)",
-                "Runway Condition: Heavy Contaminant (6.4 mm Water)",
-                "Runway Condition: Maximum Contaminant (12.7 mm Water)", "Runway Condition: Compacted Snow",
-                "Runway Condition: Ice"});
+    if (const auto* runway = TakeoffRunwayChoiceAt(in.TORwyCond)) Line(r, runway->reportText);
     r += kCrLf;
     WarningAndOutputs(r, in.Warning, in.OutputA, in.OutputB, 2);
     return r;
@@ -121,14 +117,11 @@ std::string ComposeLandingReport(const ReportFrame& frame, const LandingReportIn
     EntryLines(r, in.Entries, false);
     OptionLine(r, in.OptionEAI, {"Anti-Ice Off", "Anti-Ice Cowl Only", "Anti-Ice Cowl + Wing"});
     OptionLine(r, in.OptionBLD, {"10th Stage Bleeds Closed", "10th Stage Bleeds Open"});
-    if (in.LDRwyCond > 1) {
+    if (!IsDryOrWet(LandingRunwayAt(in.LDRwyCond))) {
         OptionLine(r, in.OptionTR, {"2 TRs Operative", "1 TR Operative", "0 TRs Operative"});
         ValueLine(r, "VrefInc: ", in.VrefIncrement, " Kts");
     }
-    OptionLine(r, in.RwyCond + 1,
-               {"Runway Condition: Dry", "Runway Condition: Wet", "Runway Condition: Ice",
-                "Runway Condition: Compacted Snow", "Runway Condition: Loose Snow",
-                "Runway Condition: Slush/Standing Water"});
+    if (const auto* runway = LandingRunwayChoiceOf(in.RwyCond)) Line(r, runway->reportText);
     r += kCrLf;
     WarningAndOutputs(r, in.Warning, in.OutputA, in.OutputB, 1);
     return r;

@@ -53,7 +53,7 @@ struct TakeoffReportInputs {
     int OptionBLD = 0;
     int OptionAPR = 0;
     int OptionTR = 0;
-    int TORwyCond = 0;  // takeoff list position 0..6
+    int TORwyCond = 0;  // takeoff list position (kTakeoffRunwayChoices)
     std::string Warning;  // LabelWarning's caption
     std::string OutputA;  // TOOutputA
     std::string OutputB;  // TOOutputB
@@ -65,8 +65,8 @@ struct LandingReportInputs {
     int OptionEAI = 0;
     int OptionBLD = 0;
     int OptionTR = 0;       // 1 "2", 2 "1", 3 "0" reversers operative
-    int LDRwyCond = 0;      // landing list position 0..5
-    int RwyCond = 0;        // runway condition of the computation (landing words)
+    int LDRwyCond = 0;      // landing list position (kLandingRunwayChoices)
+    int RwyCond = 0;        // runway condition of the computation (landing code)
     int VrefIncrement = 0;  // kt
     std::string Warning;
     std::string OutputA;  // LDOutputA

@@ -5,8 +5,10 @@
 #include "perf/core/charts_built.h"
 #include "perf/core/perf_state.h"
 #include "perf/core/rounding.h"
+#include "perf/core/runway_codes.h"
 #include "screens/logic/entry_common.h"
 #include "screens/logic/numtext.h"
+#include "screens/logic/runway_choices.h"
 
 namespace cv612 {
 
@@ -113,7 +115,7 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
     c.TOAntiIceSel = c.EngAntiIce;
     c.TOAPRSel = c.APRarmed;
     c.TOTRSel = c.TRstate;
-    c.RwyCond = entry.TORwyCond;
+    c.RwyCond = Code(TakeoffRunwayAt(entry.TORwyCond));
 
     c.UseProposedWt = entry.CheckWeight ? 1 : 0;
     if (c.UseProposedWt == 1) {

@@ -18,15 +18,12 @@
 #include <cstdint>
 #include <string>
 
+#include "perf/core/weight_limits.h"
 #include "screens/logic/entry_common.h"
 #include "screens/logic/input_boxes.h"
 #include "screens/logic/screen_output.h"
 
 namespace cv612 {
-
-// The structural weights of the takeoff window (kg).
-constexpr double kMinTOWeight = 13608;
-constexpr double kMaxTOWeight = 23995;
 
 // What the Go press reads from the takeoff window.
 struct TakeoffEntry {
@@ -41,7 +38,7 @@ struct TakeoffEntry {
     int OptionTR = 0;     // 1 "Both TRs", 2 "1 TR Inop." -> TRstate 1, 0
     int OptionAPR = 0;    // 1 "Armed", 2 "Off" -> APRarmed 1, 0
     bool CheckWeight = false;     // "Use Proposed Weight"
-    std::int16_t TORwyCond = 0;   // runway-condition list position, 0 to 6
+    std::int16_t TORwyCond = 0;   // runway-condition list position (kTakeoffRunwayChoices)
     double ObsSIDMode = 0;        // 0 neither, 1 SID gradient, 2 obstacle
     int SIDUnit = 1;              // 1 percent, 0 ft per NM
     int ObsDistUnit = 0;          // 0 feet, 1 nautical miles, 2 metres

@@ -25,7 +25,7 @@ struct TakeoffWindowSettings {
     std::optional<std::int16_t> TOAPRSel;          // 1 armed, 0 off
     std::optional<std::int16_t> TOBleedSel;        // 0 closed, 1 open
     std::optional<std::int16_t> UseStdFpath;       // 1 "Use Standard Flight Path" checked
-    std::optional<std::int16_t> TORwyCond;         // runway-condition list position 0 to 6
+    std::optional<std::int16_t> TORwyCond;         // runway-condition list position (kTakeoffRunwayChoices)
     std::optional<bool> SIDPercSel;                // SID gradient in percent
     std::optional<std::int16_t> ObsDistUnit;       // 0 feet, 1 nautical miles, 2 metres
 };
@@ -34,7 +34,7 @@ struct LandingWindowSettings {
     std::array<std::optional<std::string>, kLandingBoxCount + 1> Text1;  // by box index, [0] unused
     std::optional<std::string> AirportName;        // TextInfo(1)
     std::optional<double> ComboVrefSetting;        // Vref increment list position x 5
-    std::optional<std::int16_t> LDRwyCond;         // runway-condition list position 0 to 5
+    std::optional<std::int16_t> LDRwyCond;         // runway-condition list position (kLandingRunwayChoices)
     std::optional<std::int16_t> LDAntiIceSel;      // 0 OFF, 1 Cowl, 2 Cowl+Wing
     std::optional<std::int16_t> LDBleedSel;        // 0 closed, 1 open
     std::optional<std::int16_t> LDTRSel;           // operative reversers 2, 1, 0

@@ -46,18 +46,8 @@ TEST(Startup, MainSetsConstantsLimitsAndBuildsBothWindowsHidden) {
     EXPECT_EQ(App.FormTop, 0);
     EXPECT_EQ(App.FormLeft, 0);
     EXPECT_TRUE(App.SettingsFlag);
-    EXPECT_EQ(App.NumTOTextBoxes, 13);
-    EXPECT_EQ(App.NumLDTextBoxes, 9);
-    EXPECT_EQ(App.MaxSeats, 24);
-    EXPECT_EQ(App.MaxBaggStations, 10);
     EXPECT_FALSE(App.InvertColors);
     EXPECT_EQ(App.WBHandoffWeight, 0);
-    EXPECT_EQ(App.MaxRampWeight, 24154);
-    EXPECT_EQ(App.MaxTOWeight, 23995);
-    EXPECT_EQ(App.MinTOWeight, 13608);
-    EXPECT_EQ(App.MaxLDWeight, 21319);
-    EXPECT_EQ(App.MinLDWeight, 13608);
-    EXPECT_EQ(App.MaxZFWeight, 19958);
     EXPECT_EQ(Perf.PerfMaxTOW, 23995);
     EXPECT_EQ(Perf.PerfMinTOW, 13608);
     EXPECT_EQ(Perf.PerfMaxLDW, 21319);

@@ -73,6 +73,11 @@ TEST_F(WBWindow, WorkedExampleTypedAndComputed) {
     EXPECT_FALSE(w.Image4->isVisible());
     EXPECT_EQ(w.FrameCGenv1->title(), "CG-Envelope N612CV User-Defined Configuration");
     EXPECT_EQ(w.LabelLegend1->text(), "Takoff Weight           -  %MAC");
+    // The tank captions give the capacities.
+    EXPECT_EQ(w.LabelFuel[1]->text(), "Main (4255 kg)");
+    EXPECT_EQ(w.LabelFuel[2]->text(), "Center (2234 kg)");
+    EXPECT_EQ(w.LabelFuel[3]->text(), "Aft (1798 kg)");
+    EXPECT_EQ(w.LabelFuel[4]->text(), "Taxi Fuel");
 
     // The worked example's stations: seats 3 and 4 at 5.0 m, the first
     // baggage station at 18.0 m, through the editor.
@@ -119,6 +124,7 @@ TEST_F(WBWindow, WorkedExampleTypedAndComputed) {
     EXPECT_TRUE(sheet.startsWith("Weight & Balance, For  N612CV")) << sheet.left(60).toStdString();
     EXPECT_TRUE(sheet.contains("\r\nRamp           17710 ")) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("\r\nTakeoff        17610 ")) << sheet.toStdString();
+    for (const char* limit : {"24154", "23995", "21319", "19958"}) EXPECT_TRUE(sheet.contains(limit)) << limit;
     EXPECT_TRUE(OutputEditorIfOpen()->RichTextBox1->toPlainText().contains(QStringLiteral("17710")));
     delete OutputEditorIfOpen();
 }
@@ -294,6 +300,12 @@ TEST_F(WBWindow, EditorCountsLayTheWindowOut) {
     w.mnuWBconfig->trigger();
     FormWBconfig* ed = WBConfigFormIfLoaded();
     ASSERT_NE(ed, nullptr);
+    QStringList maxima;  // the counts' captions
+    for (const QLabel* l : ed->findChildren<QLabel*>()) {
+        if (l->text().startsWith("(Max. ")) maxima << l->text();
+    }
+    maxima.sort();
+    EXPECT_EQ(maxima, QStringList({"(Max. 10)", "(Max. 24)"}));
     ed->Text2->setText("30");
     ed->Text1->setText("12");
     ed->NameSeat1[24]->setText("Aft \"jump\" seat, left");

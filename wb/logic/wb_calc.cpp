@@ -66,6 +66,30 @@ double InchesToPercMAC(double arm) { return (arm - kLEMACIn) * 100 / kMACIn; }
 
 }  // namespace
 
+int SeatsInUse(const WBState& s) { return s.NumSeats < 1 ? 0 : s.NumSeats > kMaxSeats ? kMaxSeats : s.NumSeats; }
+int BaggInUse(const WBState& s) {
+    return s.NumBaggStations < 1 ? 0 : s.NumBaggStations > kMaxBaggStations ? kMaxBaggStations : s.NumBaggStations;
+}
+
+double SeatsWeight(const WBState& s) {
+    double w = 0;
+    for (int i = 1; i <= SeatsInUse(s); ++i) w += s.SeatWeight[i];
+    return w;
+}
+
+double BaggWeight(const WBState& s) {
+    double w = 0;
+    for (int j = 1; j <= BaggInUse(s); ++j) w += s.BaggWeight[j];
+    return w;
+}
+
+double ZeroFuelWeight(const WBState& s) {
+    double w = s.BOW;
+    for (int i = 1; i <= SeatsInUse(s); ++i) w += s.SeatWeight[i];
+    for (int j = 1; j <= BaggInUse(s); ++j) w += s.BaggWeight[j];
+    return w;
+}
+
 double MainTankMoment(double q) { return TankMoment(kMainBands, q); }
 double CenterTankMoment(double q) { return TankMoment(kCenterBands, q); }
 double AftTankMoment(double q) { return q * kAftTankArm; }
@@ -104,16 +128,10 @@ double ArmToPercMAC(double arm) { return (arm - kLEMACArm) * 100 / kMACLength; }
 
 void WBcalc(WBState& s) {
     // Zero fuel.
-    double w = s.BOW;
+    double w = ZeroFuelWeight(s);
     double m = s.BOWarm * s.BOW;
-    for (int i = 1; i <= s.NumSeats && i <= kMaxSeats; ++i) {
-        w += s.SeatWeight[i];
-        m += s.SeatArm[i] * s.SeatWeight[i];
-    }
-    for (int j = 1; j <= s.NumBaggStations && j <= kMaxBaggStations; ++j) {
-        w += s.BaggWeight[j];
-        m += s.BaggArm[j] * s.BaggWeight[j];
-    }
+    for (int i = 1; i <= SeatsInUse(s); ++i) m += s.SeatArm[i] * s.SeatWeight[i];
+    for (int j = 1; j <= BaggInUse(s); ++j) m += s.BaggArm[j] * s.BaggWeight[j];
     const double mzf = m;
     s.ZFCG = ArmToPercMAC(mzf / w);
     s.ZFCGFwd = FwdCGLimit(w);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "perf/core/weight_limits.h"
+
 namespace cv612::wb {
 
 // Stations the arrays, the window's boxes and the configuration file provide.
@@ -15,16 +17,12 @@ inline constexpr int kMaxSeats = 24;
 inline constexpr int kMaxBaggStations = 10;
 inline constexpr int kFuelBoxes = 7;
 
-// Structural limits, kg.
-inline constexpr double kMaxRampWeight = 24154;
-inline constexpr double kMaxTOWeight = 23995;
-inline constexpr double kMaxLDWeight = 21319;
-inline constexpr double kMaxZFWeight = 19958;
+// The structural limits are those of perf/core/weight_limits.h.
 
-// Tank capacities, kg.
-inline constexpr double kMainTankMax = 4255;
-inline constexpr double kCenterTankMax = 2234;
-inline constexpr double kAftTankMax = 1798;
+// Tank capacities, kg (the window's fuel captions and the Go's messages show them).
+inline constexpr int kMainTankMax = 4255;
+inline constexpr int kCenterTankMax = 2234;
+inline constexpr int kAftTankMax = 1798;
 
 inline constexpr double kLEMACArm = 12.54234;   // m
 inline constexpr double kMACLength = 2.52552;   // m
@@ -64,6 +62,17 @@ struct WBState {
 
 // The one state of the program.
 extern WBState WB;
+
+// The stations in use: 1 to NumSeats and 1 to NumBaggStations, held to the arrays.
+int SeatsInUse(const WBState& s);
+int BaggInUse(const WBState& s);
+
+// The loading's weights, kg, each added up from station 1 on: the seats, the
+// baggage stations, and the zero-fuel weight (the BOW, then the seats, then
+// the baggage stations, as WBcalc adds them).
+double SeatsWeight(const WBState& s);
+double BaggWeight(const WBState& s);
+double ZeroFuelWeight(const WBState& s);
 
 // Moments (kg m) of the fuel in each tank, q in kg.
 double MainTankMoment(double q);

@@ -1,11 +1,13 @@
 // The cabin configuration files of the weight-and-balance window and the file
 // that remembers which one is selected.
 //
-// A configuration file holds 113 lines, one item a line, each ended by CR LF:
-// a text between double quotes or a bare number. Lines 1-2 BOW and its arm,
-// 3-26 seat weights, 27-50 seat names, 51-74 seat arms, 75-84 baggage
-// weights, 85-94 baggage names, 95-104 baggage arms, 105-111 fuel, 112 seats
-// in use, 113 baggage stations in use. All stations are always written.
+// A configuration file holds one item a line, each ended by CR LF: a text
+// between double quotes or a bare number. In order: BOW and its arm; the
+// weights, the names and the arms of every seat (kMaxSeats lines each); the
+// weights, the names and the arms of every baggage station (kMaxBaggStations
+// lines each); the fuel boxes; the seats in use; the baggage stations in use.
+// All stations are always written. With 24 seats and 10 baggage stations:
+// lines 1-2, 3-26, 27-50, 51-74, 75-84, 85-94, 95-104, 105-111, 112, 113.
 // The selection file holds one line, 1 or 2.
 #pragma once
 
@@ -22,27 +24,34 @@
 
 namespace cv612::wb {
 
-inline constexpr int kConfigLines = 113;
 inline constexpr const char* kConfigFile1 = "WBconfig01.txt";
 inline constexpr const char* kConfigFile2 = "WBconfig02.txt";
 inline constexpr const char* kConfigNumFile = "WBconfigNum.txt";
 
-// Line numbers of the items.
+// Line numbers of the items: each block follows the one before it.
 inline constexpr int kLineBOW = 1, kLineBOWarm = 2;
-inline constexpr int SeatWeightLine(int i) { return 2 + i; }
-inline constexpr int SeatNameLine(int i) { return 26 + i; }
-inline constexpr int SeatArmLine(int i) { return 50 + i; }
-inline constexpr int BaggWeightLine(int i) { return 74 + i; }
-inline constexpr int BaggNameLine(int i) { return 84 + i; }
-inline constexpr int BaggArmLine(int i) { return 94 + i; }
-inline constexpr int FuelLine(int k) { return 104 + k; }
-inline constexpr int kLineNumSeats = 112, kLineNumBagg = 113;
+inline constexpr int kSeatWeightLines = kLineBOWarm;  // the line before the block
+inline constexpr int kSeatNameLines = kSeatWeightLines + kMaxSeats;
+inline constexpr int kSeatArmLines = kSeatNameLines + kMaxSeats;
+inline constexpr int kBaggWeightLines = kSeatArmLines + kMaxSeats;
+inline constexpr int kBaggNameLines = kBaggWeightLines + kMaxBaggStations;
+inline constexpr int kBaggArmLines = kBaggNameLines + kMaxBaggStations;
+inline constexpr int kFuelLines = kBaggArmLines + kMaxBaggStations;
+inline constexpr int SeatWeightLine(int i) { return kSeatWeightLines + i; }
+inline constexpr int SeatNameLine(int i) { return kSeatNameLines + i; }
+inline constexpr int SeatArmLine(int i) { return kSeatArmLines + i; }
+inline constexpr int BaggWeightLine(int i) { return kBaggWeightLines + i; }
+inline constexpr int BaggNameLine(int i) { return kBaggNameLines + i; }
+inline constexpr int BaggArmLine(int i) { return kBaggArmLines + i; }
+inline constexpr int FuelLine(int k) { return kFuelLines + k; }
+inline constexpr int kLineNumSeats = kFuelLines + kFuelBoxes + 1, kLineNumBagg = kLineNumSeats + 1;
+inline constexpr int kConfigLines = kLineNumBagg;
 
 struct ConfigItem {
     std::string text;
     bool quoted = true;  // false: written bare (numbers)
 };
-// Items 1..113 (element 0 unused).
+// Items 1..kConfigLines (element 0 unused).
 using ConfigItems = std::array<ConfigItem, kConfigLines + 1>;
 // What a file held, line by line, quotes removed; missing lines empty.
 using ConfigRead = std::array<std::optional<std::string>, kConfigLines + 1>;
@@ -65,7 +74,7 @@ std::string ConfigFileText(const ConfigItems& items);
 // double quote of its line, so a name holding commas or double quotes reads
 // back whole; an unquoted line is the item without the blanks around it.
 // Lines may end in CR LF or LF; a CR inside a line reads as a blank; lines
-// after the 113th are ignored.
+// after the last item line are ignored.
 ConfigRead ReadConfigItems(std::string_view text);
 
 // A station count as stored or typed: a number, rounded to the nearest whole

@@ -16,10 +16,18 @@ std::string_view TrimBlanks(std::string_view t) {
     return t;
 }
 
-constexpr const char* kFuelMessages[kFuelBoxes + 1] = {
-    "", kMsgMainFuel, kMsgCenterFuel, kMsgAftFuel, kMsgTaxiFuel,
-    kMsgMainFuelLanding, kMsgCenterFuelLanding, kMsgAftFuelLanding,
-};
+// The message of fuel box k.
+std::string FuelMessage(int k) {
+    switch (k) {
+    case 1: return kMsgMainFuel;
+    case 2: return kMsgCenterFuel;
+    case 3: return kMsgAftFuel;
+    case 4: return kMsgTaxiFuel;
+    case 5: return kMsgMainFuelLanding;
+    case 6: return kMsgCenterFuelLanding;
+    default: return kMsgAftFuelLanding;
+    }
+}
 
 // The largest quantity box k may hold: the tank, or for the taxi and landing
 // fuel the quantity the tank held at the ramp.
@@ -40,12 +48,6 @@ bool Stop(WBCommandOutcome& o, std::string message, BoxRef focus) {
     o.Focus = focus;
     o.Stopped = true;
     return false;
-}
-
-// Counts of stations in use, held to the arrays whatever the state says.
-int SeatsInUse(const WBState& s) { return s.NumSeats < 1 ? 0 : s.NumSeats > kMaxSeats ? kMaxSeats : s.NumSeats; }
-int BaggInUse(const WBState& s) {
-    return s.NumBaggStations < 1 ? 0 : s.NumBaggStations > kMaxBaggStations ? kMaxBaggStations : s.NumBaggStations;
 }
 
 // Empty station boxes in use become "0"; the station weights are read.
@@ -72,7 +74,7 @@ bool ReadFuel(WBState& s, const WBBoxes& b, WBCommandOutcome& o) {
     for (int k = 1; k <= kFuelBoxes; ++k) {
         s.FuelLoad[k] = LeadingNumber(b.TextFuel[k]);
         if (s.FuelLoad[k] > FuelMax(s, k) || s.FuelLoad[k] < 0)
-            return Stop(o, kFuelMessages[k], {Box::Fuel, k});
+            return Stop(o, FuelMessage(k), {Box::Fuel, k});
     }
     return true;
 }
@@ -184,10 +186,7 @@ WBCommandOutcome CheckedGo(WBState& s, WBBoxes& b, bool visible) {
     if (!ReadStations(s, b, o) || !ReadFuel(s, b, o)) return o;
 
     // The zero-fuel weight divides every CG; the fuel only adds to it.
-    double zfw = s.BOW;
-    for (int i = 1; i <= SeatsInUse(s); ++i) zfw += s.SeatWeight[i];
-    for (int j = 1; j <= BaggInUse(s); ++j) zfw += s.BaggWeight[j];
-    if (!(zfw > 0)) {
+    if (!(ZeroFuelWeight(s) > 0)) {
         Stop(o, kMsgZeroWeight, {});
         return o;
     }
@@ -232,10 +231,8 @@ WBCommandOutcome CheckedGo(WBState& s, WBBoxes& b, bool visible) {
 WBCommandOutcome TotalWeight(WBState& s, WBBoxes& b, std::string& wbOutput) {
     WBCommandOutcome o;
     if (!ReadStations(s, b, o)) return o;
-    s.SeatsTotal = 0;
-    for (int i = 1; i <= SeatsInUse(s); ++i) s.SeatsTotal += s.SeatWeight[i];
-    s.BaggTotal = 0;
-    for (int j = 1; j <= BaggInUse(s); ++j) s.BaggTotal += s.BaggWeight[j];
+    s.SeatsTotal = SeatsWeight(s);
+    s.BaggTotal = BaggWeight(s);
     if (!ReadFuel(s, b, o)) return o;
     const auto& f = s.FuelLoad;
     auto line = [](const char* label, double v) { return std::string(label) + PlainNumber(v) + " kg\r\n"; };

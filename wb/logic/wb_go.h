@@ -67,8 +67,10 @@ struct WBCommandOutcome {
 // Message texts.
 inline constexpr const char* kMsgCheckBOW = "Check BOW!";
 inline constexpr const char* kMsgCheckBOWArm = "Check BOW Arm!";
-inline constexpr const char* kMsgMainFuel = "Please Correct Main Fuel amount! (4255 kg Max.)";
-inline constexpr const char* kMsgCenterFuel = "Please Correct Center Fuel amount! (2234 kg Max.)";
+inline const std::string kMsgMainFuel =
+    "Please Correct Main Fuel amount! (" + std::to_string(kMainTankMax) + " kg Max.)";
+inline const std::string kMsgCenterFuel =
+    "Please Correct Center Fuel amount! (" + std::to_string(kCenterTankMax) + " kg Max.)";
 inline constexpr const char* kMsgAftFuel = "Please Correct Aft Fuel";
 inline constexpr const char* kMsgTaxiFuel = "Please Correct Taxi Fuel";
 inline constexpr const char* kMsgMainFuelLanding = "Please Correct Main Fuel-Landing";

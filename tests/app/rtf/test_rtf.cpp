@@ -264,6 +264,24 @@ TEST(Rtf, HostileInputs) {
     EXPECT_LT(timer.elapsed(), 5000);
 }
 
+// A font size beyond what a document can show is held at the ends of the
+// reader's range, 1 to 400 points (\fs counts half points); \fs without a
+// number is the default 12 points.
+TEST(Rtf, FontSizesAreHeldWithinTheRange) {
+    QTextDocument doc;
+    ASSERT_TRUE(ReadRtf("{\\rtf1 \\fs2147483647 A\\fs801 B\\fs800 C\\fs799 D\\fs3 E\\fs2 F\\fs1 G\\fs0 H"
+                        "\\fs-5 I\\fs J}",
+                        doc)
+                    .ok);
+    ASSERT_EQ(Text(doc), QStringLiteral("ABCDEFGHIJ"));
+    const double expected[] = {400, 400, 400, 399.5, 1.5, 1, 1, 1, 1, 12};
+    for (int k = 0; k < 10; ++k) {
+        QTextCursor c(&doc);
+        c.setPosition(k + 1);  // the format of the character before the cursor
+        EXPECT_EQ(c.charFormat().fontPointSize(), expected[k]) << "character " << k;
+    }
+}
+
 // Found by fuzzing: a font name with a leading blank was written with it and
 // read back without it, so a second save gave other bytes. What is written
 // reads back to the same bytes.

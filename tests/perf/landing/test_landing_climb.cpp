@@ -70,8 +70,12 @@ TEST_F(LandingClimb, LandingClimbGradientWorkedTable) {
         EXPECT_TRUE(Near(Perf.CurveVal[1], c.gr));
         EXPECT_TRUE(Near(Perf.LandClimbGrad, c.result));
         EXPECT_EQ(Perf.ChartValue, Perf.LandClimbGrad);
-        // The weight stage between the guide lines, undone: the first stage.
-        EXPECT_TRUE(Near(16 - (c.gr - Perf.LandClimbGrad) / (c.gr - c.g0) * 16, c.kernel, 1e-8));
+        // At the chart's reference weight, 20000 kg, the printed guide lines read
+        // 0.0000482 % and 15.9999843 % (66.8064 - 67.0413245 + 16.2349089): the
+        // weight stage passes the first stage's reading on within 1e-4.
+        Perf.CalcWeight = 20000;
+        LandClimbGradChart();
+        EXPECT_NEAR(Perf.LandClimbGrad, c.kernel, 1e-4);
     }
 }
 

@@ -43,6 +43,26 @@ TEST_F(ContamLanding, IceWorkedValues) {
     }
 }
 
+// With no reverser operative each chart's distance is its distance with both
+// reversers (no reverser stage) times the chart's printed factor.
+TEST_F(ContamLanding, NoReverserFactors) {
+    struct Case { std::int16_t cond; double factor; };
+    const Case cases[] = {{2, 2.05}, {3, 1.2}, {4, 1.3}, {5, 1.35}};  // ice, compacted snow, loose snow, slush
+    for (const Case& c : cases) {
+        for (double w : {15000.0, 20000.0, 23000.0}) {
+            SCOPED_TRACE(testing::Message() << "runway " << c.cond << ", " << w << " kg");
+            Perf.RwyCond = c.cond;
+            Perf.CalcWeight = w;
+            Perf.TRstate = 2;
+            ContamLandingDist();
+            const double both = Perf.LandDistContam;
+            Perf.TRstate = 0;
+            ContamLandingDist();
+            EXPECT_TRUE(Near(Perf.LandDistContam / both, c.factor));
+        }
+    }
+}
+
 TEST_F(ContamLanding, DryAndWetRunwaysRunNoChart) {
     for (const std::int16_t cond : {0, 1, 6, -1}) {
         Perf.RwyCond = cond;

@@ -109,10 +109,12 @@ TEST_F(Increment, IceFlaps8WorkedReadings) {
             EXPECT_EQ(Perf.ChartValue, Perf.ContamIncrement);
         }
     }
-    // Above 10000 ft the two upper lines continue.
+    // Above 10000 ft the two upper lines continue. At 20000 kg the printed
+    // 10000 ft line gives -3.461 + 5.18475148 - 1.87987288 = -0.15612140 and the
+    // 5000 ft line -0.25551085; 12000 ft: -0.15612140 + 0.4 x 0.09938945 = -0.11636562.
     Perf.PressAlt = 12000;
     ContamIncIceF8();
-    EXPECT_TRUE(Near(Perf.ContamIncrement, Perf.CurveVal[2] + 0.4 * (Perf.CurveVal[2] - Perf.CurveVal[1]), 1e-12));
+    EXPECT_TRUE(Near(Perf.ContamIncrement, -0.11636561929891279));
 }
 
 TEST_F(Increment, CompactedSnowFlaps8WorkedReadings) {
@@ -156,17 +158,29 @@ TEST_F(Increment, PositiveReadingCountsAsZero) {
     EXPECT_LT(Perf.V1VRratio, 0.97);
 }
 
+// At sea level, 20000 kg, level and calm, the reading is the sea-level
+// line's own value as the chart data works it out: ice -0.276259, compacted
+// snow -0.090336 (both reversers). A zero slope or wind (of either sign)
+// changes nothing; a downhill slope cuts more.
 TEST_F(Increment, ZeroSlopeAndWindSkipTheirStages) {
-    ContamIncWater3F20();
-    const double level = Perf.ContamIncrement;
-    EXPECT_EQ(level, Perf.CurveVal[1] - (Perf.CurveVal[1] - Perf.CurveVal[0]) * 5000 / 5000);
-    Perf.RwySlope = -0.0;
-    Perf.WindComp = 0;
-    ContamIncWater3F20();
-    EXPECT_EQ(Perf.ContamIncrement, level);
-    Perf.RwySlope = -1;
-    ContamIncWater3F20();
-    EXPECT_LT(Perf.ContamIncrement, level);  // downhill: more of a cut
+    struct Case {
+        void (*chart)();
+        double level;
+    };
+    for (const Case& c : {Case{ContamIncIceF8, -0.276259}, Case{ContamIncCompSnowF8, -0.090336}}) {
+        Perf.RwySlope = 0;
+        Perf.WindComp = 0;
+        c.chart();
+        const double level = Perf.ContamIncrement;
+        EXPECT_NEAR(level, c.level, 5e-7);
+        Perf.RwySlope = -0.0;
+        Perf.WindComp = -0.0;
+        c.chart();
+        EXPECT_EQ(Perf.ContamIncrement, level);
+        Perf.RwySlope = -1;
+        c.chart();
+        EXPECT_LT(Perf.ContamIncrement, level);  // downhill: more of a cut
+    }
 }
 
 // ------------------------------------------------------------ weight charts

@@ -10,6 +10,7 @@
 #include "perf/core/rounding.h"
 #include "perf/core/takeoff.h"
 #include "perf/runway/contam.h"
+#include "perf/runway/contam_chart_data.h"
 #include "perf/runway/runway.h"
 #include "tests/perf/perf_fixture.h"
 
@@ -43,6 +44,18 @@ const Chart kWeightF8[] = {ContamTOWtWater3F8, ContamTOWtWater6F8, ContamTOWtWat
                            ContamTOWtIceF8};
 const Chart kWeightF20[] = {ContamTOWtWater3F20, ContamTOWtWater6F20, ContamTOWtWater12F20,
                             ContamTOWtCompSnowF20, ContamTOWtIceF20};
+// The sea-level (both reversers) or 0 ft line of each weight chart: at sea
+// level, level and calm with APR armed the chart reads its weight there.
+const ChartLine* const kSeaF8[] = {&charts::kContamWtWater3F8[charts::kWtSeaBoth],
+                                   &charts::kContamWtWater6F8[charts::kWtSeaBoth],
+                                   &charts::kContamWtWater12F8[charts::kWtSeaBoth],
+                                   &charts::kContamWtCompSnowF8[charts::kWtSeaBoth],
+                                   &charts::kContamWtIceF8[charts::kIce0]};
+const ChartLine* const kSeaF20[] = {&charts::kContamWtWater3F20[charts::kWtSeaBoth],
+                                    &charts::kContamWtWater6F20[charts::kWtSeaBoth],
+                                    &charts::kContamWtWater12F20[charts::kWtSeaBoth],
+                                    &charts::kContamWtCompSnowF20[charts::kWtSeaBoth],
+                                    &charts::kContamWtIceF20[charts::kIce0]};
 const Chart kIncF8[] = {ContamIncWater3F8, ContamIncWater6F8, nullptr, ContamIncCompSnowF8, ContamIncIceF8};
 const Chart kIncF20[] = {ContamIncWater3F20, ContamIncWater6F20, nullptr, ContamIncCompSnowF20, ContamIncIceF20};
 
@@ -51,13 +64,16 @@ TEST_F(ContamDriver, EachFlapSettingAndRunwayRunsItsCharts) {
         for (int cond = 2; cond <= 6; ++cond) {
             SCOPED_TRACE(::testing::Message() << "flaps " << flaps << " cond " << cond);
             const int k = cond - 2;
-            const Chart weight = flaps == 1 ? kWeightF8[k] : kWeightF20[k];
+            const ChartLine& sea = *(flaps == 1 ? kSeaF8[k] : kSeaF20[k]);
             const Chart inc = flaps == 1 ? kIncF8[k] : kIncF20[k];
             Set(flaps, cond);
+            Perf.PressAlt = 0;
+            Perf.RwySlope = 0;
+            Perf.WindComp = 0;
             Perf.TrialLengthMode = 0;
             Perf.FieldLimWeight = 21500;
-            weight();
-            const double expectedWeight = Perf.ContamLimWeight;
+            const double seaWeight = EvalLine(sea, 21500);
+            const double expectedWeight = std::fmin(seaWeight, Perf.PerfMaxTOW);
             double expectedInc = 0;
             if (inc) {
                 inc();
@@ -68,7 +84,7 @@ TEST_F(ContamDriver, EachFlapSettingAndRunwayRunsItsCharts) {
             Perf.ContamIncrement = -0.5;
             Perf.V1VRratio = 0.97;
             CalcContamLimWeight();
-            EXPECT_EQ(Perf.ContamLimWeight, expectedWeight);
+            EXPECT_TRUE(Near(Perf.ContamLimWeight, expectedWeight));
             EXPECT_EQ(Perf.ContamIncrement, expectedInc);  // 12.7 mm: 0
             EXPECT_EQ(Perf.V1VRratio, 0.97 + expectedInc);
 
@@ -76,12 +92,48 @@ TEST_F(ContamDriver, EachFlapSettingAndRunwayRunsItsCharts) {
             Perf.TrialLengthMode = 1;
             Perf.TrialLimWeight = 21500;
             Perf.ContamIncrement = -0.5;
+            const double contam = Perf.ContamLimWeight;
             CalcContamLimWeight();
-            EXPECT_EQ(Perf.TrialLimWeight, expectedWeight);
-            EXPECT_EQ(Perf.ContamLimWeight, expectedWeight);
+            EXPECT_TRUE(Near(Perf.TrialLimWeight, seaWeight));
+            EXPECT_EQ(Perf.ContamLimWeight, contam);
             EXPECT_EQ(Perf.ContamIncrement, -0.5);
             EXPECT_EQ(Perf.V1VRratio, 0.97 + expectedInc);
         }
+}
+
+// The weight charts' worked readings as the chart data prints them, through
+// the dispatcher (sea level; W the dry limit weight).
+TEST_F(ContamDriver, DispatcherGivesThePrintedReadings) {
+    struct Case {
+        int flaps, cond;
+        double w, slope, wind;
+        int apr;
+        double expected, tolerance;
+    };
+    const Case cases[] = {
+        {1, 5, 20000, 0, -5, 0, 19129.38198234748, 1e-6},     // compacted snow, tailwind, APR off
+        {1, 4, 24000, 0, 0, 0, 18736.909043772004, 1e-6},     // 12.7 mm water, APR off
+        {1, 6, 22000, 0, 0, 1, 15334.823543750164, 1e-6},     // ice, level and calm
+        {1, 6, 22000, 0.01, 0, 1, 15344.144325324474, 1e-6},  // + 19.3 kg uphill, - 10 kg
+        {1, 6, 22000, 0, 1, 1, 15364.658802108645, 1e-6},     // headwind 1 kt
+        {1, 6, 16000, 0, 0, 1, -2066.748, 5e-4},              // below the first breakpoint
+        {1, 2, 23490.35, 0, 0, 1, 20918.966, 5e-4},           // 3 mm water, on a breakpoint
+        {2, 5, 21296.88, 0, 0, 1, 20475.859792944775, 1e-6},  // compacted snow, on a breakpoint
+        {2, 6, 22488.89, 0, 0, 1, 16751.2502, 1e-3},          // ice, on a breakpoint
+        {2, 6, 16000, 0, 0, 1, -1648.793, 5e-4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "flaps " << c.flaps << " cond " << c.cond << " W " << c.w);
+        Set(c.flaps, c.cond);
+        Perf.PressAlt = 0;
+        Perf.RwySlope = c.slope;
+        Perf.WindComp = c.wind;
+        Perf.APRarmed = static_cast<std::int16_t>(c.apr);
+        Perf.TrialLengthMode = 0;
+        Perf.FieldLimWeight = c.w;
+        CalcContamLimWeight();
+        EXPECT_NEAR(Perf.ContamLimWeight, c.expected, c.tolerance);
+    }
 }
 
 TEST_F(ContamDriver, OtherRunwayCodesRunNothing) {

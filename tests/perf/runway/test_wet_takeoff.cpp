@@ -85,13 +85,12 @@ class WetTakeoff : public test::PerfTest {};
 // The takeoff calculation takes the lesser weight in any case.
 TEST_F(WetTakeoff, WetWeightIsNoMoreThanDry) {
     const double slopes[] = {-2, -1, 0, 0.5, 1, 1.5, 2};
-    int compared = 0;
+    double largestCut = 0;  // the most the wet runway takes off the dry weight
     ForGrid(slopes, 7, [&](const Inputs& in) {
         const double dry = std::fmin(LimitWeight(CalcFieldLimWeight, in), Perf.PerfMaxTOW);
         const double wetRaw = LimitWeight(CalcWetFieldLimWeight, in);
         ASSERT_TRUE(std::isfinite(wetRaw));
         if (in.slope >= (in.flaps == 1 ? 0.75 : 1.5)) return;  // the printed uphill lines
-        ++compared;
         double wet = std::fmin(wetRaw, Perf.PerfMaxTOW);
         if (in.slope > 0 && wet > dry + 0.5) {
             // the stop length as the dry stop-length slope line would correct it
@@ -111,8 +110,10 @@ TEST_F(WetTakeoff, WetWeightIsNoMoreThanDry) {
         EXPECT_LE(wet, dry + 0.5) << "flaps " << in.flaps << " config " << in.antiIce << in.bleed << " apr " << in.apr
                                   << " alt " << in.alt << " oat " << in.oat << " rwy " << in.length << " slope "
                                   << in.slope << " wind " << in.wind << " tr " << in.tr << " way " << in.way;
+        largestCut = std::fmax(largestCut, dry - wet);
     });
-    EXPECT_GT(compared, 400000);
+    // The grid reaches weights the wet runway limits hard (about 3040 kg below dry).
+    EXPECT_GT(largestCut, 2000);
 }
 
 // The uphill excess is the printed lines' own: read on printed lines only (a

@@ -40,9 +40,13 @@ TEST(WBcalc, TankMomentBands) {
     ExpectRel(MainTankMoment(2000), 24868);
     // Center tank: 11.71 m from 803 to below 1766 kg.
     for (double q : {803.0, 1000.0, 1765.9}) ExpectRel(CenterTankMoment(q), q * 11.71);
-    ExpectRel(CenterTankMoment(1766), 1766 * (11.929 - 0.000124223602484517 * 1766));
+    // 1766 kg takes the band above: 11.929 - 0.000124223602484517 x 1766 = 11.70962112 m,
+    // 20679.1909 kg m (the band below would give 1766 x 11.71 = 20679.86).
+    ExpectRel(CenterTankMoment(1766), 20679.190894409798);
     // A quantity on a bound takes the next band.
-    ExpectRel(MainTankMoment(321), 321 * (-3.83361390076049e-07 * 321 * 321 + 0.000618398202443943 * 321 + 11.931));
+    // 321 kg: -0.0395017 + 0.1985058 + 11.931 = 12.0900039 m, 3880.8912 kg m (the
+    // first band would give 321 x 12.0904673 = 3881.0401).
+    ExpectRel(MainTankMoment(321), 3880.8912461186871);
     ExpectRel(MainTankMoment(4175), 4175 * (0.000250000000000909 * 4175 + 11.776));
     ExpectRel(AftTankMoment(500), 8320);
     EXPECT_EQ(MainTankMoment(0), 0);
@@ -65,7 +69,8 @@ TEST(WBcalc, CGLimitBands) {
     // The bound takes the second band, which gives the same value there.
     EXPECT_NEAR(FwdCGLimit(kg34000), FwdCGLimit(kg34000 * (1 - 1e-12)), 1e-6);
     EXPECT_NEAR(AftCGLimit(kg34000), AftCGLimit(kg34000 * (1 - 1e-12)), 1e-6);
-    ExpectRel(FwdCGLimit(kg34000), ((538.526 - 0.000994 * 34000) - 493.793) * 100 / 99.43);
+    // 538.526 - 0.000994 x 34000 = 504.73 in; (504.73 - 493.793) x 100 / 99.43 = 10.9997 %MAC.
+    ExpectRel(FwdCGLimit(kg34000), 10.999698280197124);
     // Rounded to 0.1: forward 11.0 to 9.0 to 7.0, aft 32.0, 35.0, about 24 at the ramp maximum.
     EXPECT_DOUBLE_EQ(RoundTenthHalfUp(FwdCGLimit(15000)), 11.0);
     EXPECT_DOUBLE_EQ(RoundTenthHalfUp(FwdCGLimit(36000 / kLbPerKg)), 9.0);
@@ -80,11 +85,31 @@ TEST(WBcalc, CGLimitBands) {
     }
 }
 
+// The aft limit on each side of its bounds, worked from the printed limit
+// arms: (arm - 493.793) x 100 / 99.43.
+TEST(WBcalc, AftLimitBands) {
+    struct Case {
+        double lb, percMAC;
+    };
+    const Case cases[] = {
+        {33999, 32.000402293070502},  // 525.611 in
+        {36000, 35.000502866338127},  // 528.594 in from 36000 lb
+        {51700, 35.000502866338127},  // 528.594 in up to 51850 lb
+        {51849, 35.000502866338127},
+        // 934.3573 - 0.00782571428570972 w from 51850 lb: 528.5940143 in at
+        // 51850, 517.6380143 in at the ramp maximum of 53250 lb.
+        {51850, 35.000517234185878},
+        {53250, 23.981710033146344},
+    };
+    for (const Case& c : cases) ExpectRel(AftCGLimit(c.lb / kLbPerKg), c.percMAC, 1e-9);
+}
+
 TEST(WBcalc, TrimLines) {
     EXPECT_DOUBLE_EQ(TrimSetting(0), 9.6);
     EXPECT_DOUBLE_EQ(TrimSetting(35), 4.0);
     // A CG on a bound takes the next line.
-    EXPECT_DOUBLE_EQ(TrimSetting(13.1803), std::floor((9.574 - 0.160424768055261 * 13.1803 + 0.045) * 10 + 0.5) / 10);
+    // 9.574 - 0.160424768 x 13.1803 + 0.045 = 7.50455, 7.5 after rounding.
+    EXPECT_DOUBLE_EQ(TrimSetting(13.1803), 7.5);
     EXPECT_DOUBLE_EQ(TrimSetting(29.3573), std::floor((9.599 - 0.161296763536691 * 29.3573 + 0.045) * 10 + 0.5) / 10);
     EXPECT_DOUBLE_EQ(TrimSetting(11.3507), 7.8);
     EXPECT_DOUBLE_EQ(TrimSetting(9.8361), 8.0);

@@ -42,6 +42,23 @@ int CountLines(const std::string& text) {
     return n;
 }
 
+// The file layout the stored files have: 2 BOW lines, 24 seat weights, names
+// and arms, 10 baggage weights, names and arms, 7 fuel lines, the two counts.
+TEST(WBConfig, LineLayoutOfTheFiles) {
+    EXPECT_EQ(SeatWeightLine(1), 3);
+    EXPECT_EQ(SeatNameLine(1), 27);
+    EXPECT_EQ(SeatArmLine(1), 51);
+    EXPECT_EQ(SeatArmLine(24), 74);
+    EXPECT_EQ(BaggWeightLine(1), 75);
+    EXPECT_EQ(BaggNameLine(1), 85);
+    EXPECT_EQ(BaggArmLine(1), 95);
+    EXPECT_EQ(FuelLine(1), 105);
+    EXPECT_EQ(FuelLine(7), 111);
+    EXPECT_EQ(kLineNumSeats, 112);
+    EXPECT_EQ(kLineNumBagg, 113);
+    EXPECT_EQ(kConfigLines, 113);
+}
+
 TEST(WBConfig, ShippedFilesReadAndWriteBackByteForByte) {
     struct Shipped1 {
         const char* name;
