@@ -169,7 +169,10 @@ protected:
     // The warning label and the output boxes as a Go result shows them.
     void PutOnScreen(const ScreenOutput& out);
     // LabelWarning's caption, one warning a line (CR LF or LF between them),
-    // in the largest font up to the design's that shows every line whole.
+    // in the largest font up to the design's that shows every line whole, and
+    // never smaller than the window's own font: when the lines need more room
+    // there, the label grows downward and the output boxes below it give up
+    // that height (they scroll); a shorter caption gives it back.
     void ShowWarning(const QString& text);
     // How many characters a line of TextOutputA shows.
     int OutputLineChars() const;
@@ -198,6 +201,8 @@ protected:
 
 private:
     const char* module_;
+    // The design's places of the warning label and the output boxes, in pixels.
+    QRect warningPlace_, outputAPlace_, outputBPlace_;
 };
 
 }  // namespace cv612

@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -178,6 +181,10 @@ struct Running : StartedProgram {
             questions << title + QStringLiteral("|") + text;
             return answerYes;
         };
+        d.AskSave = [this](QWidget*, const QString& title, const QString& text) {
+            questions << title + QStringLiteral("|") + text;
+            return saveAnswer;
+        };
         savedPrint_ = PrintMessage();
         PrintMessage() = [this](QWidget*, const QString& text) { messages << text; };
         savedHelp_ = HelpMessage();
@@ -193,6 +200,8 @@ struct Running : StartedProgram {
         ResetSwitchingForTests();
     }
     QString In(const char* name) const { return QDir(Folder()).filePath(QString::fromLatin1(name)); }
+    void UseTheShippedSaveQuestion() { OutputEditorDialogs().AskSave = saved_.AskSave; }
+    void UseTheShippedFileDialog() { OutputEditorDialogs().FileName = saved_.FileName; }
 
     // A takeoff computation with the given entries (box, text).
     void TakeoffGo() {
@@ -210,6 +219,7 @@ struct Running : StartedProgram {
     QStringList messages;
     QStringList questions;
     bool answerYes = true;
+    SaveAnswer saveAnswer = SaveAnswer::Save;
     QString pdf;
 
 private:
@@ -274,6 +284,37 @@ TEST(OutputEditor, ShowsTheReportOfTheLastGoAndOpensOnce) {
 // Save as plain and rich text, open both again, delete one; cancelled
 // dialogs change nothing, nothing is appended on a round, and a capital
 // ".RTF" is rich text.
+// Save As through the shipped dialog: a name typed without an ending gets
+// the ending of the chosen filter; a name with one keeps it.
+TEST(OutputEditor, SaveAsAddsTheEndingOfTheChosenFilter) {
+    Running prog;
+    prog.UseTheShippedFileDialog();
+    TakeoffForm().MnuFileSaveOutput->trigger();
+    FormFileSave& ed = *OutputEditorIfOpen();
+    struct Case { const char* typed; int filter; const char* saved; };
+    for (const Case& c : {Case{"rep1", 0, "rep1.txt"}, Case{"rep2", 1, "rep2.rtf"}, Case{"rep3.log", 0, "rep3.log"}}) {
+        bool seen = false;
+        QTimer::singleShot(0, qApp, [&prog, &seen, c] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            seen = true;
+            // As a choice in the dialog's list does.
+            const QString filter = dialog->nameFilters().at(c.filter);
+            dialog->selectNameFilter(filter);
+            emit dialog->filterSelected(filter);
+            dialog->selectFile(prog.In(c.typed));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        ed.mnuFileSaveAs_Click();
+        ASSERT_TRUE(seen) << c.typed;
+        EXPECT_TRUE(QFileInfo::exists(prog.In(c.saved))) << c.saved;
+        EXPECT_FALSE(QString::fromLatin1(c.typed) != QString::fromLatin1(c.saved) && QFileInfo::exists(prog.In(c.typed)))
+            << c.typed;
+        EXPECT_EQ(ed.Text2->text(), prog.In(c.saved));
+    }
+    EXPECT_TRUE(Bytes(prog.In("rep2.rtf")).startsWith("{\\rtf"));
+}
+
 TEST(OutputEditor, SaveOpenAndDelete) {
     Running prog;
     prog.TakeoffGo();
@@ -487,7 +528,7 @@ TEST(OutputEditor, UnsavedEditsAreOfferedAtTheEnd) {
         OutputEditorIfOpen()->RichTextBox1->textCursor().insertText(QStringLiteral("Note"));
         const QString file = prog.In("kept.txt");
         prog.names = {file};
-        prog.answerYes = true;
+        prog.saveAnswer = SaveAnswer::Save;
         SaveSettingsAndEnd();
         EXPECT_TRUE(ProgramEnded());
         ASSERT_EQ(prog.questions.size(), 1);
@@ -498,10 +539,55 @@ TEST(OutputEditor, UnsavedEditsAreOfferedAtTheEnd) {
         // No edits: no question.
         Running prog;
         TakeoffForm().MnuFileSaveOutput->trigger();
-        prog.answerYes = false;
+        prog.saveAnswer = SaveAnswer::Discard;
         SaveSettingsAndEnd();
         EXPECT_TRUE(ProgramEnded());
         EXPECT_TRUE(prog.questions.isEmpty());
+    }
+}
+
+// The question at the end offers Cancel; Cancel and Escape keep the program
+// running with the edits, from Exit and from closing the last main window.
+TEST(OutputEditor, CancelAtTheEndKeepsTheProgramAndTheEdits) {
+    {
+        Running prog;
+        TakeoffForm().MnuFileSaveOutput->trigger();
+        OutputEditorIfOpen()->RichTextBox1->textCursor().insertText(QStringLiteral("Note"));
+        prog.saveAnswer = SaveAnswer::Cancel;
+        TakeoffForm().mnuFileExit->trigger();
+        EXPECT_FALSE(ProgramEnded());
+        EXPECT_EQ(prog.questions.size(), 1);
+        EXPECT_TRUE(OutputEditorIfOpen()->HasUnsavedEdits());
+        // Closing the last main window: the window stays.
+        EXPECT_FALSE(TakeoffForm().close());
+        EXPECT_TRUE(TakeoffForm().isVisible());
+        EXPECT_FALSE(ProgramEnded());
+        EXPECT_TRUE(EditorText().startsWith(QStringLiteral("Note")));
+        prog.saveAnswer = SaveAnswer::Discard;
+        TakeoffForm().mnuFileExit->trigger();
+        EXPECT_TRUE(ProgramEnded());
+    }
+    {
+        // The shipped question box: Escape is Cancel. (An earlier end of the
+        // program in this test run stopped every event loop; a short run of
+        // the main loop lets a dialog's own loop run again.)
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        Running prog;
+        prog.UseTheShippedSaveQuestion();
+        TakeoffForm().MnuFileSaveOutput->trigger();
+        OutputEditorIfOpen()->RichTextBox1->textCursor().insertText(QStringLiteral("Note"));
+        QStringList buttons;
+        QTimer::singleShot(0, [&buttons] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            for (QAbstractButton* b : box->buttons()) buttons << b->text().remove(u'&');
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(SaveSettingsAndEnd());
+        EXPECT_FALSE(ProgramEnded());
+        EXPECT_TRUE(buttons.contains(QStringLiteral("Cancel"))) << buttons.join(QStringLiteral(",")).toStdString();
+        EXPECT_TRUE(OutputEditorIfOpen()->HasUnsavedEdits());
     }
 }
 
