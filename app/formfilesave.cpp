@@ -163,7 +163,10 @@ FormFileSave::FormFileSave() {
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    bar->addWidget(Panel1);
+    // The file panel takes what the file-type panel leaves.
+    Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Panel1->setMinimumWidth(1);
+    bar->addWidget(Panel1, 1);
     bar->addWidget(Panel2);
     setStatusBar(bar);
 
@@ -271,9 +274,7 @@ void FormFileSave::LayOut() {
     // file panel the rest.
     const int typeNeed = QFontMetrics(Panel2->font()).horizontalAdvance(Panel2->text()) +
                          2 * (Panel2->frameWidth() + Panel2->margin()) + 8;
-    const int typeWidth = std::max(Tw(boxWidthTw * 3 / 10), typeNeed);
-    Panel2->setFixedWidth(std::max(1, typeWidth));
-    Panel1->setFixedWidth(std::max(1, Tw(boxWidthTw * 7 / 10) - (typeWidth - Tw(boxWidthTw * 3 / 10))));
+    Panel2->setFixedWidth(std::max({1, Tw(boxWidthTw * 3 / 10), typeNeed}));
 }
 
 void FormFileSave::SetFileTypePanel(const QString& text) {
