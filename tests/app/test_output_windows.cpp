@@ -32,6 +32,8 @@
 #include "app/switching.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
+#include "screens/form1wb.h"
+#include "wb/logic/wb_keys.h"
 #include "tests/gui_test_support.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -760,6 +762,48 @@ TEST(Help, OpensOnQuickStartAndSwitchesTopics) {
     t.mnuHelpMainHelp->trigger();
     ASSERT_NE(HelpIfOpen(), nullptr);
     EXPECT_TRUE(HelpIfOpen()->RTBox1->toPlainText().startsWith("Quick Start"));
+}
+
+// The help documents say what the program does: statements checked against
+// the program as built, and the untrue ones of earlier documents gone.
+TEST(Help, DocumentsSayWhatTheProgramDoes) {
+    Running prog;
+    Form1T& t = TakeoffForm();
+    t.mnuHelpMainHelp->trigger();
+    FormHelp1* h = HelpIfOpen();
+    ASSERT_NE(h, nullptr);
+    auto topic = [h](int k) {
+        EXPECT_TRUE(h->ShowTopic(k)) << k;
+        return h->RTBox1->toPlainText().simplified();
+    };
+    // The weight-and-balance seat boxes refuse the point, and the shipped
+    // menu offers only the user-defined configuration.
+    ASSERT_FALSE(wb::IsKeyAccepted(wb::KeyBox::Seat, 1, U'.'));
+    t.mnuWB->trigger();
+    ASSERT_FALSE(WBForm().mnuSelectConfigurationOriginal->isEnabled());
+    ASSERT_TRUE(WBForm().mnuSelectConfigurationUserDefined->isEnabled());
+    struct Case { int topic; const char* text; bool said; };
+    const Case cases[] = {
+        {1, "may not be part of this build", false},
+        {1, "a box holding only a sign or a point", true},
+        {1, "passing over the boxes that are hidden", true},
+        {2, "Four digits without a point", false},
+        {2, "2992 is 29.92", true},
+        {2, "\"Clear Form\" sets every entry to 0", true},
+        {3, "13608 to 23995 kg", true},
+        {4, "Only digits and the decimal point are taken", false},
+        {4, "typing 85.5 gives 855", true},
+        {4, "a weight above its structural limit is named in a message, and nothing is computed", false},
+        {4, "is still computed: the results are shown in full", true},
+        {4, "Choose one in the Select Configuration menu", false},
+        {4, "in this build it cannot be chosen", true},
+        {6, "Cancel (or Escape) keeps the program running", true},
+        {6, "gets the ending of the chosen file type", true},
+        {7, "File, \"Airport Database\"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(topic(c.topic).contains(QString::fromLatin1(c.text)), c.said) << c.topic << ": " << c.text;
+    }
 }
 
 // On a screen smaller than the window it fits the screen, at its edge.
