@@ -33,6 +33,20 @@ AirportFileDialogFn& AirportFileDialog() {
     return fn;
 }
 
+namespace {
+// A box the user can see and type into: enabled, shown, and not cut off by
+// the frame it lies in (the obstacle/SID frame hides its boxes by shrinking).
+bool Reachable(const QWidget* w) {
+    if (!w->isEnabled() || !w->isVisibleTo(w->window()) || w->focusPolicy() == Qt::NoFocus) return false;
+    for (const QWidget* p = w; p->parentWidget() && !p->isWindow(); p = p->parentWidget()) {
+        const QPoint centre = p->mapTo(p->window(), p->rect().center());
+        const QWidget* parent = p->parentWidget();
+        if (!QRect(parent->mapTo(parent->window(), QPoint(0, 0)), parent->size()).contains(centre)) return false;
+    }
+    return true;
+}
+}  // namespace
+
 TakeoffLandingWindow::TakeoffLandingWindow(const char* module, MainWindowId id) : id_(id), module_(module) {}
 
 void TakeoffLandingWindow::UseInputArrays(std::span<VbTextBox*> text1, std::span<QLabel*> label1,
@@ -77,6 +91,7 @@ void TakeoffLandingWindow::BuildInputBoxes(InputScreen screen, int lastLabel) {
         boxes_[i]->setFont(SansFont(9.75, true));
         boxes_[i]->SetKeyFilter([screen, i](char16_t ch) { return IsAcceptedKey(screen, i, ch); });
         boxes_[i]->onNavKey = [this, i](int key) { OnNavKey(i, key); };
+        boxes_[i]->passOver = [this, i] { return !Reachable(boxes_[i]); };
     }
     for (int i = 0; i <= lastLabel; ++i)
         captions_[i] = MakeLabel(Frame0, QStringLiteral("Label1_%1").arg(i), QString());
@@ -174,19 +189,6 @@ void TakeoffLandingWindow::SetBoxTabOrder() {
     }
 }
 
-namespace {
-// A box the user can see and type into: enabled, shown, and not cut off by
-// the frame it lies in (the obstacle/SID frame hides its boxes by shrinking).
-bool Reachable(const QWidget* w) {
-    if (!w->isEnabled() || !w->isVisibleTo(w->window()) || w->focusPolicy() == Qt::NoFocus) return false;
-    for (const QWidget* p = w; p->parentWidget() && !p->isWindow(); p = p->parentWidget()) {
-        const QPoint centre = p->mapTo(p->window(), p->rect().center());
-        const QWidget* parent = p->parentWidget();
-        if (!QRect(parent->mapTo(parent->window(), QPoint(0, 0)), parent->size()).contains(centre)) return false;
-    }
-    return true;
-}
-}  // namespace
 
 void TakeoffLandingWindow::OnNavKey(int box, int key) {
     const BoxDef& def = table_[static_cast<std::size_t>(box - 1)];
@@ -311,7 +313,8 @@ void TakeoffLandingWindow::ShowWarning(const QString& text) {
     }
     LabelWarning->setFont(font);
     LabelWarning->setText(shown);
-    // Still too tall: the label grows downward over the top of the output boxes.
+    // Still too tall: the label grows downward and the output boxes below it
+    // start lower by as much (their bottoms stay).
     const int extra = need(font).height() - room.height();
     if (extra <= 0) return;
     LabelWarning->setGeometry(warningPlace_.adjusted(0, 0, 0, extra));

@@ -160,6 +160,12 @@ TEST_F(Windows, EnterNeverMovesIntoAHiddenBox) {
     t.CommandNone->click();
     EXPECT_EQ(enterFrom(t.Text1[to_box::WindSpeed]), t.Text1[to_box::ProposedWeight]);
     EXPECT_EQ(enterFrom(t.Text1[to_box::ProposedWeight]), t.CommandGo1);
+    // Tab and Shift+Tab pass over the boxes the frame hides as well.
+    t.Text1[to_box::WindSpeed]->setFocus();
+    QTest::keyClick(t.Text1[to_box::WindSpeed], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), t.Text1[to_box::ProposedWeight]);
+    QTest::keyClick(t.Text1[to_box::ProposedWeight], Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), t.Text1[to_box::WindSpeed]);
     t.CommandSid->click();
     EXPECT_EQ(enterFrom(t.Text1[to_box::WindSpeed]), t.Text1[to_box::ObstacleOrSid1]);
     EXPECT_EQ(enterFrom(t.Text1[to_box::ObstacleOrSid1]), t.Text1[to_box::ObstacleOrSid2]);
