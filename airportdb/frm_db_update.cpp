@@ -55,8 +55,10 @@ FrmDbUpdate::FrmDbUpdate(const QString& appFolder, QWidget* parent)
     PlaceTw(Label1, 1853, 2220, 2595, 255);
     Label1->setFont(SansFont(9.75, true));
     SetForeColor(Label1, 0x000080);
-    // 6300 x 3045 twips with the frame: the client area a little smaller.
-    setFixedSize(Tw(6300) - 10, Tw(3045) - 30);
+    // 6300 x 3045 twips with the frame: the client area a little smaller,
+    // but large enough for every button to show whole.
+    SizeVbWindow(this, this, 6300, 3045);
+    setFixedSize(size());
 
     CmndUpdate->setEnabled(false);
     connect(CmndCheck, &QPushButton::clicked, this, &FrmDbUpdate::CheckOnline);

@@ -87,6 +87,30 @@ QByteArray PlainFileBytes(const QTextDocument& doc) {
     return text.toUtf8();
 }
 
+// The ending a name without one gets from the chosen filter of the Save As
+// dialog: "txt" for text files, "rtf" for rich text files.
+QString EndingOfFilter(const QString& filter) {
+    return filter.contains(QLatin1String("*.rtf")) ? QStringLiteral("rtf") : QStringLiteral("txt");
+}
+
+// The Save As dialog: a name typed without an ending gets the ending of the
+// chosen filter, so "rep1" under the text filter is saved as "rep1.txt".
+QString SaveAsName(QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("Save As"), InitialFolder(), QtFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(EndingOfFilter(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(EndingOfFilter(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    QString name = dialog.selectedFiles().constFirst();
+    // A dialog of the platform may leave the ending off.
+    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty()) {
+        if (!name.endsWith(u'.')) name += u'.';
+        name += EndingOfFilter(dialog.selectedNameFilter());
+    }
+    return name;
+}
+
 ReportFrame Frame() { return {ToStd(App.TailNumber), ToStd(App.TypeIdent), kNoticeText}; }
 
 }  // namespace
@@ -94,7 +118,7 @@ ReportFrame Frame() { return {ToStd(App.TailNumber), ToStd(App.TypeIdent), kNoti
 EditorDialogs& OutputEditorDialogs() {
     static EditorDialogs d{
         [](QWidget* parent, bool save) {
-            return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), InitialFolder(), QtFilter())
+            return save ? SaveAsName(parent)
                         : QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), InitialFolder(), QtFilter());
         },
         [](QWidget* parent, const QString& text) {
@@ -102,6 +126,14 @@ EditorDialogs& OutputEditorDialogs() {
         },
         [](QWidget* parent, const QString& title, const QString& text) {
             return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        },
+        [](QWidget* parent, const QString& title, const QString& text) {
+            const auto answer = QMessageBox::question(parent, title, text,
+                                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                      QMessageBox::Yes);
+            if (answer == QMessageBox::Yes) return SaveAnswer::Save;
+            if (answer == QMessageBox::No) return SaveAnswer::Discard;
+            return SaveAnswer::Cancel;
         }};
     return d;
 }
@@ -131,7 +163,10 @@ FormFileSave::FormFileSave() {
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    bar->addWidget(Panel1);
+    // The file panel takes what the file-type panel leaves.
+    Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Panel1->setMinimumWidth(1);
+    bar->addWidget(Panel1, 1);
     bar->addWidget(Panel2);
     setStatusBar(bar);
 
@@ -146,7 +181,7 @@ FormFileSave::FormFileSave() {
     // 2.-4. The text box, its indents and the panels.
     LayOut();
     Panel1->setText(QStringLiteral("File in Use: "));
-    Panel2->setText(QStringLiteral("File Type: "));
+    SetFileTypePanel(QStringLiteral("File Type: "));
     // 5. The report.
     PutTextInIt();
 }
@@ -235,8 +270,16 @@ void FormFileSave::LayOut() {
     const int heightTw = (height() + 30) * 15;
     const int boxWidthTw = widthTw - 150;
     RichTextBox1->setGeometry(0, 0, std::max(1, Tw(boxWidthTw)), std::max(1, Tw(heightTw - 1600)));
-    Panel1->setFixedWidth(std::max(1, Tw(boxWidthTw * 7 / 10)));
-    Panel2->setFixedWidth(std::max(1, Tw(boxWidthTw * 3 / 10)));
+    // The file-type panel takes three tenths, or what its text needs; the
+    // file panel the rest.
+    const int typeNeed = QFontMetrics(Panel2->font()).horizontalAdvance(Panel2->text()) +
+                         2 * (Panel2->frameWidth() + Panel2->margin()) + 8;
+    Panel2->setFixedWidth(std::max({1, Tw(boxWidthTw * 3 / 10), typeNeed}));
+}
+
+void FormFileSave::SetFileTypePanel(const QString& text) {
+    Panel2->setText(text);
+    LayOut();
 }
 
 void FormFileSave::resizeEvent(QResizeEvent* e) {
@@ -309,7 +352,7 @@ void FormFileSave::MnuFileNew_Click() {
     RichTextBox1->document()->setModified(false);
     Text2->clear();
     Panel1->setText(QStringLiteral("File in Use: "));
-    Panel2->setText(QStringLiteral("Type: "));
+    SetFileTypePanel(QStringLiteral("Type: "));
 }
 
 void FormFileSave::mnuFileOpen_Click() {
@@ -346,7 +389,7 @@ void FormFileSave::mnuFileOpen_Click() {
     Text2->setText(name);
     LayOut();
     Panel1->setText(QStringLiteral("File in Use: ") + name);
-    if (ShowFileAccessInfo(name)) Panel2->setText(QStringLiteral("File Type: ") + FileTypeText);
+    if (ShowFileAccessInfo(name)) SetFileTypePanel(QStringLiteral("File Type: ") + FileTypeText);
 }
 
 bool FormFileSave::mnuFileSaveAs_Click() {
@@ -369,7 +412,7 @@ bool FormFileSave::mnuFileSaveAs_Click() {
     }
     Text2->setText(name);
     Panel1->setText(QStringLiteral("File in Use: ") + name);
-    if (ShowFileAccessInfo(name)) Panel2->setText(QStringLiteral("File Type: ") + FileTypeText);
+    if (ShowFileAccessInfo(name)) SetFileTypePanel(QStringLiteral("File Type: ") + FileTypeText);
     RichTextBox1->document()->setModified(false);
     return true;
 }
@@ -387,7 +430,7 @@ void FormFileSave::MnuFileDelete_Click(bool fromToolbar) {
         FileFailed(QStringLiteral("deleted"), name, file.errorString());
         return;
     }
-    Panel2->setText(QStringLiteral("Type: "));
+    SetFileTypePanel(QStringLiteral("Type: "));
     Panel1->setText(QStringLiteral("File ") + name + QStringLiteral(" Deleted"));
     Text2->clear();
     RichTextBox1->clear();
@@ -443,15 +486,18 @@ FormFileSave& ShowOutputEditor() {
 
 FormFileSave* OutputEditorIfOpen() { return gEditor.data(); }
 
-void OfferToSaveOutput() {
+bool OfferToSaveOutput() {
     FormFileSave* e = gEditor.data();
     while (e && e->HasUnsavedEdits()) {
-        if (!OutputEditorDialogs().Ask(e, QString::fromLatin1(kTitle),
-                                       QStringLiteral("The output editor holds changes that are not saved.\r\n"
-                                                      "Do you want to save them?")))
-            return;
+        const SaveAnswer a =
+            OutputEditorDialogs().AskSave(e, QString::fromLatin1(kTitle),
+                                          QStringLiteral("The output editor holds changes that are not saved.\r\n"
+                                                         "Do you want to save them?"));
+        if (a == SaveAnswer::Cancel) return false;
+        if (a == SaveAnswer::Discard) return true;
         e->mnuFileSaveAs_Click();
     }
+    return true;
 }
 
 }  // namespace cv612

@@ -18,6 +18,9 @@ class QToolBar;
 
 namespace cv612 {
 
+// The answer to the question whether to save unsaved edits.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 // The dialogs and message boxes of the editor; tests replace them.
 struct EditorDialogs {
     // The file chosen in the Open (save = false) or Save As dialog; empty
@@ -27,6 +30,9 @@ struct EditorDialogs {
     std::function<void(QWidget* parent, const QString& text)> Message;
     // A modal question with Yes and No; true for Yes.
     std::function<bool(QWidget* parent, const QString& title, const QString& text)> Ask;
+    // A modal question with Yes (Save), No (Discard) and Cancel; Escape and
+    // closing the box are Cancel.
+    std::function<SaveAnswer(QWidget* parent, const QString& title, const QString& text)> AskSave;
 };
 EditorDialogs& OutputEditorDialogs();
 
@@ -86,6 +92,8 @@ private:
     void BuildToolbar();
     // The text box and the status-bar panels follow the window's size.
     void LayOut();
+    // The file-type panel's text, the panel wide enough for it.
+    void SetFileTypePanel(const QString& text);
     void FileFailed(const QString& what, const QString& file, const QString& why);
     QString lastDialogName_;
 };
@@ -100,7 +108,8 @@ FormFileSave& ShowOutputEditor();
 FormFileSave* OutputEditorIfOpen();
 // Before the program ends: while the editor holds unsaved edits, asks
 // whether to save them and runs Save As for Yes (again after a cancelled or
-// failed save); No discards them.
-void OfferToSaveOutput();
+// failed save); No discards them. False for Cancel (or Escape): the program
+// goes on and the edits stay.
+bool OfferToSaveOutput();
 
 }  // namespace cv612

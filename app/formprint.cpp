@@ -33,7 +33,8 @@ FormPrint::FormPrint() {
 
     Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Print Form As Is........."));
     Label1->setFont(SansFont(9.75, false));
-    PlaceTw(Label1, 120, 420, 1840, 300);
+    // As wide as its text needs, up to the button beside it.
+    PlaceTw(Label1, 60, 420, 1900, 300);
     CommandPrnGraph = MakeButton(this, "CommandPrnGraph", "Print Screen");
     PlaceTw(CommandPrnGraph, 1980, 360, 1200, 420);
     CommandCancel = MakeButton(this, "CommandCancel", "Cancel");

@@ -15,8 +15,10 @@ namespace cv612 {
 // reads the settings and shows the splash window.
 void Main();
 
-// Writes the settings and ends the program at once (app/switching.cpp).
-void SaveSettingsAndEnd();
+// Writes the settings and ends the program at once (app/switching.cpp);
+// first offers to save unsaved edits of the output editor. False when the
+// user cancelled that question: nothing is written and the program goes on.
+bool SaveSettingsAndEnd();
 
 // How a start-up problem (data folder not made, a shipped file not copied) is
 // reported: a message box unless replaced (tests).

@@ -115,20 +115,27 @@ protected:
         if (e->type() != QEvent::Close || gEnded) return false;
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || !w->isWindow() || !w->isVisible()) return false;
+        // An end the user cancels (unsaved edits in the output editor) keeps
+        // the window that was being closed open.
+        auto keep = [e] {
+            e->ignore();
+            return true;
+        };
         if (qobject_cast<Form1T*>(w)) {
             if (!Visible(LandingIfLoaded()) && !Visible(WBIfLoaded()) && !AboutFormVisible()) {
-                SaveSettingsAndEnd();
+                if (!SaveSettingsAndEnd()) return keep();
             } else {
                 gPending = PendingEnd::SaveSettings;
             }
         } else if (qobject_cast<Form1L*>(w)) {
             if (!Visible(TakeoffIfLoaded()) && !Visible(WBIfLoaded())) {
-                SaveSettingsAndEnd();
+                if (!SaveSettingsAndEnd()) return keep();
             } else {
                 gPending = PendingEnd::SaveSettings;
             }
         } else if (qobject_cast<Form1WB*>(w)) {
             if (!Visible(TakeoffIfLoaded()) && !Visible(LandingIfLoaded()) && !AboutFormVisible()) {
+                if (!OfferToSaveOutput()) return keep();
                 EndProgram();
             } else {
                 gPending = PendingEnd::WithoutWriting;
@@ -137,8 +144,12 @@ protected:
             // The About box was all that kept the program running: end it
             // as the main window closed before it would have.
             if (!AnyMainWindowVisible()) {
-                if (gPending == PendingEnd::SaveSettings) SaveSettingsAndEnd();
-                else EndProgram();
+                if (gPending == PendingEnd::SaveSettings) {
+                    if (!SaveSettingsAndEnd()) return keep();
+                } else {
+                    if (!OfferToSaveOutput()) return keep();
+                    EndProgram();
+                }
             }
         }
         return false;
@@ -247,12 +258,14 @@ void WBExit() {
     SaveSettingsAndEnd();
 }
 
-void SaveSettingsAndEnd() {
-    if (gEnded) return;
-    // Edits in the output editor are not lost without a word.
-    OfferToSaveOutput();
+bool SaveSettingsAndEnd() {
+    if (gEnded) return true;
+    // Edits in the output editor are not lost without a word; Cancel keeps
+    // the program running with them.
+    if (!OfferToSaveOutput()) return false;
     SaveSettings();
     EndProgram();
+    return true;
 }
 
 void EndProgram() {

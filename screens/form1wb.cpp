@@ -560,6 +560,14 @@ void Form1WB::MakeWBFormsMedium() {
     PlaceTw(FrameFuel1, l.FuelLeft, l.FuelTop, 3300, 2800);
     PlaceTw(LabelFtitle1, 50, 180, 3100, 295);
     PlaceTw(LabelFtitle2, 50, 1600, 3100, 295);
+    // The headings' rules of hyphens end where the label does.
+    for (auto [label, heading] : {std::pair{LabelFtitle1, "At Ramp: "}, std::pair{LabelFtitle2, "At Landing: "}}) {
+        const QFontMetrics metrics(label->font());
+        QString text = QString::fromLatin1(heading);
+        while (metrics.horizontalAdvance(text + QLatin1Char('-')) <= label->contentsRect().width())
+            text += QLatin1Char('-');
+        label->setText(text);
+    }
     const int fuelTops[] = {0, 350, 620, 890, 1300, 1800, 2100, 2400};
     for (int k = 1; k <= wb::kFuelBoxes; ++k) {
         PlaceTw(LabelFuel[k], 50, fuelTops[k], 2100, 295);

@@ -34,6 +34,20 @@ AirportFileDialogFn& AirportFileDialog() {
     return fn;
 }
 
+namespace {
+// A box the user can see and type into: enabled, shown, and not cut off by
+// the frame it lies in (the obstacle/SID frame hides its boxes by shrinking).
+bool Reachable(const QWidget* w) {
+    if (!w->isEnabled() || !w->isVisibleTo(w->window()) || w->focusPolicy() == Qt::NoFocus) return false;
+    for (const QWidget* p = w; p->parentWidget() && !p->isWindow(); p = p->parentWidget()) {
+        const QPoint centre = p->mapTo(p->window(), p->rect().center());
+        const QWidget* parent = p->parentWidget();
+        if (!QRect(parent->mapTo(parent->window(), QPoint(0, 0)), parent->size()).contains(centre)) return false;
+    }
+    return true;
+}
+}  // namespace
+
 TakeoffLandingWindow::TakeoffLandingWindow(const char* module, MainWindowId id) : id_(id), module_(module) {}
 
 void TakeoffLandingWindow::UseInputArrays(std::span<VbTextBox*> text1, std::span<QLabel*> label1,
@@ -79,6 +93,7 @@ void TakeoffLandingWindow::BuildInputBoxes(InputScreen screen, int lastLabel) {
         boxes_[i]->setFont(SansFont(9.75, true));
         boxes_[i]->SetKeyFilter([screen, i](char16_t ch) { return IsAcceptedKey(screen, i, ch); });
         boxes_[i]->onNavKey = [this, i](int key) { OnNavKey(i, key); };
+        boxes_[i]->passOver = [this, i] { return !Reachable(boxes_[i]); };
     }
     for (int i = 0; i <= lastLabel; ++i)
         captions_[i] = MakeLabel(Frame0, QStringLiteral("Label1_%1").arg(i), QString());
@@ -176,9 +191,21 @@ void TakeoffLandingWindow::SetBoxTabOrder() {
     }
 }
 
+
 void TakeoffLandingWindow::OnNavKey(int box, int key) {
     const BoxDef& def = table_[static_cast<std::size_t>(box - 1)];
-    const int to = key == Qt::Key_Up ? def.up : key == Qt::Key_Down ? def.down : def.enter;
+    int to = key == Qt::Key_Up ? def.up : key == Qt::Key_Down ? def.down : def.enter;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Enter passes over hidden and disabled boxes along the chain, to Go
+        // at its end.
+        std::vector<bool> seen(table_.size() + 1, false);
+        seen[static_cast<std::size_t>(box)] = true;
+        while (to > 0 && !seen[static_cast<std::size_t>(to)] && !Reachable(boxes_[to])) {
+            seen[static_cast<std::size_t>(to)] = true;
+            to = table_[static_cast<std::size_t>(to - 1)].enter;
+        }
+        if (to > 0 && !Reachable(boxes_[to])) return;
+    }
     if (to == kGoButton) TryFocus(CommandGo1);
     else if (to > 0) TryFocus(boxes_[to]);
 }
@@ -313,18 +340,42 @@ void TakeoffLandingWindow::WatchResultInputs() {
 void TakeoffLandingWindow::ShowWarningCaption(const QString& text) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // The font of the design, made smaller until every line fits the label.
+    // The label and the output boxes at their places of the design first.
+    if (warningPlace_.isNull()) {
+        warningPlace_ = LabelWarning->geometry();
+        if (TextOutputA) outputAPlace_ = TextOutputA->geometry();
+        if (TextOutputB) outputBPlace_ = TextOutputB->geometry();
+    }
+    LabelWarning->setGeometry(warningPlace_);
+    if (TextOutputA) TextOutputA->setGeometry(outputAPlace_);
+    if (TextOutputB) TextOutputB->setGeometry(outputBPlace_);
+    // The font of the design, made smaller until every line fits the label,
+    // but not below the window's own font.
     const QRect room = LabelWarning->contentsRect().adjusted(2, 2, -2, -2);
+    const double smallest = Frame0->font().pointSizeF();
     double points = 12;
     QFont font = SansFont(points, true);
-    while (points > 6) {
-        const QRect need = QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, shown);
-        if (need.height() <= room.height() && need.width() <= room.width()) break;
+    auto need = [&room, &shown](const QFont& f) {
+        return QFontMetrics(f).boundingRect(QRect(room.left(), room.top(), room.width(), 100000),
+                                            Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, shown);
+    };
+    while (points - 0.75 >= smallest) {
+        const QRect r = need(font);
+        if (r.height() <= room.height() && r.width() <= room.width()) break;
         points -= 0.75;
         font = SansFont(points, true);
     }
     LabelWarning->setFont(font);
     LabelWarning->setText(shown);
+    // Still too tall: the label grows downward and the output boxes below it
+    // start lower by as much (their bottoms stay).
+    const int extra = need(font).height() - room.height();
+    if (extra <= 0) return;
+    LabelWarning->setGeometry(warningPlace_.adjusted(0, 0, 0, extra));
+    for (auto [box, place] : {std::pair{static_cast<QWidget*>(TextOutputA), outputAPlace_},
+                              std::pair{static_cast<QWidget*>(TextOutputB), outputBPlace_}}) {
+        if (box && place.top() >= warningPlace_.bottom()) box->setGeometry(place.adjusted(0, extra, 0, 0));
+    }
 }
 
 int TakeoffLandingWindow::OutputLineChars() const {

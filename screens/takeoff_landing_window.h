@@ -218,7 +218,10 @@ protected:
 
 private:
     // LabelWarning's caption, one warning a line (CR LF or LF between them),
-    // in the largest font up to the design's that shows every line whole.
+    // in the largest font up to the design's that shows every line whole, and
+    // never smaller than the window's own font: when the lines need more room
+    // there, the label grows downward and the output boxes below it give up
+    // that height (they scroll); a shorter caption gives it back.
     void ShowWarningCaption(const QString& text);
     // The warning label and output colours as current or out of date.
     void ShowResultsLook();
@@ -228,6 +231,8 @@ private:
     bool outOfDate_ = false;
     QString resultWarning_;
     std::uint32_t resultWarningColour_ = 0;
+    // The design's places of the warning label and the output boxes, in pixels.
+    QRect warningPlace_, outputAPlace_, outputBPlace_;
 };
 
 }  // namespace cv612

@@ -125,6 +125,10 @@ void VbTextBox::keyPressEvent(QKeyEvent* e) {
 }
 
 void VbTextBox::focusInEvent(QFocusEvent* e) {
+    if (passOver && (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) && passOver()) {
+        focusNextPrevChild(e->reason() == Qt::TabFocusReason);
+        return;
+    }
     QLineEdit::focusInEvent(e);
     // After a mouse click the click itself would place the cursor: select afterwards.
     QTimer::singleShot(0, this, [this] {

@@ -80,6 +80,9 @@ public:
     void SetKeyFilter(KeyFilterValidator::Accept accept);
     // Enter (Qt::Key_Return), Up and Down.
     std::function<void(int key)> onNavKey;
+    // When set and true, Tab or Shift+Tab passes the focus on past this box
+    // (a box its frame hides).
+    std::function<bool()> passOver;
 
 signals:
     // A key or a pasted text was refused (the hint is shown as a tooltip).

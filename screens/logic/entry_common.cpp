@@ -27,6 +27,13 @@ void EntryCheck::Fail(const char* item, const char* heading) {
     Items.emplace_back(item);
 }
 
+bool HoldsNoNumber(const std::string& text) {
+    if (text.empty()) return false;
+    for (const char ch : text)
+        if (ch >= '0' && ch <= '9') return false;
+    return true;
+}
+
 std::string RewriteAltimeterText(const std::string& text) {
     if (text.find('.') != std::string::npos) return text;
     return text.substr(0, 2) + "." + (text.size() > 2 ? text.substr(2, 2) : std::string());
@@ -39,20 +46,21 @@ bool IsAltimeterSettingValid(double setting) {
 
 void CheckFieldAndWind(std::span<std::string> text, int lastDefaultBox, double minRwyLength, EntryCheck& c) {
     auto read = [text](int box) { return LeadingNumber(text[box]); };
+    auto noNumber = [text](int box) { return HoldsNoNumber(text[box]); };
 
     for (int box = 1; box <= lastDefaultBox; ++box) {
         if (text[box].empty()) text[box] = "0";
     }
 
     // Field elevation and altimeter setting.
-    if (read(to_box::Elevation) < 0) c.Fail("Field Elevation");
+    if (read(to_box::Elevation) < 0 || noNumber(to_box::Elevation)) c.Fail("Field Elevation");
     c.FieldElev = read(to_box::Elevation);
     c.AltimeterSet = read(to_box::Altimeter);
     if (read(to_box::Altimeter) > 1700) {
         text[to_box::Altimeter] = RewriteAltimeterText(text[to_box::Altimeter]);
         c.AltimeterSet = read(to_box::Altimeter);
     }
-    if (!IsAltimeterSettingValid(read(to_box::Altimeter))) c.Fail("Altimeter Setting");
+    if (!IsAltimeterSettingValid(read(to_box::Altimeter)) || noNumber(to_box::Altimeter)) c.Fail("Altimeter Setting");
 
     c.PressAlt = CalcPressAlt(c.FieldElev, c.AltimeterSet);
     if (c.PressAlt > 10000) {
@@ -60,8 +68,10 @@ void CheckFieldAndWind(std::span<std::string> text, int lastDefaultBox, double m
         c.Fail("Above 10,000 ft!");
     }
 
-    if (read(to_box::RunwayHeading) < 0 || read(to_box::RunwayHeading) > 360) c.Fail("Runway Heading");
-    if (read(to_box::WindDirection) < 0 || read(to_box::WindDirection) > 360) c.Fail("Wind Direction");
+    if (read(to_box::RunwayHeading) < 0 || read(to_box::RunwayHeading) > 360 || noNumber(to_box::RunwayHeading))
+        c.Fail("Runway Heading");
+    if (read(to_box::WindDirection) < 0 || read(to_box::WindDirection) > 360 || noNumber(to_box::WindDirection))
+        c.Fail("Wind Direction");
 
     c.InWindSpeed = read(to_box::WindSpeed);
     c.InRwyHeading = read(to_box::RunwayHeading);
@@ -71,7 +81,7 @@ void CheckFieldAndWind(std::span<std::string> text, int lastDefaultBox, double m
     if (c.WindComp > 30) c.WindComp = 30;
 
     c.InRwyLength = read(to_box::RunwayLength);
-    if (c.InRwyLength < minRwyLength || c.InRwyLength > 18000) c.Fail("Runway Length");
+    if (c.InRwyLength < minRwyLength || c.InRwyLength > 18000 || noNumber(to_box::RunwayLength)) c.Fail("Runway Length");
 }
 
 void ApplyAntiIceAndBleeds(int optionEAI, int optionBLD, EntryCheck& c) {

@@ -33,6 +33,11 @@ struct EntryCheck {
     void Fail(const char* item, const char* heading = kCheckHeading);
 };
 
+// True for a box text that holds no digit but is not empty (a lone sign or
+// point such as "-", "+", "." or "-."): it reads 0 but is no number, and it
+// fails the check of its box.
+bool HoldsNoNumber(const std::string& text);
+
 // A four-digit altimeter setting typed without a point, read as hundredths of
 // in-Hg: the first two characters, ".", the third and fourth ("2992" ->
 // "29.92", "30125" -> "30.12"). Texts holding a "." come back unchanged.
@@ -44,7 +49,8 @@ bool IsAltimeterSettingValid(double setting);
 
 // The checks both windows run first, in this order, on the box texts `text`
 // (element 0 unused; boxes 1 to 8 are the airport and weather boxes of both
-// windows): empty boxes 1 to `lastDefaultBox` become "0"; field elevation
+// windows): empty boxes 1 to `lastDefaultBox` become "0"; a box holding no
+// number (HoldsNoNumber) fails the check of its box; field elevation
 // (box 1); altimeter setting (box 5, rewritten when typed as four digits);
 // pressure altitude above 10,000 ft; runway heading (box 2); wind direction
 // (box 7); more than 10 kt of tailwind (speed in box 8), the headwind capped

@@ -33,7 +33,8 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
     CheckFieldAndWind(text, 9, 800, c);
     if (c.PressAlt < 0) c.PressAlt = 0;
 
-    if (read(ld_box::RunwaySlope) < -2.4 || read(ld_box::RunwaySlope) > 2.4) fail("Runway Slope");
+    if (read(ld_box::RunwaySlope) < -2.4 || read(ld_box::RunwaySlope) > 2.4 || HoldsNoNumber(text[ld_box::RunwaySlope]))
+        fail("Runway Slope");
     c.InRwySlope = read(ld_box::RunwaySlope);
 
     ApplyAntiIceAndBleeds(entry.OptionEAI, entry.OptionBLD, c);
@@ -46,6 +47,8 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
     c.InOAT = read(ld_box::Temperature);
     c.OAT = c.InOAT;
     c.ISATemp = 15 - 0.00198 * c.PressAlt;
+    // A lone sign or point is no temperature (the box's caption names it).
+    if (HoldsNoNumber(text[ld_box::Temperature])) fail("Temperature");
     if (c.OAT > c.ISATemp + 40) fail("Temperature Too High");
     if (c.OAT < -40) c.OAT = -40;
 

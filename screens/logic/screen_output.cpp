@@ -13,8 +13,9 @@ void AddOutputLine(std::string& text, double value, double threshold, std::strin
 }
 
 std::string HeaderLines(const OutputFrame& frame, const std::string& head) {
-    if (frame.Notice.empty()) return head;
+    // The blank after the identification stands with or without a notice.
     const std::string one = head + " " + frame.Notice;
+    if (frame.Notice.empty()) return one;
     if (frame.LineChars <= 0 || static_cast<int>(one.size()) <= frame.LineChars) return one;
     return head + kCrLf + frame.Notice;
 }

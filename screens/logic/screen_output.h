@@ -29,9 +29,9 @@ struct OutputFrame {
 // The text shown in place of a value whose chart is not built yet.
 inline constexpr const char* kNoData = "No Data!";
 
-// The header line `head` + " " + notice, or `head` and the notice on two
-// lines when the one line would be longer than frame.LineChars; no CR LF at
-// the end.
+// The header line `head` + " " + notice (the blank stands also when the
+// notice is empty), or `head` and the notice on two lines when the one line
+// would be longer than frame.LineChars; no CR LF at the end.
 std::string HeaderLines(const OutputFrame& frame, const std::string& head);
 
 // Everything the window puts on screen after a Go press, and the two texts it

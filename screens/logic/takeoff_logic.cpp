@@ -18,6 +18,7 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
     auto& text = c.Text1;
     auto read = [&text](int box) { return LeadingNumber(text[box]); };
     auto fail = [&c](const char* item) { c.Fail(item); };
+    auto noNumber = [&text](int box) { return HoldsNoNumber(text[box]); };
 
     // Values the press keeps when it does not overwrite them.
     c.ObsHeight = Perf.ObsHeight;
@@ -45,10 +46,12 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
     c.Stopway = c.InStopway;
     if (c.Stopway < 0 || c.Stopway > 16100) fail("Stopway Length");
 
-    if (read(to_box::RunwaySlope) < -2 || read(to_box::RunwaySlope) > 2) fail("Runway Slope");
+    if (read(to_box::RunwaySlope) < -2 || read(to_box::RunwaySlope) > 2 || noNumber(to_box::RunwaySlope))
+        fail("Runway Slope");
     c.InRwySlope = read(to_box::RunwaySlope);
 
-    if (read(to_box::Temperature) < -45 || read(to_box::Temperature) > 55) fail("Temperature");
+    if (read(to_box::Temperature) < -45 || read(to_box::Temperature) > 55 || noNumber(to_box::Temperature))
+        fail("Temperature");
     c.InOAT = read(to_box::Temperature);
     c.OAT = c.InOAT;
 
@@ -81,8 +84,8 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
 
     if (entry.ObsSIDMode == 1) {
         if (c.SIDGradient > 1094) fail("SID Gradient");
-        if (c.SIDGradient <= 0) fail("SID Gradient");
-        if (c.SIDAltitude < c.FieldElev) fail("SID Altitude");
+        if (c.SIDGradient <= 0 || noNumber(to_box::ObstacleOrSid1)) fail("SID Gradient");
+        if (c.SIDAltitude < c.FieldElev || noNumber(to_box::ObstacleOrSid2)) fail("SID Altitude");
         if (c.SIDAltitude > 18000) fail("SID Altitude");
         c.ObsHeight = c.SIDAltitude - c.FieldElev;
         if (c.SIDGradient != 0) {
@@ -94,9 +97,10 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
         if (!std::isfinite(c.ObsDistance)) fail("SID Gradient");
     }
     if (entry.ObsSIDMode == 2) {
-        if (c.ObsHeight <= 0 || c.ObsHeight > 18000) fail("Obstacle Height");
+        if (c.ObsHeight <= 0 || c.ObsHeight > 18000 || noNumber(to_box::ObstacleOrSid1)) fail("Obstacle Height");
         // Too far to be a number once converted to feet is as wrong as too near.
-        if (c.ObsDistance <= 0 || !std::isfinite(c.ObsDistance)) fail("Obstacle Distance");
+        if (c.ObsDistance <= 0 || !std::isfinite(c.ObsDistance) || noNumber(to_box::ObstacleOrSid2))
+            fail("Obstacle Distance");
     }
 
     // The option buttons.

@@ -10,10 +10,13 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
+#include <QTimer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -34,6 +37,8 @@
 #include "app/switching.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
+#include "screens/form1wb.h"
+#include "wb/logic/wb_keys.h"
 #include "tests/gui_test_support.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -183,6 +188,10 @@ struct Running : StartedProgram {
             questions << title + QStringLiteral("|") + text;
             return answerYes;
         };
+        d.AskSave = [this](QWidget*, const QString& title, const QString& text) {
+            questions << title + QStringLiteral("|") + text;
+            return saveAnswer;
+        };
         savedPrint_ = PrintMessage();
         PrintMessage() = [this](QWidget*, const QString& text) { messages << text; };
         savedHelp_ = HelpMessage();
@@ -198,6 +207,8 @@ struct Running : StartedProgram {
         ResetSwitchingForTests();
     }
     QString In(const char* name) const { return QDir(Folder()).filePath(QString::fromLatin1(name)); }
+    void UseTheShippedSaveQuestion() { OutputEditorDialogs().AskSave = saved_.AskSave; }
+    void UseTheShippedFileDialog() { OutputEditorDialogs().FileName = saved_.FileName; }
 
     // A takeoff computation with the given entries (box, text).
     void TakeoffGo() {
@@ -215,6 +226,7 @@ struct Running : StartedProgram {
     QStringList messages;
     QStringList questions;
     bool answerYes = true;
+    SaveAnswer saveAnswer = SaveAnswer::Save;
     QString pdf;
 
 private:
@@ -279,6 +291,37 @@ TEST(OutputEditor, ShowsTheReportOfTheLastGoAndOpensOnce) {
 // Save as plain and rich text, open both again, delete one; cancelled
 // dialogs change nothing, nothing is appended on a round, and a capital
 // ".RTF" is rich text.
+// Save As through the shipped dialog: a name typed without an ending gets
+// the ending of the chosen filter; a name with one keeps it.
+TEST(OutputEditor, SaveAsAddsTheEndingOfTheChosenFilter) {
+    Running prog;
+    prog.UseTheShippedFileDialog();
+    TakeoffForm().MnuFileSaveOutput->trigger();
+    FormFileSave& ed = *OutputEditorIfOpen();
+    struct Case { const char* typed; int filter; const char* saved; };
+    for (const Case& c : {Case{"rep1", 0, "rep1.txt"}, Case{"rep2", 1, "rep2.rtf"}, Case{"rep3.log", 0, "rep3.log"}}) {
+        bool seen = false;
+        QTimer::singleShot(0, qApp, [&prog, &seen, c] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            seen = true;
+            // As a choice in the dialog's list does.
+            const QString filter = dialog->nameFilters().at(c.filter);
+            dialog->selectNameFilter(filter);
+            emit dialog->filterSelected(filter);
+            dialog->selectFile(prog.In(c.typed));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        ed.mnuFileSaveAs_Click();
+        ASSERT_TRUE(seen) << c.typed;
+        EXPECT_TRUE(QFileInfo::exists(prog.In(c.saved))) << c.saved;
+        EXPECT_FALSE(QString::fromLatin1(c.typed) != QString::fromLatin1(c.saved) && QFileInfo::exists(prog.In(c.typed)))
+            << c.typed;
+        EXPECT_EQ(ed.Text2->text(), prog.In(c.saved));
+    }
+    EXPECT_TRUE(Bytes(prog.In("rep2.rtf")).startsWith("{\\rtf"));
+}
+
 TEST(OutputEditor, SaveOpenAndDelete) {
     Running prog;
     prog.TakeoffGo();
@@ -537,7 +580,7 @@ TEST(OutputEditor, UnsavedEditsAreOfferedAtTheEnd) {
         OutputEditorIfOpen()->RichTextBox1->textCursor().insertText(QStringLiteral("Note"));
         const QString file = prog.In("kept.txt");
         prog.names = {file};
-        prog.answerYes = true;
+        prog.saveAnswer = SaveAnswer::Save;
         SaveSettingsAndEnd();
         EXPECT_TRUE(ProgramEnded());
         ASSERT_EQ(prog.questions.size(), 1);
@@ -548,10 +591,55 @@ TEST(OutputEditor, UnsavedEditsAreOfferedAtTheEnd) {
         // No edits: no question.
         Running prog;
         TakeoffForm().MnuFileSaveOutput->trigger();
-        prog.answerYes = false;
+        prog.saveAnswer = SaveAnswer::Discard;
         SaveSettingsAndEnd();
         EXPECT_TRUE(ProgramEnded());
         EXPECT_TRUE(prog.questions.isEmpty());
+    }
+}
+
+// The question at the end offers Cancel; Cancel and Escape keep the program
+// running with the edits, from Exit and from closing the last main window.
+TEST(OutputEditor, CancelAtTheEndKeepsTheProgramAndTheEdits) {
+    {
+        Running prog;
+        TakeoffForm().MnuFileSaveOutput->trigger();
+        OutputEditorIfOpen()->RichTextBox1->textCursor().insertText(QStringLiteral("Note"));
+        prog.saveAnswer = SaveAnswer::Cancel;
+        TakeoffForm().mnuFileExit->trigger();
+        EXPECT_FALSE(ProgramEnded());
+        EXPECT_EQ(prog.questions.size(), 1);
+        EXPECT_TRUE(OutputEditorIfOpen()->HasUnsavedEdits());
+        // Closing the last main window: the window stays.
+        EXPECT_FALSE(TakeoffForm().close());
+        EXPECT_TRUE(TakeoffForm().isVisible());
+        EXPECT_FALSE(ProgramEnded());
+        EXPECT_TRUE(EditorText().startsWith(QStringLiteral("Note")));
+        prog.saveAnswer = SaveAnswer::Discard;
+        TakeoffForm().mnuFileExit->trigger();
+        EXPECT_TRUE(ProgramEnded());
+    }
+    {
+        // The shipped question box: Escape is Cancel. (An earlier end of the
+        // program in this test run stopped every event loop; a short run of
+        // the main loop lets a dialog's own loop run again.)
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        Running prog;
+        prog.UseTheShippedSaveQuestion();
+        TakeoffForm().MnuFileSaveOutput->trigger();
+        OutputEditorIfOpen()->RichTextBox1->textCursor().insertText(QStringLiteral("Note"));
+        QStringList buttons;
+        QTimer::singleShot(0, [&buttons] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            for (QAbstractButton* b : box->buttons()) buttons << b->text().remove(u'&');
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(SaveSettingsAndEnd());
+        EXPECT_FALSE(ProgramEnded());
+        EXPECT_TRUE(buttons.contains(QStringLiteral("Cancel"))) << buttons.join(QStringLiteral(",")).toStdString();
+        EXPECT_TRUE(OutputEditorIfOpen()->HasUnsavedEdits());
     }
 }
 
@@ -724,6 +812,48 @@ TEST(Help, OpensOnQuickStartAndSwitchesTopics) {
     t.mnuHelpMainHelp->trigger();
     ASSERT_NE(HelpIfOpen(), nullptr);
     EXPECT_TRUE(HelpIfOpen()->RTBox1->toPlainText().startsWith("Quick Start"));
+}
+
+// The help documents say what the program does: statements checked against
+// the program as built, and the untrue ones of earlier documents gone.
+TEST(Help, DocumentsSayWhatTheProgramDoes) {
+    Running prog;
+    Form1T& t = TakeoffForm();
+    t.mnuHelpMainHelp->trigger();
+    FormHelp1* h = HelpIfOpen();
+    ASSERT_NE(h, nullptr);
+    auto topic = [h](int k) {
+        EXPECT_TRUE(h->ShowTopic(k)) << k;
+        return h->RTBox1->toPlainText().simplified();
+    };
+    // The weight-and-balance seat boxes refuse the point, and the shipped
+    // menu offers only the user-defined configuration.
+    ASSERT_FALSE(wb::IsKeyAccepted(wb::KeyBox::Seat, 1, U'.'));
+    t.mnuWB->trigger();
+    ASSERT_FALSE(WBForm().mnuSelectConfigurationOriginal->isEnabled());
+    ASSERT_TRUE(WBForm().mnuSelectConfigurationUserDefined->isEnabled());
+    struct Case { int topic; const char* text; bool said; };
+    const Case cases[] = {
+        {1, "may not be part of this build", false},
+        {1, "a box holding only a sign or a point", true},
+        {1, "passing over the boxes that are hidden", true},
+        {2, "Four digits without a point", false},
+        {2, "2992 is 29.92", true},
+        {2, "\"Clear Form\" sets every entry to 0", true},
+        {3, "13608 to 23995 kg", true},
+        {4, "Only digits and the decimal point are taken", false},
+        {4, "typing 85.5 gives 855", true},
+        {4, "a weight above its structural limit is named in a message, and nothing is computed", false},
+        {4, "is still computed: the results are shown in full", true},
+        {4, "Choose one in the Select Configuration menu", false},
+        {4, "in this build it cannot be chosen", true},
+        {6, "Cancel (or Escape) keeps the program running", true},
+        {6, "gets the ending of the chosen file type", true},
+        {7, "File, \"Airport Database\"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(topic(c.topic).contains(QString::fromLatin1(c.text)), c.said) << c.topic << ": " << c.text;
+    }
 }
 
 // On a screen smaller than the window it fits the screen, at its edge.

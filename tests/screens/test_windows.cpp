@@ -136,7 +136,7 @@ TEST_F(Windows, TakeoffKeyboardMovesTheFocus) {
     const Case cases[] = {{1, Qt::Key_Up, t.Text1[13]},     {3, Qt::Key_Down, t.Text1[14]},
                           {8, Qt::Key_Down, t.Text1[13]},   {13, Qt::Key_Down, t.Text1[1]},
                           {10, Qt::Key_Down, t.Text1[10]},  {3, Qt::Key_Return, t.Text1[14]},
-                          {15, Qt::Key_Return, t.Text1[4]}, {10, Qt::Key_Return, t.Text1[10]},
+                          {15, Qt::Key_Return, t.Text1[4]}, {10, Qt::Key_Return, t.Text1[13]},
                           {13, Qt::Key_Return, t.CommandGo1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
@@ -149,6 +149,36 @@ TEST_F(Windows, TakeoffKeyboardMovesTheFocus) {
     t.Text1[1]->setFocus();
     QTest::keyClick(t.Text1[1], Qt::Key_Down);
     EXPECT_EQ(t.Text1[2]->selectedText(), "270");
+}
+
+// Enter passes over the boxes the obstacle/SID frame hides (mode "Neither")
+// and the spare boxes, so that it reaches Go from the wind speed box.
+TEST_F(Windows, EnterNeverMovesIntoAHiddenBox) {
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    auto enterFrom = [](QWidget* box) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        return QApplication::focusWidget();
+    };
+    t.CommandNone->click();
+    EXPECT_EQ(enterFrom(t.Text1[to_box::WindSpeed]), t.Text1[to_box::ProposedWeight]);
+    EXPECT_EQ(enterFrom(t.Text1[to_box::ProposedWeight]), t.CommandGo1);
+    // Tab and Shift+Tab pass over the boxes the frame hides as well.
+    t.Text1[to_box::WindSpeed]->setFocus();
+    QTest::keyClick(t.Text1[to_box::WindSpeed], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), t.Text1[to_box::ProposedWeight]);
+    QTest::keyClick(t.Text1[to_box::ProposedWeight], Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), t.Text1[to_box::WindSpeed]);
+    t.CommandSid->click();
+    EXPECT_EQ(enterFrom(t.Text1[to_box::WindSpeed]), t.Text1[to_box::ObstacleOrSid1]);
+    EXPECT_EQ(enterFrom(t.Text1[to_box::ObstacleOrSid1]), t.Text1[to_box::ObstacleOrSid2]);
+    EXPECT_EQ(enterFrom(t.Text1[to_box::ObstacleOrSid2]), t.Text1[to_box::ProposedWeight]);
+    // A disabled box is passed over too.
+    t.Text1[to_box::ObstacleOrSid1]->setEnabled(false);
+    EXPECT_EQ(enterFrom(t.Text1[to_box::WindSpeed]), t.Text1[to_box::ObstacleOrSid2]);
+    t.Text1[to_box::ObstacleOrSid1]->setEnabled(true);
+    t.CommandNone->click();
 }
 
 TEST_F(Windows, TakeoffModesUnitsAndRunwayCondition) {
@@ -445,6 +475,8 @@ TEST_F(Windows, LandingWarningsAllShownAndClearedByAFailedGo) {
     const char* entries[9] = {"0", "270", "1100", "0", "29.92", "15", "270", "0", "22000"};
     for (int i = 1; i <= 9; ++i) l.Text1[i]->setText(QString::fromLatin1(entries[i - 1]));
     l.show();
+    const QRect labelPlace = l.LabelWarning->geometry();
+    const QRect outputPlace = l.TextOutputA->geometry();
     l.CommandGo1->click();
     const QString w = l.LabelWarning->text();
     const QStringList lines = w.split('\n');
@@ -456,10 +488,31 @@ TEST_F(Windows, LandingWarningsAllShownAndClearedByAFailedGo) {
     EXPECT_LE(need.height(), room.height());
     Grab(l, "landing_warnings.png");
 
+    // Four warnings on a short wet runway: each readable at the window's own
+    // font size at least, the label grown downward above the output boxes.
+    l.SelectRunwayCondition(1);
+    l.CommandGo1->click();
+    const QStringList four = l.LabelWarning->text().split('\n');
+    ASSERT_EQ(four.size(), 4) << l.LabelWarning->text().toStdString();
+    const QFont font = l.LabelWarning->font();
+    EXPECT_GE(font.pointSizeF(), l.Frame0->font().pointSizeF());
+    const QRect room4 = l.LabelWarning->contentsRect();
+    const QRect need4 = QFontMetrics(font).boundingRect(room4, Qt::AlignCenter | Qt::TextWordWrap, l.LabelWarning->text());
+    EXPECT_LE(need4.height(), room4.height());
+    for (const QString& line : four) EXPECT_LE(QFontMetrics(font).horizontalAdvance(line), room4.width()) << line.toStdString();
+    for (QWidget* box : {static_cast<QWidget*>(l.TextOutputA), static_cast<QWidget*>(l.TextOutputB)}) {
+        EXPECT_GT(box->geometry().top(), l.LabelWarning->geometry().bottom());
+        EXPECT_EQ(box->geometry().bottom(), outputPlace.bottom());
+    }
+    Grab(l, "landing_four_warnings.png");
+
     l.Text1[3]->setText("100");
     l.CommandGo1->click();
     EXPECT_EQ(l.LabelWarning->text(), "");
     EXPECT_EQ(l.TextOutputA->Text().rfind("Please check the following:", 0), 0u);
+    // The room given back.
+    EXPECT_EQ(l.LabelWarning->geometry(), labelPlace);
+    EXPECT_EQ(l.TextOutputA->geometry(), outputPlace);
 }
 
 // Enter presses the focused button; Enter in the last box moves to Go and

@@ -76,6 +76,12 @@ TEST_F(LandingCheckTest, FailureListsInOrder) {
          {"Temperature Too High"}},
         {"55 C at sea level", [](LandingEntry& e) { e.Text1[1] = "0"; e.Text1[6] = "55"; }, kCheck, {}},
         {"-55 C", [](LandingEntry& e) { e.Text1[6] = "-55"; }, kCheck, {}},
+        // A lone sign or point reads 0 but is no number: the box's check fails.
+        {"temperature -", [](LandingEntry& e) { e.Text1[6] = "-"; }, kCheck, {"Temperature"}},
+        {"temperature -.", [](LandingEntry& e) { e.Text1[6] = "-."; }, kCheck, {"Temperature"}},
+        {"slope -", [](LandingEntry& e) { e.Text1[4] = "-"; }, kCheck, {"Runway Slope"}},
+        {"slope .", [](LandingEntry& e) { e.Text1[4] = "."; }, kCheck, {"Runway Slope"}},
+        {"wind direction .", [](LandingEntry& e) { e.Text1[7] = "."; }, kCheck, {"Wind Direction"}},
         {"cowl at 11 C", [](LandingEntry& e) { e.OptionEAI = 2; e.Text1[6] = "11"; }, kCheck,
          {"Temp > 10 Deg. With Anti-Ice On!"}},
         {"cowl at 10 C", [](LandingEntry& e) { e.OptionEAI = 2; e.Text1[6] = "10"; }, kCheck, {}},

@@ -187,6 +187,17 @@ TEST_F(LandingOutputTest, OffChartKeepsWhatTheWindowShows) {
     EXPECT_EQ(Perf.LandDist, 1000.4);  // nothing rounded
 }
 
+// With no notice the header keeps the blank after the identification, on
+// screen and off the chart.
+TEST_F(LandingOutputTest, HeaderWithAnEmptyNoticeKeepsItsBlank) {
+    for (bool offChart : {false, true}) {
+        SetUp();
+        Perf.OffChart = offChart ? kTrue : kFalse;
+        const ScreenOutput out = BuildLandingOutput({"N612CV", "", 40}, kMaxLDWeight, 23995, LandingCharts{});
+        EXPECT_EQ(out.BoxA.substr(0, 13), "(N612CV) \r\n\r\n") << offChart;
+    }
+}
+
 // A landing on ice, hot and high, from the calculation to the texts: the
 // contaminated distance and the climb limits the charts give.
 TEST_F(LandingOutputTest, GoldenIceRunwayHotAndHigh) {

@@ -237,6 +237,15 @@ TEST_F(TakeoffOutputTest, HeaderNoticeOnItsOwnLineWhenTheLineIsTooShort) {
     }
 }
 
+// With no notice the header keeps the blank after the identification.
+TEST_F(TakeoffOutputTest, HeaderWithAnEmptyNoticeKeepsItsBlank) {
+    for (int chars : {0, 10, 60}) {
+        SetUp();
+        const ScreenOutput out = BuildTakeoffOutput({"N612CV", "", chars}, kMaxTOWeight, TakeoffCharts{});
+        EXPECT_EQ(out.BoxA.substr(0, 21), "TAKEOFF,  N612CV \r\n\r\n") << chars;
+    }
+}
+
 // The minimum V1 of 96 kt can lift V1 above VR; VR is shown raised to V1.
 TEST_F(TakeoffOutputTest, VRShownNotBelowV1) {
     Perf.V1 = 96;

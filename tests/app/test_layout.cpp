@@ -1,0 +1,219 @@
+// Every window and dialog of the program at its shipped fonts: each visible
+// button, label and frame caption shows its whole text. The text's size by
+// the font metrics must fit the part of the widget the style draws it into,
+// and the widget must lie whole inside the widgets around it (a frame or a
+// window cuts off what lies outside it).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "airportdb/frm_arpt_db.h"
+#include "airportdb/frm_db_update.h"
+#include "app/airport_database.h"
+#include "app/formfilesave.h"
+#include "app/formhelp1.h"
+#include "app/formprint.h"
+#include "app/splash.h"
+#include "app/windows.h"
+#include "screens/form1l.h"
+#include "screens/form1t.h"
+#include "screens/form1wb.h"
+#include "screens/formwbconfig.h"
+#include "tests/gui_test_support.h"
+
+namespace cv612 {
+namespace {
+
+// The widget's rectangle in its window, cut by every widget around it.
+QRect ShownPart(const QWidget* w) {
+    QRect shown(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget()) {
+        const QRect parentRect(p->isWindow() ? QPoint(0, 0) : p->mapTo(p->window(), QPoint(0, 0)), p->size());
+        shown &= parentRect;
+    }
+    return shown;
+}
+
+// The size a text needs in a font (lines at CR or LF, mnemonics hidden).
+QSize TextSize(const QFont& font, const QString& text, int flags = 0) {
+    return QFontMetrics(font).boundingRect(QRect(0, 0, 100000, 100000), flags | Qt::TextShowMnemonic, text).size();
+}
+
+QString Describe(const QWidget* w, const QString& text) {
+    return w->window()->objectName() + QStringLiteral("/") + w->objectName() + QStringLiteral(" (") +
+           QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(") \"") + text + QStringLiteral("\"");
+}
+
+// What does not show whole in the visible widgets of `window`.
+QStringList CutTexts(QWidget* window) {
+    QStringList cut;
+    // The text of `w` needs `need` and is drawn into `room` with `align`: it
+    // must fit there, and where it is drawn must not be cut off by the
+    // widgets around `w`.
+    auto check = [&cut, window](const QWidget* w, const QString& text, const QRect& room, const QSize& need,
+                                Qt::Alignment align) {
+        if (need.width() > room.width() || need.height() > room.height()) {
+            cut << Describe(w, text) + QStringLiteral(" needs %1x%2 in %3x%4")
+                                           .arg(need.width())
+                                           .arg(need.height())
+                                           .arg(room.width())
+                                           .arg(room.height());
+            return;
+        }
+        const QRect drawn = QStyle::alignedRect(Qt::LeftToRight, align, need, room);
+        const QRect inWindow(w->mapTo(window, drawn.topLeft()), drawn.size());
+        if (!ShownPart(w).contains(inWindow))
+            cut << Describe(w, text) + QStringLiteral(" is cut off by the widget around it");
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->window() != window) continue;
+        // A frame hides what lies wholly outside it, as a hidden control.
+        if (ShownPart(w).isEmpty()) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            const QString text = label->text();
+            if (text.isEmpty() || label->textFormat() == Qt::RichText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+                continue;
+            const int inset = label->margin() + (label->indent() > 0 ? label->indent() : 0);
+            const QRect room = label->contentsRect().adjusted(inset, inset, -inset, -inset);
+            const QSize need = label->wordWrap()
+                                   ? QFontMetrics(label->font())
+                                         .boundingRect(QRect(0, 0, room.width(), 100000),
+                                                       Qt::TextWordWrap | label->alignment(), text)
+                                         .size()
+                                   : TextSize(label->font(), text);
+            check(w, text, room, need, label->alignment());
+        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            const QString text = radio->text();
+            if (text.isEmpty()) continue;
+            QStyleOptionButton opt;
+            opt.initFrom(radio);
+            opt.text = text;
+            const QRect room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio);
+            check(w, text, room, TextSize(radio->font(), text), Qt::AlignLeft | Qt::AlignVCenter);
+        } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            const QString text = box->text();
+            if (text.isEmpty()) continue;
+            QStyleOptionButton opt;
+            opt.initFrom(box);
+            opt.text = text;
+            const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box);
+            check(w, text, room, TextSize(box->font(), text), Qt::AlignLeft | Qt::AlignVCenter);
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            const QString text = button->text();
+            if (text.isEmpty()) continue;
+            QStyleOptionButton opt;
+            opt.initFrom(button);
+            opt.text = text;
+            opt.icon = button->icon();
+            opt.iconSize = button->iconSize();
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+            QSize need = TextSize(button->font(), text);
+            if (!button->icon().isNull()) need.rwidth() += button->iconSize().width() + 4;
+            check(w, text, room, need, Qt::AlignCenter);
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            const QString text = group->title();
+            if (text.isEmpty()) continue;
+            // The caption on the frame's top line, a few pixels in from each side.
+            check(w, text, group->rect().adjusted(6, 0, -6, 0), TextSize(group->font(), text),
+                  Qt::AlignLeft | Qt::AlignTop);
+        }
+    }
+    return cut;
+}
+
+struct Running : test::StartedProgram {
+    Running() {
+        delete SplashForm();
+        TakeoffForm().show();
+    }
+};
+
+void ExpectWhole(QWidget* window, const char* state) {
+    ASSERT_NE(window, nullptr) << state;
+    window->show();
+    QApplication::processEvents();
+    const QStringList cut = CutTexts(window);
+    EXPECT_TRUE(cut.isEmpty()) << state << ":\n" << cut.join(QStringLiteral("\n")).toStdString();
+}
+
+TEST(Layout, TakeoffAndLandingShowEveryTextWhole) {
+    Running prog;
+    Form1T& t = TakeoffForm();
+    ExpectWhole(&t, "takeoff, neither");
+    t.CommandSid->click();
+    t.mnuOptionsSIDperc->trigger();
+    ExpectWhole(&t, "takeoff, SID in percent");
+    t.mnuOptionsSIDftnm->trigger();
+    ExpectWhole(&t, "takeoff, SID in ft/NM");
+    t.CommandObs->click();
+    for (QAction* unit : {t.mnuOptionsObsDistNM, t.mnuOptionsObsDistFT, t.mnuOptionsObsDistM}) {
+        unit->trigger();
+        ExpectWhole(&t, "takeoff, obstacle");
+    }
+    t.SelectRunwayCondition(4);
+    ExpectWhole(&t, "takeoff, contaminated");
+
+    Form1L& l = LandingForm();
+    ExpectWhole(&l, "landing, dry");
+    for (int c : {1, 3, 5}) {
+        l.SelectRunwayCondition(c);
+        ExpectWhole(&l, "landing, contaminated");
+    }
+}
+
+TEST(Layout, WeightAndBalanceAndItsEditorShowEveryTextWhole) {
+    Running prog;
+    TakeoffForm().mnuWB->trigger();
+    Form1WB& w = WBForm();
+    ExpectWhole(&w, "weight and balance");
+    w.CommandGo1->click();
+    ExpectWhole(&w, "weight and balance after a Go");
+    w.mnuWBconfig->trigger();
+    ExpectWhole(WBConfigFormIfLoaded(), "configuration editor");
+}
+
+TEST(Layout, DialogsShowEveryTextWhole) {
+    Running prog;
+    Form1T& t = TakeoffForm();
+    t.mnuAirportsData->trigger();
+    ExpectWhole(AirportDatabaseForm(), "airport database");
+    OpenDatabaseUpdate();
+    ExpectWhole(DatabaseUpdateForm(), "database update");
+    t.MnuFileSaveOutput->trigger();
+    FormFileSave* editor = OutputEditorIfOpen();
+    ExpectWhole(editor, "output editor");
+    // The file type of a saved text file in the status bar.
+    const QString file = QDir(prog.Folder()).filePath(QStringLiteral("rep1.txt"));
+    auto& dialogs = OutputEditorDialogs();
+    const EditorDialogs shipped = dialogs;
+    dialogs.FileName = [file](QWidget*, bool) { return file; };
+    ASSERT_TRUE(editor->mnuFileSaveAs_Click());
+    dialogs = shipped;
+    EXPECT_EQ(editor->Panel2->text(), QStringLiteral("File Type: ") + FileTypeText);
+    ExpectWhole(editor, "output editor after a save");
+    t.mnuHelpMainHelp->trigger();
+    ExpectWhole(HelpIfOpen(), "help");
+    t.mnuHelpAbout->trigger();
+    ExpectWhole(&AboutForm(), "About");
+    FormPrint* print = ShowPrintDialog();
+    ExpectWhole(print, "print");
+    if (print) print->close();
+}
+
+}  // namespace
+}  // namespace cv612
