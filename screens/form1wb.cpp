@@ -10,7 +10,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 #include "common/app_state.h"
 #include "common/data_folder.h"
 #include "screens/formwbconfig.h"

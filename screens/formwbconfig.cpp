@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "common/data_folder.h"
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 #include "screens/form1wb.h"
 #include "wb/logic/wb_keys.h"
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "airportdb/logic/db_format.h"
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 #include "screens/logic/numtext.h"
 
 namespace cv612::dbupdate {

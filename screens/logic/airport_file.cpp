@@ -1,6 +1,6 @@
 #include "screens/logic/airport_file.h"
 
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 
 #include <fstream>
 #include <iterator>

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 #include "wb/logic/wb_calc.h"
 #include "wb/logic/wb_go.h"
 

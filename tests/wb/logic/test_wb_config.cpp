@@ -4,7 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 #include "tests/wb/logic/wb_example.h"
 #include "wb/logic/wb_config.h"
 

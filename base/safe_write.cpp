@@ -1,4 +1,4 @@
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 
 #include <cerrno>
 #include <cstdio>
