@@ -9,7 +9,7 @@ function(cv612_fuzz_target name)
   set(CV612_FUZZ_TARGETS ${CV612_FUZZ_TARGETS} ${name} PARENT_SCOPE)
 endfunction()
 
-cv612_fuzz_target(fuzz_numtext cv612screenslogic)
+cv612_fuzz_target(fuzz_numtext cv612base)
 cv612_fuzz_target(fuzz_settings_file cv612applogic)
 cv612_fuzz_target(fuzz_airport_file cv612screenslogic)
 cv612_fuzz_target(fuzz_entry_checks cv612screenslogic)

@@ -15,7 +15,7 @@
 #include "common/data_folder.h"
 #include "screens/formwbconfig.h"
 #include "screens/navigation.h"
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 #include "wb/logic/wb_envelope.h"
 #include "wb/logic/wb_keys.h"
 #include "wb/logic/wb_layout.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <system_error>
 
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 
 namespace cv612 {
 

@@ -10,7 +10,7 @@
 
 #include "airportdb/logic/db_format.h"
 #include "base/safe_write.h"
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 
 namespace cv612::dbupdate {
 

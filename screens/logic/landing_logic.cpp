@@ -4,7 +4,7 @@
 #include "perf/core/perf_state.h"
 #include "perf/core/rounding.h"
 #include "screens/logic/entry_common.h"
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 
 namespace cv612 {
 

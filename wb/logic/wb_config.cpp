@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "app/logic/settings_file.h"
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 
 namespace cv612::wb {
 

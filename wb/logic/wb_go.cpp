@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 
 namespace cv612::wb {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 #include "tests/wb/logic/wb_example.h"
 #include "wb/logic/wb_go.h"
 
