@@ -2,7 +2,7 @@
 
 #include "app/formfilesave.h"
 #include "app/windows.h"
-#include "screens/form1wb.h"
+#include "wb/form1wb.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -53,6 +53,7 @@ file(GLOB CV612_GUI_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/common/*.cpp
      ${CMAKE_SOURCE_DIR}/app/*.cpp
      ${CMAKE_SOURCE_DIR}/screens/*.cpp
+     ${CMAKE_SOURCE_DIR}/wb/*.cpp
      ${CMAKE_SOURCE_DIR}/airportdb/*.cpp)
 list(REMOVE_ITEM CV612_GUI_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp)
 add_library(cv612gui STATIC ${CV612_GUI_SOURCES})
@@ -78,6 +79,7 @@ target_link_libraries(cv612 PRIVATE cv612gui)
 find_package(Qt6 REQUIRED COMPONENTS Test)
 cv612_test_folder(test_app app cv612gui Qt6::Test)
 cv612_test_folder(test_screens screens cv612gui Qt6::Test)
+cv612_test_folder(test_wb wb cv612gui Qt6::Test)
 cv612_test_folder(test_airportdb airportdb cv612gui Qt6::Test)
 if(TARGET test_airportdb)
   target_compile_definitions(test_airportdb PRIVATE CV612_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

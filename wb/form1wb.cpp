@@ -1,6 +1,6 @@
 #include <QDate>
 #include <QLocale>
-#include "screens/form1wb.h"
+#include "wb/form1wb.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -13,7 +13,7 @@
 #include "base/safe_write.h"
 #include "common/app_state.h"
 #include "common/data_folder.h"
-#include "screens/formwbconfig.h"
+#include "wb/formwbconfig.h"
 #include "screens/navigation.h"
 #include "base/numtext.h"
 #include "wb/logic/wb_envelope.h"

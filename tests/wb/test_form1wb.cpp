@@ -9,8 +9,8 @@
 #include "app/splash.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
-#include "screens/form1wb.h"
-#include "screens/formwbconfig.h"
+#include "wb/form1wb.h"
+#include "wb/formwbconfig.h"
 #include "tests/gui_test_support.h"
 #include "wb/logic/wb_envelope.h"
 

@@ -1,10 +1,10 @@
-#include "screens/formwbconfig.h"
+#include "wb/formwbconfig.h"
 
 #include <QPointer>
 
 #include "common/data_folder.h"
 #include "base/safe_write.h"
-#include "screens/form1wb.h"
+#include "wb/form1wb.h"
 #include "wb/logic/wb_keys.h"
 
 namespace cv612 {
