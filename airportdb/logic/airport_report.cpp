@@ -116,22 +116,6 @@ MagHeadingResult FindMagHeading(const AirportRecord& airport, const RunwayRecord
     return r;
 }
 
-std::optional<double> StrictNumber(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
-    double v = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v,
-                                           std::chars_format::general);
-    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return negative ? -v : v;
-}
-
 double RunwayEndSlope(const RunwayRecord& runway, int end) {
     const std::string& lengthField = runway[1];
     const std::string& own = end == 1 ? runway[6] : runway[13];
@@ -144,7 +128,9 @@ double RunwayEndSlope(const RunwayRecord& runway, int end) {
         farElev = LeadingNumber(far);
     } else {
         // The reciprocal end takes only fields that are wholly a number.
-        const auto l = StrictNumber(lengthField), o = StrictNumber(own), f = StrictNumber(far);
+        // A field beyond the range of a double is not a number here.
+        const auto l = StrictNumber(lengthField, OutOfRange::Refuse), o = StrictNumber(own, OutOfRange::Refuse),
+                   f = StrictNumber(far, OutOfRange::Refuse);
         if (!l || !o || !f || *l == 0) return 0;
         length = *l, ownElev = *o, farElev = *f;
     }

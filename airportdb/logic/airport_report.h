@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "airportdb/logic/airport_search.h"
+#include "base/strict_number.h"
 
 namespace cv612 {
 
@@ -39,11 +40,6 @@ MagHeadingResult FindMagHeading(const AirportRecord& airport, const RunwayRecord
 // Slope of a runway end in percent, positive uphill from that end, to
 // hundredths; 0 below 0.02 in magnitude or when it cannot be computed.
 double RunwayEndSlope(const RunwayRecord& runway, int end);
-
-// Reading numbers from the database's fields without regard to the locale:
-// the strict form takes a field only when all of it (blanks around it aside)
-// is one number.
-std::optional<double> StrictNumber(std::string_view text);
 
 struct AirportReport {
     std::string text;                             // the report box's text
