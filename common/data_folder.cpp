@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <filesystem>
+
+#include "base/files.h"
 #include "common/app_state.h"
 
 namespace cv612 {
@@ -45,13 +48,8 @@ QString ShippedDefaultsFolder() {
 }
 
 QString FindFileNoCase(const QString& folder, const QString& name) {
-    const QDir dir(folder);
-    if (dir.exists(name)) return dir.filePath(name);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& e : entries) {
-        if (e.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(e);
-    }
-    return dir.filePath(name);
+    const std::filesystem::path found = FindNoCase(folder.toStdString(), name.toStdString());
+    return QDir(folder).filePath(QString::fromStdString(found.filename().string()));
 }
 
 QStringList FillFromDefaults(const QString& folder) {
