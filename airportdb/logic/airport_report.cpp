@@ -1,11 +1,9 @@
 #include "airportdb/logic/airport_report.h"
 
-#include <charconv>
 #include <cmath>
-#include <limits>
-#include <system_error>
 
 #include "base/numtext.h"
+#include "perf/core/rounding.h"
 
 namespace cv612 {
 
@@ -27,15 +25,6 @@ int Clamp16(double v) {
     if (!(v >= -32768)) return -32768;
     if (v > 32767) return 32767;
     return static_cast<int>(v);
-}
-
-// Nearest whole number, a half to the even one.
-double RoundHalfEven(double v) {
-    const double lower = std::floor(v);
-    const double diff = v - lower;
-    if (diff > 0.5) return lower + 1;
-    if (diff < 0.5) return lower;
-    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
 }
 
 std::string WholeText(int v) { return std::to_string(v); }
@@ -135,7 +124,7 @@ double RunwayEndSlope(const RunwayRecord& runway, int end) {
         length = *l, ownElev = *o, farElev = *f;
     }
     const double slope = (farElev - ownElev) * 100 / length;
-    const double rounded = std::floor(slope * 100 + 0.5) / 100;
+    const double rounded = RoundHalfUpHundredths(slope);
     if (!std::isfinite(rounded) || std::fabs(rounded) < 0.02) return 0;
     return rounded;
 }
