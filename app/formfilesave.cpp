@@ -26,7 +26,7 @@
 #include <filesystem>
 
 #include "common/data_folder.h"
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 #include "app/module1.h"
 #include "app/printing.h"
 #include "app/rtf/rtf.h"

@@ -3,7 +3,7 @@
 // and the option state. The text form itself is app/logic/settings_file.
 #include "app/settings.h"
 
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 
 #include <filesystem>
 

@@ -17,7 +17,7 @@
 #include "screens/navigation.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
-#include "screens/form1wb.h"
+#include "wb/form1wb.h"
 #include "screens/vb_widgets.h"
 
 namespace cv612 {

@@ -1,4 +1,4 @@
-# The Qt windows: library cv612gui, the program cv612 and the window tests.
+# The Qt windows: one library per folder, the program cv612 and the window tests.
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Network)
 
 # Pictures the program ships, drawn at build time by our own tool.
@@ -33,52 +33,39 @@ foreach(f ${CV612_SHIPPED_FILES})
   configure_file(${f} ${CV612_DEFAULTS_DIR}/${_name} COPYONLY)
 endforeach()
 
-# The plain window logic (no widgets), when it is not defined elsewhere.
-if(NOT TARGET cv612screenslogic)
-  file(GLOB CV612_SCREENS_LOGIC_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/screens/logic/*.cpp)
-  if(CV612_SCREENS_LOGIC_SOURCES)
-    add_library(cv612screenslogic STATIC ${CV612_SCREENS_LOGIC_SOURCES})
-    target_include_directories(cv612screenslogic PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(cv612screenslogic PUBLIC cv612perf)
-  endif()
-endif()
+# The windows, one library per folder, each linking only the layers below it
+# (see the README's picture).
+function(cv612_gui_library target folder)
+  cv612_library(${target} ${folder})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${target} PUBLIC ${ARGN})
+endfunction()
 
-# Rich text to and from QTextDocument (Qt Gui, no widgets).
-file(GLOB CV612_RTF_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/rtf/*.cpp)
-add_library(cv612rtf STATIC ${CV612_RTF_SOURCES})
-target_include_directories(cv612rtf PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(cv612rtf PUBLIC Qt6::Gui)
-
-file(GLOB CV612_GUI_SOURCES CONFIGURE_DEPENDS
-     ${CMAKE_SOURCE_DIR}/common/*.cpp
-     ${CMAKE_SOURCE_DIR}/app/*.cpp
-     ${CMAKE_SOURCE_DIR}/screens/*.cpp
-     ${CMAKE_SOURCE_DIR}/airportdb/*.cpp)
-list(REMOVE_ITEM CV612_GUI_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp)
-add_library(cv612gui STATIC ${CV612_GUI_SOURCES})
-set_target_properties(cv612gui PROPERTIES AUTOMOC ON)
-target_include_directories(cv612gui PUBLIC ${CMAKE_SOURCE_DIR})
-target_compile_definitions(cv612gui PRIVATE CV612_BUILD_DEFAULTS="${CV612_DEFAULTS_DIR}")
-target_link_libraries(cv612gui PUBLIC cv612perf cv612rtf Qt6::Widgets Qt6::PrintSupport Qt6::Network)
-if(TARGET cv612applogic)
-  target_link_libraries(cv612gui PUBLIC cv612applogic)
-endif()
-if(TARGET cv612screenslogic)
-  target_link_libraries(cv612gui PUBLIC cv612screenslogic)
-endif()
-target_link_libraries(cv612gui PUBLIC cv612airportdblogic)
-if(TARGET cv612wblogic)
-  target_link_libraries(cv612gui PUBLIC cv612wblogic)
-endif()
-add_dependencies(cv612gui cv612_pictures)
+# The application state and the data folder (Qt Core).
+cv612_gui_library(cv612common common cv612base Qt6::Core)
+target_compile_definitions(cv612common PRIVATE CV612_BUILD_DEFAULTS="${CV612_DEFAULTS_DIR}")
+# The takeoff and landing windows, the widget layer and the navigation interface.
+cv612_gui_library(cv612screens screens cv612common cv612screenslogic cv612applogic cv612base
+                  Qt6::Widgets)
+# The weight-and-balance windows.
+cv612_gui_library(cv612wb wb cv612screens cv612wblogic cv612common)
+# The airport database windows and the update transfer.
+cv612_gui_library(cv612airportdb airportdb cv612screens cv612airportdblogic cv612common
+                  Qt6::Network)
+# Start-up, settings, switching, output editor, printing, help: the whole program
+# but its main().
+cv612_gui_library(cv612app app cv612wb cv612airportdb cv612screens cv612common cv612rtf
+                  cv612applogic cv612screenslogic Qt6::PrintSupport)
+add_dependencies(cv612app cv612_pictures)
 
 add_executable(cv612 ${CMAKE_SOURCE_DIR}/app/main.cpp)
-target_link_libraries(cv612 PRIVATE cv612gui)
+target_link_libraries(cv612 PRIVATE cv612app)
 
 find_package(Qt6 REQUIRED COMPONENTS Test)
-cv612_test_folder(test_app app cv612gui Qt6::Test)
-cv612_test_folder(test_screens screens cv612gui Qt6::Test)
-cv612_test_folder(test_airportdb airportdb cv612gui Qt6::Test)
+cv612_test_folder(test_app app cv612app Qt6::Test)
+cv612_test_folder(test_screens screens cv612app Qt6::Test)
+cv612_test_folder(test_wb wb cv612app Qt6::Test)
+cv612_test_folder(test_airportdb airportdb cv612app Qt6::Test)
 if(TARGET test_airportdb)
   target_compile_definitions(test_airportdb PRIVATE CV612_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
@@ -86,7 +73,7 @@ cv612_test_folder(test_app_rtf app/rtf cv612rtf)
 target_compile_definitions(test_app_rtf PRIVATE CV612_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 if(CV612_BENCH)
   add_executable(cv612_bench_rtf ${CMAKE_SOURCE_DIR}/bench/rtf/bench_rtf.cpp)
-  target_link_libraries(cv612_bench_rtf PRIVATE cv612rtf cv612applogic benchmark::benchmark)
+  target_link_libraries(cv612_bench_rtf PRIVATE cv612rtf cv612base benchmark::benchmark)
 endif()
 
 install(TARGETS cv612 RUNTIME DESTINATION bin)

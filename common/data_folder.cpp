@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "airportdb/logic/db_update.h"
-#include "app/logic/safe_write.h"
+#include <filesystem>
+
+#include "base/files.h"
+#include "base/safe_write.h"
 #include "common/app_state.h"
 
 namespace cv612 {
@@ -47,13 +49,8 @@ QString ShippedDefaultsFolder() {
 }
 
 QString FindFileNoCase(const QString& folder, const QString& name) {
-    const QDir dir(folder);
-    if (dir.exists(name)) return dir.filePath(name);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& e : entries) {
-        if (e.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(e);
-    }
-    return dir.filePath(name);
+    const std::filesystem::path found = FindNoCase(folder.toStdString(), name.toStdString());
+    return QDir(folder).filePath(QString::fromStdString(found.filename().string()));
 }
 
 QStringList FillFromDefaults(const QString& folder) {
@@ -86,9 +83,8 @@ QStringList FillFromDefaults(const QString& folder) {
     return problems;
 }
 
-int RemoveStaleTemporaryFiles(const QString& folder) {
-    // The program's own files: the shipped ones and the database the update writes.
-    std::vector<std::string> names = dbupdate::InstalledDatabaseNames();
+int RemoveStaleTemporaryFiles(const QString& folder, std::vector<std::string> names) {
+    // The program's own files: the shipped ones and those the caller names.
     const QString src = ShippedDefaultsFolder();
     if (!src.isEmpty()) {
         for (const QString& f : QDir(src).entryList(QDir::Files)) names.push_back(f.toStdString());

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 
 namespace {
 

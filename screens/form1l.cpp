@@ -8,7 +8,7 @@
 #include "app/logic/settings_file.h"
 #include "screens/logic/airport_file.h"
 #include "screens/logic/landing_logic.h"
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 #include "screens/logic/runway_choices.h"
 
 namespace cv612 {

@@ -1,11 +1,9 @@
 #include "airportdb/logic/airport_report.h"
 
-#include <charconv>
 #include <cmath>
-#include <limits>
-#include <system_error>
 
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
+#include "perf/core/rounding.h"
 
 namespace cv612 {
 
@@ -27,15 +25,6 @@ int Clamp16(double v) {
     if (!(v >= -32768)) return -32768;
     if (v > 32767) return 32767;
     return static_cast<int>(v);
-}
-
-// Nearest whole number, a half to the even one.
-double RoundHalfEven(double v) {
-    const double lower = std::floor(v);
-    const double diff = v - lower;
-    if (diff > 0.5) return lower + 1;
-    if (diff < 0.5) return lower;
-    return std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
 }
 
 std::string WholeText(int v) { return std::to_string(v); }
@@ -116,22 +105,6 @@ MagHeadingResult FindMagHeading(const AirportRecord& airport, const RunwayRecord
     return r;
 }
 
-std::optional<double> StrictNumber(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
-    double v = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v,
-                                           std::chars_format::general);
-    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return negative ? -v : v;
-}
-
 double RunwayEndSlope(const RunwayRecord& runway, int end) {
     const std::string& lengthField = runway[1];
     const std::string& own = end == 1 ? runway[6] : runway[13];
@@ -144,12 +117,14 @@ double RunwayEndSlope(const RunwayRecord& runway, int end) {
         farElev = LeadingNumber(far);
     } else {
         // The reciprocal end takes only fields that are wholly a number.
-        const auto l = StrictNumber(lengthField), o = StrictNumber(own), f = StrictNumber(far);
+        // A field beyond the range of a double is not a number here.
+        const auto l = StrictNumber(lengthField, OutOfRange::Refuse), o = StrictNumber(own, OutOfRange::Refuse),
+                   f = StrictNumber(far, OutOfRange::Refuse);
         if (!l || !o || !f || *l == 0) return 0;
         length = *l, ownElev = *o, farElev = *f;
     }
     const double slope = (farElev - ownElev) * 100 / length;
-    const double rounded = std::floor(slope * 100 + 0.5) / 100;
+    const double rounded = RoundHalfUpHundredths(slope);
     if (!std::isfinite(rounded) || std::fabs(rounded) < 0.02) return 0;
     return rounded;
 }
@@ -273,32 +248,6 @@ std::optional<RunwayHandOver> DoThisRunway(const AirportSearch& search, const Ai
 std::string NoHeadingNotice(const std::string& endIdentifier) {
     return "The database has no heading for runway " + endIdentifier +
            ".\r\nEnter the runway heading before Go.";
-}
-
-std::string Cp1252ToUtf8(std::string_view text) {
-    // Code points of 0x80 to 0x9F; 0 where the code page leaves the byte unused.
-    static constexpr char16_t kHigh[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        char32_t cp = b;
-        if (b >= 0x80 && b < 0xA0) cp = kHigh[b - 0x80] ? kHigh[b - 0x80] : 0xFFFD;
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
 }
 
 char AirportIdKey(char typed) {

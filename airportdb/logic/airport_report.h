@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "airportdb/logic/airport_search.h"
+#include "base/cp1252.h"
+#include "base/strict_number.h"
 
 namespace cv612 {
 
@@ -39,11 +41,6 @@ MagHeadingResult FindMagHeading(const AirportRecord& airport, const RunwayRecord
 // Slope of a runway end in percent, positive uphill from that end, to
 // hundredths; 0 below 0.02 in magnitude or when it cannot be computed.
 double RunwayEndSlope(const RunwayRecord& runway, int end);
-
-// Reading numbers from the database's fields without regard to the locale:
-// the strict form takes a field only when all of it (blanks around it aside)
-// is one number.
-std::optional<double> StrictNumber(std::string_view text);
 
 struct AirportReport {
     std::string text;                             // the report box's text
@@ -74,9 +71,8 @@ std::optional<RunwayHandOver> DoThisRunway(const AirportSearch& search, const Ai
 // the database (its heading box is left empty).
 std::string NoHeadingNotice(const std::string& endIdentifier);
 
-// The report's and the fields' single-byte text (code page 1252) as UTF-8,
-// for the windows.
-std::string Cp1252ToUtf8(std::string_view text);
+// The report's and the fields' single-byte text (code page 1252) is shown
+// through Cp1252ToUtf8 (base/cp1252.h).
 
 // The identifier box takes upper-case letters and digits: a lower-case letter
 // becomes upper case; any other character is refused (0).

@@ -1,23 +1,13 @@
 #include "airportdb/logic/airport_search.h"
 
 #include <cstring>
-#include <fstream>
 #include <optional>
+
+#include "base/files.h"
 
 namespace cv612 {
 
 namespace {
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    if (size > 0 && !in.read(bytes.data(), size)) return std::nullopt;
-    return bytes;
-}
 
 // Calls f(line) for every line that is not empty (a line ends at LF; the
 // CR before it is a control character and decodes to nothing).

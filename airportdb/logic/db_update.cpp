@@ -5,13 +5,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <unistd.h>
 
 #include "airportdb/logic/db_format.h"
-#include "app/logic/safe_write.h"
-#include "screens/logic/numtext.h"
+#include "base/files.h"
+#include "base/safe_write.h"
+#include "base/numtext.h"
 
 namespace cv612::dbupdate {
 
@@ -19,27 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 bool ReadWhole(const fs::path& file, std::string& out, int& err) {
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err = errno ? errno : ENOENT;
-        return false;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) {
-        err = EIO;
-        return false;
-    }
-    out = s.str();
-    return true;
+    std::optional<std::string> bytes = ReadWholeFile(file, &err);
+    if (bytes) out = std::move(*bytes);
+    return bytes.has_value();
 }
 
 bool IsAccessError(int err) { return err == EACCES || err == EPERM || err == EROFS; }
@@ -170,20 +153,6 @@ Reply CheckDatabaseReply(int status, std::string_view body, int fields) {
     return IsWholeDatabaseFile(body, fields) ? Reply::Usable : Reply::Connection;
 }
 
-fs::path FindNoCase(const fs::path& folder, std::string_view name) {
-    const std::string want = Lower(name);
-    std::error_code ec;
-    fs::path found;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string n = it->path().filename().string();
-        if (Lower(n) != want) continue;
-        // The exact spelling wins; otherwise the first in name order.
-        if (n == name) return it->path();
-        if (found.empty() || n < found.filename().string()) found = it->path();
-    }
-    return found.empty() ? folder / std::string(name) : found;
-}
-
 namespace {
 
 InstallResult Result(const SafeWriteResult& w) {
@@ -286,9 +255,9 @@ UpdateLimits UpdateLimitsFromEnvironment() {
 }
 
 const ManifestEntry* Manifest::Find(std::string_view name) const {
-    const std::string want = Lower(name);
+    const std::string want = LowerAscii(name);
     for (const ManifestEntry& e : entries) {
-        if (Lower(e.name) == want) return &e;
+        if (LowerAscii(e.name) == want) return &e;
     }
     return nullptr;
 }
@@ -435,7 +404,7 @@ std::string InstallFromMedium(const Medium& medium, const fs::path& folder) {
     int err = 0;
     for (auto [name, out] : {std::pair{kCdDateFile, &date}, {kCdAirportFile, &airports}, {kCdRunwayFile, &runways}}) {
         if (!ReadWhole(FindNoCase(medium.root, name), *out, err)) {
-            return err == ENOENT || err == ENOTDIR ? kMsgFileNotFound : kMsgDeviceIo;
+            return err == ENOENT || err == ENOTDIR || err == EISDIR ? kMsgFileNotFound : kMsgDeviceIo;
         }
     }
     if (FirstItem(date).empty() || !IsWholeDatabaseFile(airports, kAirportFieldCount) ||

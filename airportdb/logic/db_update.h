@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
+
 namespace cv612::dbupdate {
 
 // Files of the installed database in the program folder (found there without
@@ -198,9 +200,8 @@ InstallResult InstallDownloadedDatabase(const std::filesystem::path& folder, con
 // (their stale temporary files are removed at start).
 std::vector<std::string> InstalledDatabaseNames();
 
-// The file of `name` in `folder`, found without regard to case; folder/name
-// when there is none.
-std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::string_view name);
+// The file of `name` in `folder`, found without regard to case (base/files.h).
+using ::cv612::FindNoCase;
 
 // Removable media as drive letters: the letters tried, in order.
 inline constexpr const char kCdLetters[] = "DEFGHIJKLMBA";

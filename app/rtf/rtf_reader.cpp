@@ -11,21 +11,11 @@
 #include <vector>
 
 #include "app/rtf/rtf.h"
+#include "base/cp1252.h"
 
 namespace cv612::rtf {
 
 namespace {
-
-// Code page 1252 for 0x80..0x9F; the other bytes are Latin-1.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
-char16_t FromCp1252(unsigned char b) {
-    if (b >= 0x80 && b < 0xA0) return kCp1252High[b - 0x80];
-    return b;
-}
 
 // Font sizes are kept within 1 and 400 points.
 constexpr int kMinHalfPoints = 2;
@@ -108,7 +98,7 @@ public:
             } else {
                 ++p_;
                 if (c == '\r' || c == '\n') continue;
-                Character(c == '\t' ? u'\t' : FromCp1252(c), (c < 0x20 && c != '\t') || c == 0x7F);
+                Character(c == '\t' ? u'\t' : Cp1252ToUnicode(c), (c < 0x20 && c != '\t') || c == 0x7F);
             }
         }
         Flush();
@@ -236,7 +226,7 @@ private:
                     if (hi >= 0 && lo >= 0) {
                         p_ += 2;
                         const unsigned char b = static_cast<unsigned char>(hi * 16 + lo);
-                        Character(FromCp1252(b), false);
+                        Character(Cp1252ToUnicode(b), false);
                         return;
                     }
                 }

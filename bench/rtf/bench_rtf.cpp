@@ -10,7 +10,7 @@
 #include <QTextCursor>
 #include <QTextCharFormat>
 
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 #include "app/rtf/rtf.h"
 
 namespace {

@@ -1,10 +1,9 @@
 #include "screens/logic/airport_file.h"
 
-#include "app/logic/safe_write.h"
+#include "base/files.h"
+#include "base/safe_write.h"
 
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace cv612 {
 
@@ -63,12 +62,9 @@ bool WriteAirportFile(const std::filesystem::path& file, const AirportItems& ite
 std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, int count) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ParseAirportItems(buffer.str(), count);
+    const std::optional<std::string> bytes = ReadWholeFile(file);
+    if (!bytes) return std::nullopt;
+    return ParseAirportItems(*bytes, count);
 }
 
 }  // namespace cv612

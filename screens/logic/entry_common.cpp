@@ -5,7 +5,7 @@
 #include "perf/core/perf_state.h"
 #include "perf/core/press_wind.h"
 #include "screens/logic/input_boxes.h"
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 
 namespace cv612 {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "perf/core/perf_state.h"
 #include "screens/logic/landing_logic.h"
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 #include "screens/logic/runway_choices.h"
 #include "screens/logic/screen_output.h"
 #include "screens/logic/takeoff_logic.h"

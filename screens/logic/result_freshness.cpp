@@ -1,7 +1,7 @@
 #include "screens/logic/result_freshness.h"
 
 #include "screens/logic/landing_logic.h"
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 #include "screens/logic/takeoff_logic.h"
 
 namespace cv612 {

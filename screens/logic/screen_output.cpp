@@ -1,6 +1,6 @@
 #include "screens/logic/screen_output.h"
 
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 
 namespace cv612 {
 

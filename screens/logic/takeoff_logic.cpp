@@ -7,7 +7,7 @@
 #include "perf/core/rounding.h"
 #include "perf/core/runway_codes.h"
 #include "screens/logic/entry_common.h"
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 #include "screens/logic/runway_choices.h"
 
 namespace cv612 {

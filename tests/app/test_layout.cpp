@@ -31,8 +31,8 @@
 #include "app/windows.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
-#include "screens/form1wb.h"
-#include "screens/formwbconfig.h"
+#include "wb/form1wb.h"
+#include "wb/formwbconfig.h"
 #include "tests/gui_test_support.h"
 
 namespace cv612 {

@@ -37,7 +37,7 @@
 #include "app/switching.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
-#include "screens/form1wb.h"
+#include "wb/form1wb.h"
 #include "wb/logic/wb_keys.h"
 #include "tests/gui_test_support.h"
 

@@ -15,7 +15,7 @@
 #include "app/splash.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
-#include "screens/form1wb.h"
+#include "wb/form1wb.h"
 #include "tests/gui_test_support.h"
 
 namespace cv612 {

@@ -1,11 +1,10 @@
 #include "wb/logic/wb_config.h"
 
 #include <cmath>
-#include <fstream>
 #include <iterator>
 
 #include "app/logic/settings_file.h"
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 
 namespace cv612::wb {
 
@@ -292,14 +291,6 @@ const char* ConfigFileName(std::int16_t sel) { return sel == 2 ? kConfigFile2 : 
 
 std::string EnvelopeCaption(std::int16_t sel, const std::string& tailNumber) {
     return "CG-Envelope " + tailNumber + (sel == 2 ? " Original Configuration" : " User-Defined Configuration");
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
 }
 
 }  // namespace cv612::wb

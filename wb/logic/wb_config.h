@@ -18,7 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/logic/safe_write.h"
+#include "base/files.h"
+#include "base/safe_write.h"
 #include "wb/logic/wb_calc.h"
 #include "wb/logic/wb_go.h"
 
@@ -139,7 +140,7 @@ const char* ConfigFileName(std::int16_t sel);
 // The caption of the envelope frame for the selected configuration.
 std::string EnvelopeCaption(std::int16_t sel, const std::string& tailNumber);
 
-// A whole file as text; nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+// A whole file as text; nothing when it cannot be read (base/files.h).
+using ::cv612::ReadWholeFile;
 
 }  // namespace cv612::wb

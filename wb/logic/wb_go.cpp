@@ -2,19 +2,11 @@
 
 #include <cmath>
 
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 
 namespace cv612::wb {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view TrimBlanks(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    return t;
-}
 
 // The message of fuel box k.
 std::string FuelMessage(int k) {
@@ -90,28 +82,6 @@ bool AllFinite(const WBState& r) {
 std::string WholeText(double v) { return PlainNumber(RoundWholeHalfUp(v)); }
 
 }  // namespace
-
-std::optional<double> StrictNumber(std::string_view text) {
-    std::string_view t = TrimBlanks(text);
-    std::size_t p = 0;
-    if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
-    std::size_t digits = 0;
-    while (p < t.size() && IsDigit(t[p])) ++p, ++digits;
-    if (p < t.size() && t[p] == '.') {
-        ++p;
-        while (p < t.size() && IsDigit(t[p])) ++p, ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    if (p < t.size() && (t[p] == 'e' || t[p] == 'E')) {
-        ++p;
-        if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
-        std::size_t expDigits = 0;
-        while (p < t.size() && IsDigit(t[p])) ++p, ++expDigits;
-        if (expDigits == 0) return std::nullopt;
-    }
-    if (p != t.size()) return std::nullopt;
-    return LeadingNumber(t);
-}
 
 std::string SeatNotNumberMessage(int seat) {
     return "Please Correct Seat " + std::to_string(seat) + " weight! (a number in kg)";

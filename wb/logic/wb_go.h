@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/strict_number.h"
 #include "wb/logic/wb_calc.h"
 
 namespace cv612::wb {
@@ -26,12 +27,9 @@ struct WBBoxes {
     std::string TextTrim20, TextTrim12;
 };
 
-// A number typed into a box: the whole text (blanks around it allowed) must
-// be one number, digits with at most one decimal point, an optional sign and
-// exponent; no thousands separator (a comma fails). Empty, a lone sign, a
-// colon or any other text fails. Locale-free; the value is the one the
-// common leading-number reader gives.
-std::optional<double> StrictNumber(std::string_view text);
+// A number typed into a box: the strict reading of base/strict_number.h (a
+// number beyond the range of a double held as the box number reader holds it).
+using ::cv612::StrictNumber;
 
 // The box a command points the user to after a failed check.
 enum class Box { None, BOW, BOWarm, Seat, Bagg, Fuel, Go };

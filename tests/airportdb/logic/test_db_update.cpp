@@ -11,7 +11,7 @@
 
 #include "airportdb/logic/db_format.h"
 #include "airportdb/logic/db_update.h"
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 
 namespace cv612::dbupdate {
 namespace {

@@ -2,7 +2,7 @@
 // have theirs beside their own tests).
 #include <gtest/gtest.h>
 
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 #include "app/logic/settings_file.h"
 #include "screens/logic/airport_file.h"
 #include "tests/kill_safety.h"

@@ -34,7 +34,7 @@
 #include "perf/core/takeoff.h"
 #include "perf/landing/landing.h"
 #include "screens/logic/landing_logic.h"
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 #include "screens/logic/takeoff_logic.h"
 
 namespace cv612 {

@@ -6,7 +6,7 @@
 #include <vector>
 #include <array>
 
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 #include "tests/wb/logic/wb_example.h"
 #include "wb/logic/wb_config.h"
 

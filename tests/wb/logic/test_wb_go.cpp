@@ -5,7 +5,7 @@
 #include <vector>
 #include <string>
 
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 #include "tests/wb/logic/wb_example.h"
 #include "wb/logic/wb_go.h"
 
@@ -240,26 +240,6 @@ TEST(WBGo, ClearCommands) {
     EXPECT_EQ(b.TextSeat[3], "");
     ClearAllSeats(b);
     for (int i = 1; i <= kMaxSeats; ++i) EXPECT_EQ(b.TextSeat[i], "0");
-}
-
-TEST(WBGo, StrictNumber) {
-    struct Case {
-        const char* text;
-        bool ok;
-        double value;
-    };
-    const Case cases[] = {
-        {"80", true, 80},   {" 12.9 ", true, 12.9}, {"-5", true, -5},     {"1e3", true, 1000},  {".5", true, 0.5},
-        {"", false, 0},     {"-", false, 0},        {":", false, 0},      {"8;0", false, 0},    {"1,5", false, 0},
-        {"12abc", false, 0}, {"1.2.3", false, 0},   {"1e", false, 0},     {"5-0", false, 0},
-    };
-    for (const Case& c : cases) {
-        const auto v = StrictNumber(c.text);
-        EXPECT_EQ(v.has_value(), c.ok) << c.text;
-        if (c.ok && v) {
-            EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
-        }
-    }
 }
 
 // A Go that fails any of its checks after a good Go leaves nothing of it:

@@ -1,7 +1,7 @@
 // Kill safety of the weight-and-balance configuration file.
 #include <gtest/gtest.h>
 
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 #include "tests/kill_safety.h"
 #include "wb/logic/wb_config.h"
 

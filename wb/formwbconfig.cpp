@@ -1,12 +1,12 @@
-#include "screens/formwbconfig.h"
+#include "wb/formwbconfig.h"
 
 #include <QPointer>
 
 #include <string>
 
 #include "common/data_folder.h"
-#include "app/logic/safe_write.h"
-#include "screens/form1wb.h"
+#include "base/safe_write.h"
+#include "wb/form1wb.h"
 #include "wb/logic/wb_keys.h"
 
 namespace cv612 {

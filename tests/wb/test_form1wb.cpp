@@ -9,9 +9,9 @@
 #include "app/splash.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
-#include "screens/form1wb.h"
-#include "screens/formwbconfig.h"
 #include "screens/logic/result_freshness.h"
+#include "wb/form1wb.h"
+#include "wb/formwbconfig.h"
 #include "tests/gui_test_support.h"
 #include "wb/logic/wb_envelope.h"
 

@@ -1,4 +1,6 @@
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
+
+#include "base/files.h"
 
 #include <cctype>
 #include <cerrno>
@@ -139,20 +141,15 @@ bool IsTemporaryNameOf(std::string_view name, std::string_view target) {
 }
 
 int RemoveStaleTemporaries(const std::filesystem::path& folder, std::span<const std::string> targets) {
-    auto lower = [](std::string_view s) {
-        std::string out(s);
-        for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return out;
-    };
     std::vector<std::string> wanted;
-    for (const std::string& t : targets) wanted.push_back(lower(t));
+    for (const std::string& t : targets) wanted.push_back(LowerAscii(t));
     int removed = 0;
     std::error_code ec;
     std::vector<std::filesystem::path> stale;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code fileEc;
         if (!it->is_regular_file(fileEc) || it->is_symlink(fileEc)) continue;
-        const std::string name = lower(it->path().filename().string());
+        const std::string name = LowerAscii(it->path().filename().string());
         for (const std::string& t : wanted) {
             if (IsTemporaryNameOf(name, t)) {
                 stale.push_back(it->path());

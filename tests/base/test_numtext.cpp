@@ -4,7 +4,7 @@
 #include <clocale>
 #include <string>
 
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 
 namespace cv612 {
 namespace {

@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 
 namespace cv612 {
 namespace {

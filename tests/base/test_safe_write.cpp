@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 
 namespace cv612 {
 namespace {

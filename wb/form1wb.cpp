@@ -1,6 +1,6 @@
 #include <QDate>
 #include <QLocale>
-#include "screens/form1wb.h"
+#include "wb/form1wb.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -10,12 +10,12 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/logic/safe_write.h"
+#include "base/safe_write.h"
 #include "common/app_state.h"
 #include "common/data_folder.h"
-#include "screens/formwbconfig.h"
+#include "wb/formwbconfig.h"
 #include "screens/navigation.h"
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 #include "screens/logic/result_freshness.h"
 #include "wb/logic/wb_envelope.h"
 #include "wb/logic/wb_keys.h"

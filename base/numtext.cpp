@@ -1,4 +1,4 @@
-#include "screens/logic/numtext.h"
+#include "base/numtext.h"
 
 #include <charconv>
 #include <cmath>
