@@ -13,7 +13,7 @@
 #include "app/settings.h"
 #include "app/splash.h"
 #include "app/windows.h"
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 #include "screens/navigation.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"

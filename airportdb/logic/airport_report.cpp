@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/numtext.h"
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 
 namespace cv612 {
 

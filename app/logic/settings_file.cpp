@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 
 namespace cv612::settings {
 

@@ -22,7 +22,7 @@
 #include "perf/climb/climb.h"
 #include "perf/core/chart_line.h"
 #include "perf/core/perf_state.h"
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 #include "perf/core/runway_codes.h"
 #include "perf/core/takeoff.h"
 #include "perf/runway/runway.h"

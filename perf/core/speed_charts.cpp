@@ -8,7 +8,7 @@
 #include "perf/core/chart_line.h"
 #include "perf/core/kernel.h"
 #include "perf/core/perf_state.h"
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 #include "perf/core/speed_chart_data.h"
 
 namespace cv612 {

@@ -9,7 +9,7 @@
 #include "perf/core/flight_path.h"
 #include "perf/core/n1_charts.h"
 #include "perf/core/perf_state.h"
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 #include "perf/core/runway_codes.h"
 #include "perf/core/speed_charts.h"
 #include "perf/landing/landing.h"

@@ -1,7 +1,7 @@
 // The landing calculation: the driver and the two landing-weight searches.
 #include "perf/core/n1_charts.h"
 #include "perf/core/perf_state.h"
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 #include "perf/core/runway_codes.h"
 #include "perf/landing/landing.h"
 

@@ -2,7 +2,7 @@
 // landing-climb speed, and the approach-climb speeds from the V2 charts.
 #include "perf/core/chart_line.h"
 #include "perf/core/perf_state.h"
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 #include "perf/core/speed_charts.h"
 #include "perf/landing/landing.h"
 #include "perf/landing/landing_data.h"

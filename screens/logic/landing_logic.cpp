@@ -2,7 +2,7 @@
 
 #include "perf/core/charts_built.h"
 #include "perf/core/perf_state.h"
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 #include "perf/core/runway_codes.h"
 #include "screens/logic/entry_common.h"
 #include "base/numtext.h"

@@ -5,7 +5,7 @@
 
 #include "climb_fixture.h"
 #include "perf/core/flight_path.h"
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 #include "perf/core/takeoff.h"
 
 namespace cv612::test {

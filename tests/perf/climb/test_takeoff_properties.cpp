@@ -10,7 +10,7 @@
 
 #include "perf/core/field_length.h"
 #include "perf/core/flight_path.h"
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 #include "perf/core/takeoff.h"
 #include "takeoff_inputs.h"
 #include "tests/perf/perf_fixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 
 namespace cv612 {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "perf/core/field_length.h"
 #include "perf/core/perf_state.h"
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 #include "perf/core/speed_charts.h"
 #include "perf/core/takeoff.h"
 #include "tests/perf/perf_fixture.h"

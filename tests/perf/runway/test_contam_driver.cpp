@@ -7,7 +7,7 @@
 
 #include "perf/core/field_length.h"
 #include "perf/core/perf_state.h"
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 #include "perf/core/takeoff.h"
 #include "perf/runway/contam.h"
 #include "perf/runway/contam_chart_data.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "perf/core/field_length.h"
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 #include "perf/runway/runway.h"
 #include "tests/perf/perf_fixture.h"
 

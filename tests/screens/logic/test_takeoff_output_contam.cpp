@@ -8,7 +8,7 @@
 #include <string>
 
 #include "perf/core/flight_path.h"
-#include "perf/core/rounding.h"
+#include "base/rounding.h"
 #include "perf/core/takeoff.h"
 #include "screens/logic/takeoff_logic.h"
 #include "tests/screens/logic/screens_fixture.h"
