@@ -392,7 +392,10 @@ TEST_F(UpdateWindowTest, WithTheServersListOnlyFilesMatchingItInstall) {
          {.body = Airports("NEW"), .announce = firstLine.size()}, "Error! Could not establish internet connection"},
         {"closed at a line end, no Content-Length", {200, list}, {.body = firstLine, .noLength = true},
          "Error! Could not establish internet connection"},
-        {"chunked reply cut short", {200, list}, {.body = Airports("NEW"), .chunkedCut = true},
+        // Cut at a line end. (A chunked reply whose bytes are all there but
+        // whose closing chunk never comes is whole by the list, and Qt may
+        // report it either way: not a case to hold the window to.)
+        {"chunked reply cut short", {200, list}, {.body = firstLine, .chunkedCut = true},
          "Error! Could not establish internet connection"},
         {"another file of the same size", {200, list}, {200, Airports("NEX")},
          "Error! Could not establish internet connection"},
