@@ -458,6 +458,34 @@ FieldReading ReadFieldLimit(const TakeoffCase& c) {
     return r;
 }
 
+// Every case of the bound grids below for one runway condition and flap
+// setting: the four bleed and anti-ice settings, APR armed and off, one and
+// both reversers, 0 to 10000 ft by 1000 ft and runways 1800 to 4000 m by
+// 200 m; `each` sets the rest and reads the charts.
+template <class Each>
+void ForEachBoundCase(int cond, int flaps, Each&& each) {
+    for (int config = 0; config < 4; ++config) {
+        for (int apr : {1, 2}) {
+            for (int tr : {1, 2}) {
+                for (int elev = 0; elev <= 10000; elev += 1000) {
+                    for (int rwy = 1800; rwy <= 4000; rwy += 200) {
+                        TakeoffCase c;
+                        c.cond = cond;
+                        c.flaps = flaps;
+                        c.eai = config < 2 ? 1 : config;
+                        c.bld = config == 1 ? 2 : 1;
+                        c.apr = apr;
+                        c.tr = tr;
+                        c.elev = elev;
+                        c.rwy = rwy;
+                        each(c);
+                    }
+                }
+            }
+        }
+    }
+}
+
 // The bounds of the known list that the charts decide: on a grid of every
 // admitted input (both flap settings, the four bleed and anti-ice settings,
 // APR armed and off, one and both reversers, 0 to 10000 ft by 1000 ft,
@@ -505,34 +533,17 @@ TEST(Sweep, DISABLED_ChartBoundsUphill) {
                     }
                 }
             };
-            for (int config = 0; config < 4; ++config) {
-                for (int apr : {1, 2}) {
-                    for (int tr : {1, 2}) {
-                        for (int elev = 0; elev <= 10000; elev += 1000) {
-                            for (int rwy = 1800; rwy <= 4000; rwy += 200) {
-                                for (int wind : {-10, 0, 10, 20, 30}) {
-                                    TakeoffCase c;
-                                    c.cond = cond;
-                                    c.flaps = flaps;
-                                    c.eai = config < 2 ? 1 : config;
-                                    c.bld = config == 1 ? 2 : 1;
-                                    c.apr = apr;
-                                    c.tr = tr;
-                                    c.elev = elev;
-                                    c.rwy = rwy;
-                                    c.hdg = 360;
-                                    c.wdir = wind < 0 ? 180 : 360;
-                                    c.wspd = std::abs(wind);
-                                    for (int temp = -400; temp <= HottestTakeoffTemp(c); temp += 50) {
-                                        c.temp = temp;
-                                        slopes(c);
-                                    }
-                                }
-                            }
-                        }
+            ForEachBoundCase(cond, flaps, [&](TakeoffCase c) {
+                for (int wind : {-10, 0, 10, 20, 30}) {
+                    c.hdg = 360;
+                    c.wdir = wind < 0 ? 180 : 360;
+                    c.wspd = std::abs(wind);
+                    for (int temp = -400; temp <= HottestTakeoffTemp(c); temp += 50) {
+                        c.temp = temp;
+                        slopes(c);
                     }
                 }
-            }
+            });
             std::cout << "condition " << cond << ", flaps " << (flaps == 1 ? 8 : 20) << ": uphill rise up to "
                       << rise << " kg at " << riseAt << "\n    comes on chart up to " << onChart
                       << " kg above the lowest weight at " << onAt << std::endl;
@@ -554,44 +565,27 @@ TEST(Sweep, DISABLED_ChartBoundsCalmWind) {
         for (int flaps : {1, 2}) {
             double rise = 0;
             std::string riseAt;
-            for (int config = 0; config < 4; ++config) {
-                for (int apr : {1, 2}) {
-                    for (int tr : {1, 2}) {
-                        for (int elev = 0; elev <= 10000; elev += 1000) {
-                            for (int rwy = 1800; rwy <= 4000; rwy += 200) {
-                                for (int slope = -20; slope <= 20; slope += 5) {
-                                    TakeoffCase c;
-                                    c.cond = cond;
-                                    c.flaps = flaps;
-                                    c.eai = config < 2 ? 1 : config;
-                                    c.bld = config == 1 ? 2 : 1;
-                                    c.apr = apr;
-                                    c.tr = tr;
-                                    c.elev = elev;
-                                    c.rwy = rwy;
-                                    c.slope = slope;
-                                    c.hdg = 110;
-                                    c.wdir = 200;
-                                    for (int temp = -400; temp <= HottestTakeoffTemp(c); temp += 50) {
-                                        c.temp = temp;
-                                        c.wspd = 1;
-                                        const FieldReading across = ReadFieldLimit(c);
-                                        c.wspd = 0;
-                                        const FieldReading calm = ReadFieldLimit(c);
-                                        if (across.refused || calm.refused || calm.offChart) continue;
-                                        const double r = across.offChart ? calm.weight - kLowestWeight
-                                                                         : calm.weight - across.weight;
-                                        if (r > rise) {
-                                            rise = r;
-                                            riseAt = c.Describe();
-                                        }
-                                    }
-                                }
-                            }
+            ForEachBoundCase(cond, flaps, [&](TakeoffCase c) {
+                for (int slope = -20; slope <= 20; slope += 5) {
+                    c.slope = slope;
+                    c.hdg = 110;
+                    c.wdir = 200;
+                    for (int temp = -400; temp <= HottestTakeoffTemp(c); temp += 50) {
+                        c.temp = temp;
+                        c.wspd = 1;
+                        const FieldReading across = ReadFieldLimit(c);
+                        c.wspd = 0;
+                        const FieldReading calm = ReadFieldLimit(c);
+                        if (across.refused || calm.refused || calm.offChart) continue;
+                        const double r =
+                            across.offChart ? calm.weight - kLowestWeight : calm.weight - across.weight;
+                        if (r > rise) {
+                            rise = r;
+                            riseAt = c.Describe();
                         }
                     }
                 }
-            }
+            });
             std::cout << "condition " << cond << ", flaps " << (flaps == 1 ? 8 : 20) << ": calm rises up to " << rise
                       << " kg at " << riseAt << std::endl;
         }
