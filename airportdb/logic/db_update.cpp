@@ -163,54 +163,34 @@ InstallResult Result(const SafeWriteResult& w) {
     return r;
 }
 
-// Puts the prepared database files into place and the date file after them:
-// the date says the database beside it is complete. Every temporary file is
-// gone afterwards.
-InstallResult PlaceDatabase(const fs::path& folder, const PreparedFile& airports, const PreparedFile& runways,
-                            std::string_view dateFile) {
-    const fs::path dateTarget = FindNoCase(folder, kInstalledDateFile);
-    int err = 0;
-    const std::string dateTemp = PrepareTemporary(dateTarget, dateFile, err);
-    if (dateTemp.empty()) {
-        ::unlink(airports.temporary.c_str());
-        ::unlink(runways.temporary.c_str());
-        SafeWriteResult w;
-        w.errnum = err;
-        w.error = "cannot write " + dateTarget.string() + ": " + std::strerror(err);
-        return Result(w);
-    }
-    const PreparedFile files[3] = {airports, runways, {dateTemp, dateTarget}};
-    return Result(RenameTemporaries(files));
-}
-
 }  // namespace
 
 InstallResult InstallDatabase(const fs::path& folder, std::string_view airportFile, std::string_view runwayFile,
                               std::string_view dateFile) {
-    const fs::path airportTarget = FindNoCase(folder, kAirportFile), runwayTarget = FindNoCase(folder, kRunwayFile);
-    int err = 0;
-    const std::string airportTemp = PrepareTemporary(airportTarget, airportFile, err);
-    if (airportTemp.empty()) {
-        SafeWriteResult w;
-        w.errnum = err;
-        w.error = "cannot write " + airportTarget.string() + ": " + std::strerror(err);
-        return Result(w);
-    }
-    const std::string runwayTemp = PrepareTemporary(runwayTarget, runwayFile, err);
-    if (runwayTemp.empty()) {
-        ::unlink(airportTemp.c_str());
-        SafeWriteResult w;
-        w.errnum = err;
-        w.error = "cannot write " + runwayTarget.string() + ": " + std::strerror(err);
-        return Result(w);
-    }
-    return PlaceDatabase(folder, {airportTemp, airportTarget}, {runwayTemp, runwayTarget}, dateFile);
+    // The date goes last: it says the database beside it is complete.
+    const FileToWrite files[3] = {{FindNoCase(folder, kAirportFile), airportFile},
+                                  {FindNoCase(folder, kRunwayFile), runwayFile},
+                                  {FindNoCase(folder, kInstalledDateFile), dateFile}};
+    return Result(SafeWriteFiles(files));
 }
 
 InstallResult InstallDownloadedDatabase(const fs::path& folder, const std::string& airportTemp,
                                         const fs::path& airportTarget, const std::string& runwayTemp,
                                         const fs::path& runwayTarget, std::string_view dateFile) {
-    return PlaceDatabase(folder, {airportTemp, airportTarget}, {runwayTemp, runwayTarget}, dateFile);
+    // The date goes last: it says the database beside it is complete.
+    const fs::path dateTarget = FindNoCase(folder, kInstalledDateFile);
+    int err = 0;
+    const std::string dateTemp = PrepareTemporary(dateTarget, dateFile, err);
+    if (dateTemp.empty()) {
+        ::unlink(airportTemp.c_str());
+        ::unlink(runwayTemp.c_str());
+        SafeWriteResult w;
+        w.errnum = err;
+        w.error = "cannot write " + dateTarget.string() + ": " + std::strerror(err);
+        return Result(w);
+    }
+    const PreparedFile files[3] = {{airportTemp, airportTarget}, {runwayTemp, runwayTarget}, {dateTemp, dateTarget}};
+    return Result(RenameTemporaries(files));
 }
 
 std::vector<std::string> InstalledDatabaseNames() { return {kAirportFile, kRunwayFile, kInstalledDateFile}; }
