@@ -1,6 +1,6 @@
 #include "airportdb/db_fetch.h"
 
-#include <unistd.h>
+#include <cstring>
 
 #include <QCryptographicHash>
 #include <QEventLoop>
@@ -64,15 +64,12 @@ UpdateSession::Fetched UpdateSession::Get(const QString& url, qint64 maxBytes, c
         out.error = QStringLiteral("not an HTTP address: %1").arg(url);
         return out;
     }
+    const bool toFile = !target.empty();
     Temporary temp;
-    QFile file;
-    if (!target.empty()) {
+    if (toFile) {
         temp = OpenTemporary(target);
-        if (temp.fd < 0 || !file.open(temp.fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-            if (temp.fd >= 0) {
-                ::close(temp.fd);
-                ::unlink(temp.name.c_str());
-            }
+        if (temp.fd < 0) {
+            out.fileErrnum = temp.errnum;
             out.error = QStringLiteral("cannot write beside %1").arg(QString::fromStdString(target.string()));
             return out;
         }
@@ -91,14 +88,15 @@ UpdateSession::Fetched UpdateSession::Get(const QString& url, qint64 maxBytes, c
     QCryptographicHash hash(QCryptographicHash::Sha256);
     dbupdate::RecordScanner scan(fields > 0 ? fields : 1);
     qint64 received = 0;
-    bool overCap = false, writeFailed = false;
+    bool overCap = false;
+    int writeErr = 0;
     QEventLoop loop;
     // A second guard for a peer that never answers at all.
     QTimer idle;
     idle.setSingleShot(true);
     connect(&idle, &QTimer::timeout, reply, &QNetworkReply::abort);
     auto drain = [&] {
-        while (!overCap && reply->bytesAvailable() > 0) {
+        while (!overCap && writeErr == 0 && reply->bytesAvailable() > 0) {
             const QByteArray piece = reply->read(64 * 1024);
             if (piece.isEmpty()) break;
             if (received + piece.size() > maxBytes) {
@@ -108,9 +106,15 @@ UpdateSession::Fetched UpdateSession::Get(const QString& url, qint64 maxBytes, c
             }
             received += piece.size();
             hash.addData(piece);
-            if (file.isOpen()) {
-                scan.Feed(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())));
-                if (file.write(piece) != piece.size()) writeFailed = true;
+            if (toFile) {
+                const std::string_view bytes(piece.constData(), static_cast<std::size_t>(piece.size()));
+                scan.Feed(bytes);
+                writeErr = WriteTemporary(temp, bytes);
+                // A file that cannot be written ends the transfer: nothing would be kept.
+                if (writeErr != 0) {
+                    reply->abort();
+                    return;
+                }
             } else {
                 out.body += piece;
             }
@@ -136,7 +140,7 @@ UpdateSession::Fetched UpdateSession::Get(const QString& url, qint64 maxBytes, c
     // transfer is not whole.
     const bool endedEarly = !reply->isFinished();
     if (endedEarly) reply->abort();
-    if (!overCap && reply->error() == QNetworkReply::NoError) drain();
+    if (!overCap && writeErr == 0 && reply->error() == QNetworkReply::NoError) drain();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError err = reply->error();
@@ -146,7 +150,7 @@ UpdateSession::Fetched UpdateSession::Get(const QString& url, qint64 maxBytes, c
                         (err >= QNetworkReply::ContentAccessDenied && err <= QNetworkReply::UnknownContentError) ||
                         (err >= QNetworkReply::InternalServerError && err <= QNetworkReply::UnknownServerError);
     dbupdate::ReplyFacts& f = out.facts;
-    f.complete = status.isValid() && answer && !overCap && !writeFailed && !endedEarly && !cancelled_ &&
+    f.complete = status.isValid() && answer && !overCap && writeErr == 0 && !endedEarly && !cancelled_ &&
                  !timedOut_;
     f.status = status.isValid() ? status.toInt() : 0;
     f.received = received;
@@ -155,31 +159,31 @@ UpdateSession::Fetched UpdateSession::Get(const QString& url, qint64 maxBytes, c
     // A chunked reply's length is whatever came; a Content-Length beside it means nothing.
     f.contentLength = lengthOk && !reply->hasRawHeader("Transfer-Encoding") ? announced : -1;
     f.sha256 = hash.result().toHex().toStdString();
-    f.wholeRecords = file.isOpen() && scan.Whole();
-    f.pageNotFound = file.isOpen() && scan.PageNotFound();
+    f.wholeRecords = toFile && scan.Whole();
+    f.pageNotFound = toFile && scan.PageNotFound();
     if (!f.complete) {
         out.error = overCap ? QStringLiteral("longer than %1 bytes").arg(maxBytes)
                   : cancelled_ ? QStringLiteral("cancelled")
                   : timedOut_  ? QStringLiteral("deadline reached")
-                  : writeFailed ? file.errorString()
-                               : reply->errorString();
+                  : writeErr != 0 ? QString::fromLocal8Bit(std::strerror(writeErr))
+                                  : reply->errorString();
     }
     reply_.clear();
     delete reply;
 
-    if (file.isOpen()) {
+    if (toFile) {
         // The update stores the file with a final line end.
-        const bool keep = f.complete && f.status == 200 && file.write("\r\n", 2) == 2 && file.flush();
-        file.close();
-        if (keep && CloseTemporary(temp) == 0) {
-            out.temporary = temp.name;
+        if (f.complete && f.status == 200 && (writeErr = WriteTemporary(temp, "\r\n")) == 0) {
+            writeErr = CloseTemporary(temp);
+            if (writeErr == 0) out.temporary = temp.name;
         } else {
-            if (keep) f.complete = false;  // CloseTemporary removed it
-            else {
-                ::close(temp.fd);
-                ::unlink(temp.name.c_str());
-            }
+            DiscardTemporary(temp);
         }
+        if (writeErr != 0) {
+            f.complete = false;
+            out.error = QString::fromLocal8Bit(std::strerror(writeErr));
+        }
+        out.fileErrnum = writeErr;
     }
     return out;
 }

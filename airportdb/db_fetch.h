@@ -41,6 +41,9 @@ public:
         QByteArray body;        // the body, when kept in memory
         std::string temporary;  // the body with CR LF after it, in a closed temporary file; "" when none is kept
         QString error;          // what went wrong, for a log or a test
+        // The system's error number when the temporary file could not be
+        // made or written (a read-only or full folder); 0 otherwise.
+        int fileErrnum = 0;
     };
 
     // GET `url` and wait for its end while the program goes on (every event,
@@ -51,7 +54,8 @@ public:
     // complete. With an empty `target` the body is kept in memory; otherwise
     // it is streamed into a temporary file beside `target` (safe_write's
     // names) and checked as records of `fields` fields on the way; the file is
-    // kept only for a complete reply with status 200.
+    // kept only for a complete reply with status 200. A file that cannot be
+    // written ends the transfer (fileErrnum says why).
     Fetched Get(const QString& url, qint64 maxBytes, const std::filesystem::path& target = {}, int fields = 0);
 
     void Cancel();

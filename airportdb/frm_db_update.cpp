@@ -185,14 +185,19 @@ void FrmDbUpdate::Update() {
     const bool haveList = listed == ManifestReply::Present;
     Reply r = listed == ManifestReply::Damaged ? Reply::Connection : Reply::Usable;
     UpdateSession::Fetched airports, runways;
+    // A file that cannot be written into the program folder is a local
+    // failure, not a connection's: its error number, 0 while there is none.
+    int fileErr = 0;
     if (r == Reply::Usable) {
         airports = session.Get(base + Q(kServerAirportPath), limits.maxBytes, airportTarget, kAirportFieldCount);
         downloads.names.push_back(airports.temporary);
+        fileErr = airports.fileErrnum;
         r = JudgeDatabaseReply(airports.facts, haveList ? manifest.Find(kServerAirportName) : nullptr);
     }
     if (r == Reply::Usable) {
         runways = session.Get(base + Q(kServerRunwayPath), limits.maxBytes, runwayTarget, kRunwayFieldCount);
         downloads.names.push_back(runways.temporary);
+        fileErr = runways.fileErrnum;
         r = JudgeDatabaseReply(runways.facts, haveList ? manifest.Find(kServerRunwayName) : nullptr);
     }
     if (r == Reply::Usable && haveList && !dateReply_.isEmpty()) {
@@ -204,7 +209,9 @@ void FrmDbUpdate::Update() {
     session_ = nullptr;
     if (EndIfClosed()) return;
     QString message;
-    if (r == Reply::FileNotFound) {
+    if (fileErr != 0) {
+        message = QString::fromStdString(FolderErrorMessage(fileErr, folder));
+    } else if (r == Reply::FileNotFound) {
         message = Q(kMsgFileNotFound);
     } else if (r == Reply::Connection) {
         message = Q(kMsgUpdateConnection);
@@ -214,9 +221,7 @@ void FrmDbUpdate::Update() {
         const InstallResult done = InstallDownloadedDatabase(folder, airports.temporary, airportTarget,
                                                              runways.temporary, runwayTarget, View(d));
         downloads.names.clear();  // installed or removed
-        message = done.ok ? Q(kMsgUpdated)
-                          : (done.accessDenied ? Q(kMsgAccess) : QStringLiteral("The database could not be installed:\n%1")
-                                                                     .arg(QString::fromStdString(done.error)));
+        message = done.ok ? Q(kMsgUpdated) : QString::fromStdString(FolderErrorMessage(done.errnum, folder));
     }
     Busy(false, true);
     ShowMessage(message);

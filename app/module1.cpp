@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "airportdb/logic/db_update.h"
 #include "common/data_folder.h"
 #include "app/settings.h"
 #include "app/switching.h"
@@ -46,7 +45,7 @@ void Main() {
     const QStringList problems = FillFromDefaults(App.AppFolder);
     if (!problems.isEmpty()) StartupErrorReporter()(problems.join(QStringLiteral("\n\n")));
     // Temporary files of a write that a kill or crash cut short.
-    RemoveStaleTemporaryFiles(App.AppFolder, dbupdate::InstalledDatabaseNames());
+    RemoveStaleTemporaryFiles(App.AppFolder);
     // 2. Shared window position.
     App.FormTop = 0;
     App.FormLeft = 0;

@@ -2,6 +2,16 @@
 // beside the target, are flushed to the disk and only then renamed over the
 // target. A crash, a kill or a full disk at any point leaves either the old
 // file or the new one, whole, never a cut-off mix.
+//
+// A save changes the bytes and nothing else: a file replaced keeps its
+// permission bits (a new one gets the umask's, as any new file); a name that
+// is a symbolic link is written through (the file it points to gets the new
+// bytes, the link stays); a file the user may not write is not replaced.
+//
+// The temporary files carry the program's mark, whatever the target is
+// called: a hidden ".cv612-" and six letters or digits, in the folder of the
+// file written. No copy a person makes of a file ("All82p.ini.backup") can be
+// taken for one.
 #pragma once
 
 #include <filesystem>
@@ -32,39 +42,50 @@ struct FileToWrite {
 // complete). A failure before the renames leaves every old file as it was.
 SafeWriteResult SafeWriteFiles(std::span<const FileToWrite> files);
 
-// The same in two steps, for a file whose bytes arrive piece by piece (a
-// download): OpenTemporary makes the temporary file beside `file` (the same
-// name scheme as above) and gives its descriptor and name; the caller writes
-// to it and ends with CloseTemporary, which flushes it to the disk and closes
-// it. RenameTemporaries then puts prepared files into place in the order
-// given, with SafeWriteFiles's guarantees; whatever is not renamed is removed.
+// The same in steps, for a file whose bytes arrive piece by piece (a
+// download): OpenTemporary makes the temporary file for `file` and gives its
+// descriptor and name (refused, with EACCES, when `file` may not be written);
+// the caller writes to it with WriteTemporary and ends with CloseTemporary,
+// which flushes it to the disk and closes it, or with DiscardTemporary.
+// RenameTemporaries then puts prepared files into place in the order given,
+// with SafeWriteFiles's guarantees; whatever is not renamed is removed.
 struct Temporary {
     int fd = -1;
     std::string name;  // "" when it could not be made (errnum says why)
     int errnum = 0;
 };
 Temporary OpenTemporary(const std::filesystem::path& file);
-// A closed temporary file beside `file` holding `bytes`; "" with `err` set
-// when it could not be written (nothing is left then).
-std::string PrepareTemporary(const std::filesystem::path& file, std::string_view bytes, int& err);
+// 0, or the system's error number (the temporary file is then still open:
+// end it with DiscardTemporary).
+int WriteTemporary(const Temporary& temp, std::string_view bytes);
 // 0, or the system's error number (the temporary file is then removed).
 int CloseTemporary(const Temporary& temp);
+// Closes and removes the temporary file.
+void DiscardTemporary(const Temporary& temp);
+// A closed temporary file for `file` holding `bytes`; "" with `err` set
+// when it could not be written (nothing is left then).
+std::string PrepareTemporary(const std::filesystem::path& file, std::string_view bytes, int& err);
 
 struct PreparedFile {
-    std::string temporary;  // a closed temporary file beside `file`
+    std::string temporary;  // a closed temporary file made for `file`
     std::filesystem::path file;
 };
 SafeWriteResult RenameTemporaries(std::span<const PreparedFile> files);
 
-// True when `name` is the name of a temporary file this writer makes for a
-// file named `target` (in the same folder): `target` + "." + six letters or
-// digits.
-bool IsTemporaryNameOf(std::string_view name, std::string_view target);
+// True when `name` (a file name without its folder) is one of the names this
+// writer gives its temporary files.
+bool IsTemporaryName(std::string_view name);
 
-// Removes from `folder` the temporary files this writer left for any of
-// `targets` (file names compared without regard to case): files left by a
-// kill or a crash during a write. Nothing else is touched. Returns how many
-// were removed.
-int RemoveStaleTemporaries(const std::filesystem::path& folder, std::span<const std::string> targets);
+// Removes from `folder` the temporary files this writer left there (a kill or
+// a crash during a write): plain files whose name IsTemporaryName, and
+// nothing else (no folder, no link, no file of another name). Returns how
+// many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
+// Tests only: every later temporary file fails at `step` with the system's
+// error number `errnum`, as a full disk or a failing device would make it
+// fail (a failing close still closes the descriptor); 0 ends it.
+enum class TemporaryStep { Write, Flush, Close };
+void FailTemporaryStepForTests(TemporaryStep step, int errnum);
 
 }  // namespace cv612

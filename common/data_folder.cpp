@@ -83,13 +83,8 @@ QStringList FillFromDefaults(const QString& folder) {
     return problems;
 }
 
-int RemoveStaleTemporaryFiles(const QString& folder, std::vector<std::string> names) {
-    // The program's own files: the shipped ones and those the caller names.
-    const QString src = ShippedDefaultsFolder();
-    if (!src.isEmpty()) {
-        for (const QString& f : QDir(src).entryList(QDir::Files)) names.push_back(f.toStdString());
-    }
-    return RemoveStaleTemporaries(std::filesystem::path(folder.toStdString()), names);
+int RemoveStaleTemporaryFiles(const QString& folder) {
+    return RemoveStaleTemporaries(std::filesystem::path(folder.toStdString()));
 }
 
 QString AppFilePath(const QString& name) { return FindFileNoCase(App.AppFolder, name); }

@@ -9,9 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <string>
-#include <vector>
-
 namespace cv612 {
 
 // The folder to use: the override, else CV612_DATA_DIR, else the per-user
@@ -32,11 +29,9 @@ QString ShippedDefaultsFolder();
 QStringList FillFromDefaults(const QString& folder);
 
 // Removes from `folder` the temporary files the program's safe writes leave
-// when killed mid-write (the name of one of its own files, a dot and six
-// letters or digits); nothing else. The program's own files are the shipped
-// ones and `names` (those it writes without shipping them, such as the
-// database the update installs). Returns how many were removed.
-int RemoveStaleTemporaryFiles(const QString& folder, std::vector<std::string> names);
+// when killed mid-write (plain files named ".cv612-" and six letters or
+// digits, base/safe_write.h); nothing else. Returns how many were removed.
+int RemoveStaleTemporaryFiles(const QString& folder);
 
 // The path of a file of the program's own: the file in App.AppFolder whose
 // name matches without regard to case, or App.AppFolder/name when none does.

@@ -1,6 +1,7 @@
 // Kill safety of a save: a child process writes a file over and over and is
 // killed at many points in the middle of a save; the file on disk must always
-// be the old text or the new one, whole.
+// be the old text or the new one, whole, and the start's clean-up leaves
+// nothing else.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "base/safe_write.h"
 
 namespace cv612::test {
 
@@ -57,6 +60,12 @@ inline void ExpectKillSafe(const SaveKind& kind) {
         ::waitpid(child, &status, 0);
         const std::string now = FileContents(file);
         EXPECT_TRUE(now == v0 || now == v1) << "kill point " << point << ": " << now.size() << " bytes";
+        // What the kill left besides is the program's temporary file, which
+        // the next start removes.
+        RemoveStaleTemporaries(dir);
+        int entries = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+        EXPECT_EQ(entries, 1) << "kill point " << point << ": more than the file is left";
     }
     fs::remove_all(dir);
 }

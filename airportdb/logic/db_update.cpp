@@ -159,11 +159,16 @@ InstallResult Result(const SafeWriteResult& w) {
     InstallResult r;
     r.ok = w.ok;
     r.accessDenied = IsAccessError(w.errnum);
+    r.errnum = w.errnum;
     r.error = w.error;
     return r;
 }
 
 }  // namespace
+
+std::string FolderErrorMessage(int err, const fs::path& folder) {
+    return std::string(IsAccessError(err) ? kMsgAccess : kMsgDeviceIo) + "\r\n" + folder.string();
+}
 
 InstallResult InstallDatabase(const fs::path& folder, std::string_view airportFile, std::string_view runwayFile,
                               std::string_view dateFile) {
@@ -192,8 +197,6 @@ InstallResult InstallDownloadedDatabase(const fs::path& folder, const std::strin
     const PreparedFile files[3] = {{airportTemp, airportTarget}, {runwayTemp, runwayTarget}, {dateTemp, dateTarget}};
     return Result(RenameTemporaries(files));
 }
-
-std::vector<std::string> InstalledDatabaseNames() { return {kAirportFile, kRunwayFile, kInstalledDateFile}; }
 
 namespace {
 

@@ -174,8 +174,15 @@ ManifestReply JudgeManifestReply(const ReplyFacts& facts, std::string_view body,
 struct InstallResult {
     bool ok = false;
     bool accessDenied = false;  // the program folder could not be written
+    int errnum = 0;             // the system's error number of the failure
     std::string error;          // what failed, naming the file
 };
+
+// The message for a file of the update that cannot be written into `folder`
+// (the system's error number `err`): kMsgAccess for a folder or file the user
+// may not write, kMsgDeviceIo for anything else (a full disk), with the
+// folder named on a line of its own.
+std::string FolderErrorMessage(int err, const std::filesystem::path& folder);
 
 // Installs a new database into `folder`: the airport and runway files and
 // the date file text. Everything is first written to temporary files beside
@@ -195,10 +202,6 @@ InstallResult InstallDatabase(const std::filesystem::path& folder, std::string_v
 InstallResult InstallDownloadedDatabase(const std::filesystem::path& folder, const std::string& airportTemp,
                                         const std::filesystem::path& airportTarget, const std::string& runwayTemp,
                                         const std::filesystem::path& runwayTarget, std::string_view dateFile);
-
-// The names of the program's files in its folder that the update writes
-// (their stale temporary files are removed at start).
-std::vector<std::string> InstalledDatabaseNames();
 
 // The file of `name` in `folder`, found without regard to case (base/files.h).
 using ::cv612::FindNoCase;

@@ -19,9 +19,14 @@
 #include <QTimer>
 #include <QCryptographicHash>
 
+#include <csignal>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "airportdb/frm_db_update.h"
 #include "airportdb/logic/airport_search.h"
@@ -220,13 +225,13 @@ protected:
         EXPECT_EQ(Get(app_ + "/Dvbhp1.hlp"), Airports("OLD"));
         EXPECT_EQ(Get(app_ + "/Dvbhp2.hlp"), Runways("OLD"));
         EXPECT_EQ(Get(app_ + "/DBdatumc.txt"), QByteArray("20250101\r\n"));
-        EXPECT_EQ(QDir(app_).entryList(QDir::Files).size(), 3);
+        EXPECT_EQ(QDir(app_).entryList(QDir::Files | QDir::Hidden).size(), 3);
     }
     void ExpectNewDatabase() {
         EXPECT_EQ(Get(app_ + "/Dvbhp1.hlp"), Airports("NEW") + "\r\n");
         EXPECT_EQ(Get(app_ + "/Dvbhp2.hlp"), Runways("NEW") + "\r\n");
         EXPECT_EQ(Get(app_ + "/DBdatumc.txt"), QByteArray("20260101\r\n"));
-        EXPECT_EQ(QDir(app_).entryList(QDir::Files).size(), 3) << "a temporary file was left";
+        EXPECT_EQ(QDir(app_).entryList(QDir::Files | QDir::Hidden).size(), 3) << "a temporary file was left";
     }
     // An older server: the three files, no list of them.
     void ServeNewDatabase() {
@@ -267,7 +272,7 @@ TEST_F(UpdateWindowTest, ANewerDatabaseIsFoundAndInstalledWithItsDate) {
     EXPECT_EQ(Get(app_ + "/Dvbhp1.hlp"), Airports("NEW") + "\r\n");
     EXPECT_EQ(Get(app_ + "/Dvbhp2.hlp"), Runways("NEW") + "\r\n");
     EXPECT_EQ(Get(app_ + "/DBdatumc.txt"), QByteArray("20260101\r\n"));
-    EXPECT_EQ(QDir(app_).entryList(QDir::Files).size(), 3) << "a temporary file was left";
+    EXPECT_EQ(QDir(app_).entryList(QDir::Files | QDir::Hidden).size(), 3) << "a temporary file was left";
     EXPECT_TRUE(window_->Label1->text().isEmpty());
     // The next search reads the new database: an airport only it holds.
     const std::string dir = app_.toStdString();
@@ -373,6 +378,59 @@ TEST_F(UpdateWindowTest, UpdateFailuresInstallNothing) {
     // The same server with whole files: installed.
     messages_.clear();
     ServeNewDatabase();
+    window_->Update();
+    EXPECT_EQ(messages_, QStringList{"Your Database has been updated!"});
+    ExpectNewDatabase();
+}
+
+// A program folder that takes no file is the device or file error naming the
+// folder, never the connection message; nothing is installed.
+TEST_F(UpdateWindowTest, AFolderThatCannotBeWrittenIsAFileErrorNotAConnectionError) {
+    ServeNewDatabase();
+    const QString access = "Path or File Access Error!\r\nYour drive may be set to Read Only!\r\n" + app_;
+    const QString device = "Device I/O Error!\r\n" + app_;
+    const struct {
+        const char* name;
+        bool readOnlyFolder, readOnlyDate, full;
+        QString message;
+    } cases[] = {
+        {"read-only folder", true, false, false, access},
+        {"read-only date file", false, true, false, access},
+        {"full disk", false, false, true, device},
+    };
+    // Others may look into the folders, as into any user's.
+    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                           QFile::ExeOther);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages_.clear();
+        window_->NewDBDate = "20260101";
+        if (c.readOnlyFolder) ::chmod(app_.toLocal8Bit().constData(), 0555);
+        if (c.readOnlyDate) ::chmod((app_ + "/DBdatumc.txt").toLocal8Bit().constData(), 0444);
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.full) {
+            rlimit small = old;
+            small.rlim_cur = 10;
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        }
+        // Root may write into any folder: the update runs with another
+        // user's file access (this thread only; the transfer's own threads
+        // touch no file).
+        const bool root = ::geteuid() == 0;
+        if (root && c.readOnlyFolder) ::setfsuid(65534);
+        window_->Update();
+        if (root && c.readOnlyFolder) ::setfsuid(0);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        ::chmod(app_.toLocal8Bit().constData(), 0755);
+        ::chmod((app_ + "/DBdatumc.txt").toLocal8Bit().constData(), 0644);
+        EXPECT_EQ(messages_, QStringList{c.message});
+        ExpectOldDatabase();
+    }
+    // The same folder, writable and with room: installed.
+    messages_.clear();
     window_->Update();
     EXPECT_EQ(messages_, QStringList{"Your Database has been updated!"});
     ExpectNewDatabase();

@@ -458,6 +458,14 @@ TEST(OutputEditor, FailuresNameTheFileAndLoseNothing) {
     ASSERT_EQ(prog.messages.size(), 4);
     EXPECT_TRUE(prog.messages[3].contains(prog.In("deep.rtf")));
     EXPECT_EQ(EditorText(), text);
+
+    // A file the user made read-only is not replaced.
+    ASSERT_TRUE(QFile::setPermissions(old, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+    prog.names = {old};
+    EXPECT_FALSE(ed.mnuFileSaveAs_Click());
+    ASSERT_EQ(prog.messages.size(), 5);
+    EXPECT_TRUE(prog.messages[4].contains(old)) << prog.messages[4].toStdString();
+    EXPECT_EQ(Bytes(old), "old report\r\n");
 }
 
 // The load sheet goes through "TempoText.txt" once the weight-and-balance

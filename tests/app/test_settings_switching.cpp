@@ -346,7 +346,8 @@ TEST(Settings, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     }
     EXPECT_EQ(FileBytes(), old);
     EXPECT_EQ(TakeoffForm().Text1[1]->text(), "typed");
-    EXPECT_EQ(QDir(prog.Folder()).entryList({"All82p*"}, QDir::Files), QStringList{"All82p.ini"});
+    EXPECT_EQ(QDir(prog.Folder()).entryList({"All82p*", ".cv612-*"}, QDir::Files | QDir::Hidden),
+              QStringList{"All82p.ini"});
 
     // A program folder that cannot be made.
     const QString blocker = QDir(prog.Folder()).filePath("blocker");

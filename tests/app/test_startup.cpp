@@ -224,14 +224,16 @@ TEST(Startup, FirstStartReportsAFolderNotMadeAndFilesNotCopied) {
     }
 }
 
-// A kill during a safe write leaves "<file>.XXXXXX": the next start removes
-// those of the program's own files, and nothing else.
+// A kill during a safe write leaves a hidden ".cv612-XXXXXX" beside the file:
+// the next start removes those, and keeps the user's copies of the program's
+// files however they are named (and the older scheme's leftovers with them).
 TEST(Startup, StaleTemporaryFilesOfTheProgramAreRemoved) {
     QTemporaryDir dir;
     const QString folder = QDir(dir.path()).filePath("data");
     QDir().mkpath(folder);
-    const QStringList stale = {"Dvbhp1.hlp.a1B2c3", "DBdatumc.txt.ZZZZZZ", "All82p.ini.x9x9x9", "WBconfig01.txt.000000"};
-    const QStringList kept = {"Dvbhp1.hlp.backup1", "notes.txt.abcdef", "Dvbhp1.hlp.ab-cde"};
+    const QStringList stale = {".cv612-a1B2c3", ".cv612-ZZZZZZ"};
+    const QStringList kept = {"All82p.ini.backup", "WBconfig01.txt.june25", "WBconfig01.txt.250101",
+                              "Dvbhp1.hlp.SAVED1", "dvbhp1.HLP.abc123", "TempoText.txt.q1w2e3"};
     for (const QString& n : stale + kept) {
         QFile f(QDir(folder).filePath(n));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
