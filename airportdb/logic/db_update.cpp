@@ -19,12 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool ReadWhole(const fs::path& file, std::string& out, int& err) {
-    std::optional<std::string> bytes = ReadWholeFile(file, &err);
-    if (bytes) out = std::move(*bytes);
-    return bytes.has_value();
-}
-
 bool IsAccessError(int err) { return err == EACCES || err == EPERM || err == EROFS; }
 
 }  // namespace
@@ -145,12 +139,6 @@ bool IsWholeDatabaseFile(std::string_view text, int fields) {
     RecordScanner scan(fields);
     scan.Feed(text);
     return scan.Whole();
-}
-
-Reply CheckDatabaseReply(int status, std::string_view body, int fields) {
-    const Reply r = StatusReply(status, body);
-    if (r != Reply::Usable) return r;
-    return IsWholeDatabaseFile(body, fields) ? Reply::Usable : Reply::Connection;
 }
 
 namespace {
@@ -366,29 +354,28 @@ CdCheck CheckMedia(const std::vector<Medium>& media, const fs::path& folder) {
         c.outcome = CdOutcome::NoMedium;
         return c;
     }
-    std::string text;
-    int err = 0;
-    if (!ReadWhole(FindNoCase(c.medium->root, kCdDateFile), text, err) || FirstItem(text).empty()) {
+    const std::optional<std::string> text = ReadWholeFile(FindNoCase(c.medium->root, kCdDateFile));
+    if (!text || FirstItem(*text).empty()) {
         c.outcome = CdOutcome::NoDate;
         return c;
     }
-    c.newDate = FirstItem(text);
-    std::string installed;
-    if (!ReadWhole(FindNoCase(folder, kInstalledDateFile), installed, err)) {
+    c.newDate = FirstItem(*text);
+    const std::optional<std::string> installed = ReadWholeFile(FindNoCase(folder, kInstalledDateFile));
+    if (!installed) {
         c.outcome = CdOutcome::NoDate;
         return c;
     }
-    c.outcome = IsNewer(c.newDate, FirstItem(installed)) ? CdOutcome::NewAvailable : CdOutcome::NotNewer;
+    c.outcome = IsNewer(c.newDate, FirstItem(*installed)) ? CdOutcome::NewAvailable : CdOutcome::NotNewer;
     return c;
 }
 
 std::string InstallFromMedium(const Medium& medium, const fs::path& folder) {
     std::string date, airports, runways;
-    int err = 0;
     for (auto [name, out] : {std::pair{kCdDateFile, &date}, {kCdAirportFile, &airports}, {kCdRunwayFile, &runways}}) {
-        if (!ReadWhole(FindNoCase(medium.root, name), *out, err)) {
-            return err == ENOENT || err == ENOTDIR || err == EISDIR ? kMsgFileNotFound : kMsgDeviceIo;
-        }
+        int err = 0;
+        std::optional<std::string> bytes = ReadWholeFile(FindNoCase(medium.root, name), &err);
+        if (!bytes) return err == ENOENT || err == ENOTDIR || err == EISDIR ? kMsgFileNotFound : kMsgDeviceIo;
+        *out = std::move(*bytes);
     }
     if (FirstItem(date).empty() || !IsWholeDatabaseFile(airports, kAirportFieldCount) ||
         !IsWholeDatabaseFile(runways, kRunwayFieldCount)) {

@@ -77,11 +77,6 @@ Reply CheckDateReply(int status, std::string_view body);
 // True when a date file's first item reads as a date: 1 to 18 digits.
 bool IsDateItem(std::string_view item);
 
-// As CheckDateReply, and every line of the body must decode to one whole
-// record of `fields` fields (empty lines aside, at least one record): an error
-// page or a cut-off transfer is never installed.
-Reply CheckDatabaseReply(int status, std::string_view body, int fields);
-
 // True when every non-empty line of `text` decodes to exactly `fields`
 // comma-ended fields, nothing after its last comma and no control character,
 // and there is at least one such line.

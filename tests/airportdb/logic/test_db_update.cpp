@@ -78,6 +78,20 @@ TEST(DbUpdateDates, FirstItemAndComparison) {
     EXPECT_TRUE(IsNewer("1", ""));  // no installed date reads 0
 }
 
+// What the fetcher learns of a reply of `status` (0: none came) whose body,
+// as announced, came whole.
+ReplyFacts FactsOf(int status, std::string_view body, int fields) {
+    RecordScanner scan(fields);
+    scan.Feed(body);
+    ReplyFacts f;
+    f.status = status;
+    f.complete = status != 0;
+    f.received = f.contentLength = static_cast<long long>(body.size());
+    f.wholeRecords = scan.Whole();
+    f.pageNotFound = scan.PageNotFound();
+    return f;
+}
+
 TEST(DbUpdateReplies, OnlyAWholeReplyWithStatus200IsUsed) {
     const std::string airports = AirportFile("NEW");
     const struct {
@@ -100,7 +114,8 @@ TEST(DbUpdateReplies, OnlyAWholeReplyWithStatus200IsUsed) {
         {0, "", kAirportFieldCount, Reply::Connection},                    // no connection or time-out
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CheckDatabaseReply(c.status, c.body, c.fields), c.want) << c.status << " " << c.body.size();
+        EXPECT_EQ(JudgeDatabaseReply(FactsOf(c.status, c.body, c.fields), nullptr), c.want)
+            << c.status << " " << c.body.size();
     }
     EXPECT_EQ(CheckDateReply(200, "20260101\r\n"), Reply::Usable);
     EXPECT_EQ(CheckDateReply(404, "x"), Reply::FileNotFound);
@@ -111,8 +126,8 @@ TEST(DbUpdateReplies, OnlyAWholeReplyWithStatus200IsUsed) {
     // A redirect or a partial reply is not the file, whatever it carries.
     EXPECT_EQ(CheckDateReply(302, "20260101"), Reply::Connection);
     EXPECT_EQ(CheckDateReply(206, "20260101"), Reply::Connection);
-    EXPECT_EQ(CheckDatabaseReply(206, airports, kAirportFieldCount), Reply::Connection);
-    EXPECT_EQ(CheckDatabaseReply(301, airports, kAirportFieldCount), Reply::Connection);
+    EXPECT_EQ(JudgeDatabaseReply(FactsOf(206, airports, kAirportFieldCount), nullptr), Reply::Connection);
+    EXPECT_EQ(JudgeDatabaseReply(FactsOf(301, airports, kAirportFieldCount), nullptr), Reply::Connection);
 }
 
 TEST(DbUpdateReplies, ARecordWithAControlCharacterIsNotWhole) {
