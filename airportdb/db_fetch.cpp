@@ -52,30 +52,180 @@ void UpdateSession::Cancel() {
     AbortRunning();
 }
 
-UpdateSession::Fetched UpdateSession::Get(const QString& url, qint64 maxBytes, const std::filesystem::path& target,
-                                          int fields) {
-    Fetched out;
-    if (cancelled_ || timedOut_) {
-        out.error = cancelled_ ? QStringLiteral("cancelled") : QStringLiteral("deadline reached");
-        return out;
-    }
-    const QUrl u(url);
-    if (!u.isValid() || (u.scheme() != QLatin1String("https") && u.scheme() != QLatin1String("http"))) {
-        out.error = QStringLiteral("not an HTTP address: %1").arg(url);
-        return out;
-    }
-    const bool toFile = !target.empty();
-    Temporary temp;
-    if (toFile) {
-        temp = OpenTemporary(target);
-        if (temp.fd < 0) {
-            out.fileErrnum = temp.errnum;
-            out.error = QStringLiteral("cannot write beside %1").arg(QString::fromStdString(target.string()));
-            return out;
-        }
+namespace {
+
+// The address check: only an HTTP or HTTPS address is fetched.
+bool IsHttpAddress(const QUrl& u) {
+    return u.isValid() && (u.scheme() == QLatin1String("https") || u.scheme() == QLatin1String("http"));
+}
+
+// Qt's error kinds: a reply with an HTTP status is an answer (404 is one); an
+// error without one (refused, timed out, cut off, TLS, aborted) is no reply.
+bool IsServerAnswer(QNetworkReply::NetworkError err) {
+    return err == QNetworkReply::NoError ||
+           (err >= QNetworkReply::ContentAccessDenied && err <= QNetworkReply::UnknownContentError) ||
+           (err >= QNetworkReply::InternalServerError && err <= QNetworkReply::UnknownServerError);
+}
+
+// The Content-Length the reply announced; false when it announced none.
+bool AnnouncedLength(const QNetworkReply& reply, qint64& length) {
+    bool ok = false;
+    length = reply.rawHeader("Content-Length").trimmed().toLongLong(&ok);
+    return ok;
+}
+
+// Where a reply's body goes while it arrives: counted against the cap,
+// hashed, and either kept in memory or scanned for records and streamed into
+// a temporary file.
+class ReplyBody {
+public:
+    ReplyBody(qint64 maxBytes, int fields, QByteArray& memory)
+        : maxBytes_(maxBytes), scan_(fields > 0 ? fields : 1), memory_(memory) {}
+
+    // The temporary file for `target` (safe_write's names); false, with the
+    // system's error number, when it cannot be made.
+    bool OpenFile(const std::filesystem::path& target, int& err) {
+        temp_ = OpenTemporary(target);
+        err = temp_.errnum;
+        toFile_ = temp_.fd >= 0;
+        return toFile_;
     }
 
-    QNetworkRequest request(u);
+    // The cap, as announced: a longer reply is refused at once.
+    bool RefuseLength(qint64 announced) {
+        if (announced > maxBytes_) overCap_ = true;
+        return overCap_;
+    }
+
+    // One piece of the body. False when the transfer must end: the piece
+    // goes over the cap, or the file cannot be written (nothing would be kept).
+    bool Take(const QByteArray& piece) {
+        if (received_ + piece.size() > maxBytes_) {
+            overCap_ = true;
+            return false;
+        }
+        received_ += piece.size();
+        hash_.addData(piece);
+        if (!toFile_) {
+            memory_ += piece;
+            return true;
+        }
+        const std::string_view bytes(piece.constData(), static_cast<std::size_t>(piece.size()));
+        scan_.Feed(bytes);
+        writeErr_ = WriteTemporary(temp_, bytes);
+        return writeErr_ == 0;
+    }
+
+    bool Stopped() const { return overCap_ || writeErr_ != 0; }
+
+    // The facts the body gives: its length, digest and records.
+    void Describe(dbupdate::ReplyFacts& f) const {
+        f.received = received_;
+        f.sha256 = hash_.result().toHex().toStdString();
+        f.wholeRecords = toFile_ && scan_.Whole();
+        f.pageNotFound = toFile_ && scan_.PageNotFound();
+    }
+
+    // Why the transfer ended short, when the body ended it.
+    QString Failure() const {
+        if (overCap_) return QStringLiteral("longer than %1 bytes").arg(maxBytes_);
+        if (writeErr_ != 0) return QString::fromLocal8Bit(std::strerror(writeErr_));
+        return QString();
+    }
+    bool OverCap() const { return overCap_; }
+
+    // The clean-up: the temporary file is kept, with the final line end the
+    // update stores, only for a complete reply with status 200; otherwise, or
+    // when it cannot be finished, it is removed and the reply is not complete.
+    void End(UpdateSession::Fetched& out) {
+        if (!toFile_) return;
+        dbupdate::ReplyFacts& f = out.facts;
+        if (f.complete && f.status == 200 && (writeErr_ = WriteTemporary(temp_, "\r\n")) == 0) {
+            writeErr_ = CloseTemporary(temp_);
+            if (writeErr_ == 0) out.temporary = temp_.name;
+        } else {
+            DiscardTemporary(temp_);
+        }
+        if (writeErr_ != 0) {
+            f.complete = false;
+            out.error = Failure();
+        }
+        out.fileErrnum = writeErr_;
+    }
+
+private:
+    qint64 maxBytes_;
+    qint64 received_ = 0;
+    bool overCap_ = false;
+    int writeErr_ = 0;
+    QCryptographicHash hash_{QCryptographicHash::Sha256};
+    dbupdate::RecordScanner scan_;
+    QByteArray& memory_;
+    bool toFile_ = false;
+    Temporary temp_;
+};
+
+// Takes what the reply holds unread, until the body stops it.
+void Drain(QNetworkReply& reply, ReplyBody& body) {
+    while (!body.Stopped() && reply.bytesAvailable() > 0) {
+        const QByteArray piece = reply.read(64 * 1024);
+        if (piece.isEmpty()) break;
+        if (!body.Take(piece)) {
+            reply.abort();
+            return;
+        }
+    }
+}
+
+// Waits for the reply's end while every event is processed, taking its body
+// as it arrives. False when the wait ended first (the program is quitting):
+// the reply is then aborted and not whole.
+bool WaitForEnd(QNetworkReply& reply, ReplyBody& body, int inactivityMs) {
+    QEventLoop loop;
+    // A second guard for a peer that never answers at all.
+    QTimer idle;
+    idle.setSingleShot(true);
+    QObject::connect(&idle, &QTimer::timeout, &reply, &QNetworkReply::abort);
+    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        qint64 announced = 0;
+        if (AnnouncedLength(reply, announced) && body.RefuseLength(announced)) reply.abort();
+    });
+    QObject::connect(&reply, &QNetworkReply::readyRead, &loop, [&] {
+        idle.start(inactivityMs);
+        Drain(reply, body);
+    });
+    QObject::connect(&reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    idle.start(inactivityMs);
+    if (!reply.isFinished()) loop.exec();
+    idle.stop();
+    const bool ended = reply.isFinished();
+    if (!ended) reply.abort();
+    if (!body.Stopped() && reply.error() == QNetworkReply::NoError) Drain(reply, body);
+    return ended;
+}
+
+// What is known of the ended reply; `ranToEnd` is false when the transfer
+// was ended from outside it (cancelled, the deadline, the program quitting).
+dbupdate::ReplyFacts FactsOf(const QNetworkReply& reply, const ReplyBody& body, bool ranToEnd) {
+    dbupdate::ReplyFacts f;
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    f.complete = status.isValid() && IsServerAnswer(reply.error()) && !body.Stopped() && ranToEnd;
+    f.status = status.isValid() ? status.toInt() : 0;
+    qint64 announced = 0;
+    // A chunked reply's length is whatever came; a Content-Length beside it means nothing.
+    f.contentLength = AnnouncedLength(reply, announced) && !reply.hasRawHeader("Transfer-Encoding") ? announced : -1;
+    body.Describe(f);
+    return f;
+}
+
+}  // namespace
+
+QString UpdateSession::EndedBy() const {
+    return cancelled_ ? QStringLiteral("cancelled") : timedOut_ ? QStringLiteral("deadline reached") : QString();
+}
+
+QNetworkReply* UpdateSession::Send(const QUrl& url) {
+    QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(limits_.inactivityMs);
     // The body as stored on the server: its length and digest are checked.
@@ -84,107 +234,37 @@ UpdateSession::Fetched UpdateSession::Get(const QString& url, qint64 maxBytes, c
     reply_ = reply;
     // Qt holds no more than this unread; the rest waits in the network.
     reply->setReadBufferSize(256 * 1024);
+    return reply;
+}
 
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    dbupdate::RecordScanner scan(fields > 0 ? fields : 1);
-    qint64 received = 0;
-    bool overCap = false;
-    int writeErr = 0;
-    QEventLoop loop;
-    // A second guard for a peer that never answers at all.
-    QTimer idle;
-    idle.setSingleShot(true);
-    connect(&idle, &QTimer::timeout, reply, &QNetworkReply::abort);
-    auto drain = [&] {
-        while (!overCap && writeErr == 0 && reply->bytesAvailable() > 0) {
-            const QByteArray piece = reply->read(64 * 1024);
-            if (piece.isEmpty()) break;
-            if (received + piece.size() > maxBytes) {
-                overCap = true;
-                reply->abort();
-                return;
-            }
-            received += piece.size();
-            hash.addData(piece);
-            if (toFile) {
-                const std::string_view bytes(piece.constData(), static_cast<std::size_t>(piece.size()));
-                scan.Feed(bytes);
-                writeErr = WriteTemporary(temp, bytes);
-                // A file that cannot be written ends the transfer: nothing would be kept.
-                if (writeErr != 0) {
-                    reply->abort();
-                    return;
-                }
-            } else {
-                out.body += piece;
-            }
-        }
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
-        bool ok = false;
-        const qint64 announced = reply->rawHeader("Content-Length").trimmed().toLongLong(&ok);
-        if (ok && announced > maxBytes) {
-            overCap = true;
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        idle.start(limits_.inactivityMs);
-        drain();
-    });
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    idle.start(limits_.inactivityMs);
-    if (!reply->isFinished()) loop.exec();
-    idle.stop();
-    // The wait can also end because the program is quitting: then the
-    // transfer is not whole.
-    const bool endedEarly = !reply->isFinished();
-    if (endedEarly) reply->abort();
-    if (!overCap && writeErr == 0 && reply->error() == QNetworkReply::NoError) drain();
+UpdateSession::Fetched UpdateSession::Get(const QString& url, qint64 maxBytes, const std::filesystem::path& target,
+                                          int fields) {
+    Fetched out;
+    out.error = EndedBy();
+    if (!out.error.isEmpty()) return out;
+    const QUrl u(url);
+    if (!IsHttpAddress(u)) {
+        out.error = QStringLiteral("not an HTTP address: %1").arg(url);
+        return out;
+    }
+    ReplyBody body(maxBytes, fields, out.body);
+    if (!target.empty() && !body.OpenFile(target, out.fileErrnum)) {
+        out.error = QStringLiteral("cannot write beside %1").arg(QString::fromStdString(target.string()));
+        return out;
+    }
 
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QNetworkReply::NetworkError err = reply->error();
-    // A reply with an HTTP status is an answer (404 is one); an error without
-    // one (refused, timed out, cut off, TLS, aborted) is no reply.
-    const bool answer = err == QNetworkReply::NoError ||
-                        (err >= QNetworkReply::ContentAccessDenied && err <= QNetworkReply::UnknownContentError) ||
-                        (err >= QNetworkReply::InternalServerError && err <= QNetworkReply::UnknownServerError);
-    dbupdate::ReplyFacts& f = out.facts;
-    f.complete = status.isValid() && answer && !overCap && writeErr == 0 && !endedEarly && !cancelled_ &&
-                 !timedOut_;
-    f.status = status.isValid() ? status.toInt() : 0;
-    f.received = received;
-    bool lengthOk = false;
-    const qint64 announced = reply->rawHeader("Content-Length").trimmed().toLongLong(&lengthOk);
-    // A chunked reply's length is whatever came; a Content-Length beside it means nothing.
-    f.contentLength = lengthOk && !reply->hasRawHeader("Transfer-Encoding") ? announced : -1;
-    f.sha256 = hash.result().toHex().toStdString();
-    f.wholeRecords = toFile && scan.Whole();
-    f.pageNotFound = toFile && scan.PageNotFound();
-    if (!f.complete) {
-        out.error = overCap ? QStringLiteral("longer than %1 bytes").arg(maxBytes)
-                  : cancelled_ ? QStringLiteral("cancelled")
-                  : timedOut_  ? QStringLiteral("deadline reached")
-                  : writeErr != 0 ? QString::fromLocal8Bit(std::strerror(writeErr))
-                                  : reply->errorString();
+    QNetworkReply* reply = Send(u);
+    const bool ended = WaitForEnd(*reply, body, limits_.inactivityMs);
+    out.facts = FactsOf(*reply, body, ended && EndedBy().isEmpty());
+    if (!out.facts.complete) {
+        // The cap first, then an end from outside, then the file, then Qt's own word.
+        const QString outside = EndedBy();
+        out.error = body.OverCap() || outside.isEmpty() ? body.Failure() : outside;
+        if (out.error.isEmpty()) out.error = reply->errorString();
     }
     reply_.clear();
     delete reply;
-
-    if (toFile) {
-        // The update stores the file with a final line end.
-        if (f.complete && f.status == 200 && (writeErr = WriteTemporary(temp, "\r\n")) == 0) {
-            writeErr = CloseTemporary(temp);
-            if (writeErr == 0) out.temporary = temp.name;
-        } else {
-            DiscardTemporary(temp);
-        }
-        if (writeErr != 0) {
-            f.complete = false;
-            out.error = QString::fromLocal8Bit(std::strerror(writeErr));
-        }
-        out.fileErrnum = writeErr;
-    }
+    body.End(out);
     return out;
 }
 

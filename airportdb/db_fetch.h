@@ -15,6 +15,7 @@
 
 class QEventLoop;
 class QNetworkReply;
+class QUrl;
 
 namespace cv612 {
 
@@ -66,6 +67,10 @@ public:
 
 private:
     void AbortRunning();
+    // "cancelled" or "deadline reached" once the session has ended; "" before.
+    QString EndedBy() const;
+    // Starts the GET of `url` as the running transfer.
+    QNetworkReply* Send(const QUrl& url);
     dbupdate::UpdateLimits limits_;
     QNetworkAccessManager manager_;
     QTimer deadline_;
