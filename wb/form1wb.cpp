@@ -72,11 +72,18 @@ void VbShape::MoveTw(float left, float top, int widthTw, int heightTw) {
     setGeometry(Px(left), Px(top), std::max(1, Px(widthTw)), std::max(1, Px(heightTw)));
 }
 
+void VbShape::SetGreyed(bool greyed) {
+    if (greyed == greyed_) return;
+    greyed_ = greyed;
+    update();
+}
+
 void VbShape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(fill_);
+    const QColor grey = VbColor(kOutOfDateColour);
+    p.setPen(QPen(greyed_ ? grey : QColor(Qt::black), 1));
+    p.setBrush(greyed_ ? grey.lighter(120) : fill_);
     p.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
 }
 
@@ -377,6 +384,7 @@ void Form1WB::Load() {
     ReadWBconfig();
     ApplyWBConfiguration();
     SpremiWBFormu();
+    ShowPointsLook();
 }
 
 void Form1WB::ReadSelectionFile() {
@@ -739,6 +747,7 @@ void Form1WB::CommandGo1_Click() {
     }
     ShowOutcome(o);
     if (o.Computed) lastGoSheet_ = LoadSheetOfWindow();
+    ShowPointsLook();
 }
 
 void Form1WB::ResultsGone() {
@@ -746,6 +755,16 @@ void Form1WB::ResultsGone() {
     lastGoSheet_.reset();
     marks_ = {};
     CheckResultsCurrent();
+    ShowPointsLook();
+}
+
+void Form1WB::ShowPointsLook() {
+    const bool shown = lastGoSheet_.has_value();
+    for (QWidget* point : std::initializer_list<QWidget*>{Image2, Shape1, Shape2}) point->setVisible(shown);
+    // A disabled picture is drawn greyed.
+    Image2->setEnabled(!outOfDate_);
+    Shape1->SetGreyed(outOfDate_);
+    Shape2->SetGreyed(outOfDate_);
 }
 
 void Form1WB::CheckResultsCurrent() {
@@ -774,6 +793,7 @@ void Form1WB::ShowResultsLook() {
     LabelWarning->setVisible(!outOfDate_ && marks_.Warning);
     LabelInputsChanged->setVisible(outOfDate_);
     LabelInputsChanged->raise();
+    ShowPointsLook();
 }
 
 void Form1WB::MnuTotalWeight_Click() {

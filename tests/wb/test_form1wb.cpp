@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
+#include <algorithm>
 #include <QFile>
 #include <QTest>
 
@@ -396,6 +398,70 @@ TEST_F(WBWindow, EditorKeysAndTheMenuRefill) {
     QTest::keyClick(w.TextBagg1[1], Qt::Key_Return);
     EXPECT_TRUE(w.TextFuel[1]->hasFocus());
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
+// Pixels of strong colour a loading point of the diagram draws (the red
+// aircraft symbol, the blue landing and yellow zero-fuel points): none when
+// the point is hidden or greyed.
+int ColouredPixels(const Form1WB& w, QWidget* point) {
+    if (!point->isVisibleTo(&w)) return 0;
+    const QImage img = point->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60) ++n;
+        }
+    }
+    return n;
+}
+
+// The diagram shows a loading point in its colour only for the current
+// results of a Go: greyed while they are out of date, gone after a failed Go
+// and after Clear All Data, which also empties the trims.
+TEST_F(WBWindow, NoLoadingPointInColourButForTheCurrentGo) {
+    Form1WB& w = Open();
+    w.show();
+    auto load = [&] {
+        for (int i = 1; i <= 8; ++i) Type(w.TextSeat1[i], "85");
+        Type(w.TextBagg1[1], "120");
+        Type(w.TextBagg1[2], "60");
+        const char* fuel[] = {nullptr, "3800", "1500", "600", "150", "1000", "0", "0"};
+        for (int k = 1; k <= 7; ++k) Type(w.TextFuel[k], fuel[k]);
+    };
+    QWidget* const points[] = {w.Image2, w.Shape1, w.Shape2};
+    auto expectNoneInColour = [&](const char* state) {
+        for (QWidget* p : points)
+            EXPECT_EQ(ColouredPixels(w, p), 0) << state << ": " << p->objectName().toStdString();
+    };
+    expectNoneInColour("before a Go");
+
+    load();
+    w.CommandGo1->click();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    for (QWidget* p : points) EXPECT_GT(ColouredPixels(w, p), 10) << "current: " << p->objectName().toStdString();
+
+    Type(w.TextSeat1[3], "90");
+    ASSERT_TRUE(w.ResultsOutOfDate());
+    Grab(w, "wb_points_out_of_date.png");
+    expectNoneInColour("out of date");
+    for (QLineEdit* trim : {w.TextTrim20, w.TextTrim12})
+        EXPECT_EQ(trim->palette().color(QPalette::Text), VbColor(kOutOfDateColour));
+    Type(w.TextSeat1[3], "85");
+    for (QWidget* p : points) EXPECT_GT(ColouredPixels(w, p), 10) << "current again: " << p->objectName().toStdString();
+
+    Type(w.TextFuel[1], "5000");
+    w.CommandGo1->click();
+    expectNoneInColour("after a failed Go");
+
+    load();
+    w.CommandGo1->click();
+    ASSERT_FALSE(w.TextTrim20->text().isEmpty());
+    w.CommandClear1->click();
+    expectNoneInColour("after Clear All Data");
+    EXPECT_TRUE(w.TextTrim20->text().isEmpty());
+    EXPECT_TRUE(w.TextTrim12->text().isEmpty());
+    Grab(w, "wb_cleared.png");
 }
 
 // The shipped 8-seat cabin with two pilots and six passengers at 85 kg,

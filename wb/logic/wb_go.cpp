@@ -219,11 +219,7 @@ void ClearAllData(WBState& s, WBBoxes& b) {
     for (int i = 1; i <= SeatsInUse(s); ++i) b.TextSeat[i] = "0";
     for (int j = 1; j <= BaggInUse(s); ++j) b.TextBagg[j] = "0";
     for (int k = 1; k <= kFuelBoxes; ++k) b.TextFuel[k] = "0";
-    b.TextRmpW.clear();
-    b.TextTOW.clear();
-    b.TextLndW.clear();
-    b.TextZFW.clear();
-    ParkResults(s);
+    ClearResults(s, b);
 }
 
 void ClearAllSeats(WBBoxes& b) {

@@ -228,7 +228,8 @@ TEST(WBGo, ClearCommands) {
     EXPECT_EQ(b.TextBagg[1], "0");
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(b.TextFuel[k], "0");
     EXPECT_TRUE(b.TextTOW.empty() && b.TextRmpW.empty() && b.TextLndW.empty() && b.TextZFW.empty());
-    EXPECT_EQ(b.TextTrim20, "7.8");  // trims kept
+    // The trims belong to the loading cleared: they go with the weights.
+    EXPECT_TRUE(b.TextTrim20.empty() && b.TextTrim12.empty());
     EXPECT_EQ(s.TOCG, 41.0);
     EXPECT_EQ(s.WBTOWeight, kMaxTOWeight);
     EXPECT_EQ(s.WBLDWeight, kMaxLDWeight);
