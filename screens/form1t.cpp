@@ -30,6 +30,8 @@ Form1T::Form1T() : TakeoffLandingWindow("Takeoff", MainWindowId::Takeoff) {
     // window built again keeps them.
     SetLabelIdent();
     Load();
+    // A note of a weight not handed over outlasts the window built again.
+    ShowWarningLook();
 }
 
 void Form1T::BuildControls() {

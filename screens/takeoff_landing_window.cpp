@@ -13,6 +13,7 @@
 #include "common/app_state.h"
 #include "common/data_folder.h"
 #include "screens/logic/airport_file.h"
+#include "screens/logic/hand_over_note.h"
 #include "screens/logic/screen_output.h"
 
 namespace cv612 {
@@ -288,17 +289,24 @@ std::string TakeoffLandingWindow::OutputHead(const char* prefix) {
 void TakeoffLandingWindow::ShowWarning(const QString& text) {
     resultWarning_ = text;
     resultWarning_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (!outOfDate_) ShowWarningCaption(text);
+    ShowWarningLook();
 }
 
 void TakeoffLandingWindow::SetWarningColour(std::uint32_t bgr) {
     resultWarningColour_ = bgr;
-    if (!outOfDate_) SetForeColor(LabelWarning, bgr);
+    ShowWarningLook();
+}
+
+void TakeoffLandingWindow::ShowWarningLook() {
+    if (!TextOutputA || !TextOutputB) return;  // still being built: shown once built
+    const WarningLabelLook look =
+        WarningLabelOf(outOfDate_, ToStd(resultWarning_), resultWarningColour_, HandOverNotes().Noted(screen_));
+    ShowWarningCaption(ToQ(look.Caption));
+    SetForeColor(LabelWarning, look.Colour);
 }
 
 void TakeoffLandingWindow::ShowResultsLook() {
-    ShowWarningCaption(outOfDate_ ? QString::fromLatin1(kInputsChangedNotice) : resultWarning_);
-    SetForeColor(LabelWarning, outOfDate_ ? kNoticeColour : resultWarningColour_);
+    ShowWarningLook();
     for (VbOutputBox* box : {TextOutputA, TextOutputB})
         SetForeColor(box, outOfDate_ ? kOutOfDateColour : box->TextColor());
 }
@@ -311,8 +319,10 @@ void TakeoffLandingWindow::CheckResultsCurrent() {
 }
 
 void TakeoffLandingWindow::GoBegins() {
+    HandOverNotes().Go(screen_);
     freshness_.Forget();
     CheckResultsCurrent();
+    ShowWarningLook();
 }
 
 void TakeoffLandingWindow::GoEnded() {

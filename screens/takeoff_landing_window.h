@@ -123,6 +123,9 @@ public:
     // Compares the inputs with those of the last Go and shows the results
     // as current or out of date. Every input's change calls it.
     void CheckResultsCurrent();
+    // Shows the warning label again with or without the note that leaving
+    // weight and balance handed this window no weight (HandOverNotes).
+    void ShowWarningLook();
 
     virtual void CommandGo1_Click() = 0;
     virtual void CommandClear1_Click() = 0;
