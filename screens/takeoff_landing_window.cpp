@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QToolTip>
 #include <QMenuBar>
+#include <QScrollBar>
 
 #include <filesystem>
 
@@ -176,6 +177,12 @@ VbOutputBox* TakeoffLandingWindow::MakeOutputBox(const char* name, TwRect at, do
     box->setObjectName(QString::fromLatin1(name));
     PlaceTw(box, at.left, at.top, at.width, at.height);
     box->setFont(MonoFont(points, true));
+    // The box is wider than the design by its scroll bar, so that its lines
+    // have the design's whole width beside the bar (the window grows to
+    // hold it); a box right of one made so moves over by as much.
+    const int bar = box->verticalScrollBar()->sizeHint().width();
+    box->setGeometry(box->x() + outputShift_, box->y(), box->width() + bar, box->height());
+    outputShift_ += bar;
     return box;
 }
 
