@@ -81,12 +81,13 @@ TEST_F(WBWindow, WorkedExampleTypedAndComputed) {
     EXPECT_EQ(w.LabelFuel[3]->text(), "Aft (1798 kg)");
     EXPECT_EQ(w.LabelFuel[4]->text(), "Taxi Fuel");
 
-    // The worked example's stations: seats 3 and 4 at 5.0 m, the first
-    // baggage station at 18.0 m, through the editor.
+    // The worked example's BOW arm (12.9 m) and stations: seats 3 and 4 at
+    // 5.0 m, the first baggage station at 18.0 m, through the editor.
     w.mnuWBconfig->trigger();
     FormWBconfig* ed = WBConfigFormIfLoaded();
     ASSERT_NE(ed, nullptr);
     EXPECT_FALSE(w.isEnabled());
+    ed->TextBOWarm->setText("12.9");
     ed->TextSeat1[1]->setText("5.0");
     ed->TextSeat1[2]->setText("5.0");
     ed->TextBagg1[1]->setText("18.0");
