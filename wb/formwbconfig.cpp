@@ -8,6 +8,7 @@
 #include "base/safe_write.h"
 #include "wb/form1wb.h"
 #include "wb/logic/wb_keys.h"
+#include "wb/logic/wb_layout.h"
 
 namespace cv612 {
 
@@ -74,8 +75,9 @@ FormWBconfig::FormWBconfig(Form1WB* owner)
 }
 
 void FormWBconfig::Build() {
+    const wb::EditorLayout layout = wb::LayOutEditor(wb::kMaxSeats, wb::kMaxBaggStations);
     move(owner_->pos());
-    resize(Tw(9000), Tw(8900));
+    resize(Tw(wb::kEditorWidth), Tw(layout.WindowHeight));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(210, 213, 206));
     setPalette(pal);
@@ -107,8 +109,8 @@ void FormWBconfig::Build() {
     }
     PlaceTw(FrameBOW, 250, 600, 2700, 970);
     PlaceTw(Frame1, 250 + 2700 + 10, 600, 5300, 970);
-    PlaceTw(FrameLoad1, 350, 600 + 970 + 80, 7800, 4650);
-    PlaceTw(FrameBags1, 350, 600 + 970 + 80 + 4650 + 80, 7800, 2475);
+    PlaceTw(FrameLoad1, 350, layout.LoadTop, 7800, layout.LoadHeight);
+    PlaceTw(FrameBags1, 350, layout.BagsTop, 7800, layout.BagsHeight);
 
     auto label = [&](QWidget* parent, const char* text, int left, int top, int width = 1400) {
         auto* l = new QLabel(QString::fromLatin1(text), parent);
@@ -139,13 +141,13 @@ void FormWBconfig::Build() {
     label(FrameBags1, "Please Enter Baggage Area Labels and Baggage CG Arms in meters", 240, 300, 7000)
         ->setToolTip(QStringLiteral("MAX TAILCONE BAGGAGE WEIGHT  1000 lb"));
 
-    // Station rows in two columns; row i of the right column after the arm
-    // box of row i - half.
+    // Station rows in two columns, `half` rows in the left one; row i of the
+    // right column after the arm box of row i - half.
     auto rows = [&](QWidget* frame, int count, int half, auto& labels, auto& names, auto& arms, const char* prefix) {
         for (int i = 1; i <= count; ++i) {
             const int r = i <= half ? i : i - half;
             const int left = i <= half ? 50 : 50 + 250 + 30 + 1900 + 900 + 800;
-            const int boxTop = 600 + (r - 1) * 325;
+            const int boxTop = wb::EditorRowTop(r);
             labels[i] = new QLabel((i < 10 ? QStringLiteral("  ") : QString()) + QString::number(i), frame);
             labels[i]->setFont(SansFont(10, true));
             SetForeColor(labels[i], 0);
@@ -157,12 +159,12 @@ void FormWBconfig::Build() {
             names[i]->setFont(SansFont(10, false));
             arms[i]->setFont(SansFont(10, false));
             arms[i]->setAlignment(Qt::AlignRight);
-            PlaceTw(names[i], left + 250 + 30, boxTop, 1900, 325);
-            PlaceTw(arms[i], left + 250 + 30 + 1900, boxTop, 900, 325);
+            PlaceTw(names[i], left + 250 + 30, boxTop, 1900, wb::kEditorRowHeight);
+            PlaceTw(arms[i], left + 250 + 30 + 1900, boxTop, 900, wb::kEditorRowHeight);
         }
     };
-    rows(FrameLoad1, wb::kMaxSeats, 12, LabelSeat1, NameSeat1, TextSeat1, "Seat1");
-    rows(FrameBags1, wb::kMaxBaggStations, 5, LabelBagg1, NameBagg1, TextBagg1, "Bagg1");
+    rows(FrameLoad1, wb::kMaxSeats, layout.SeatRows, LabelSeat1, NameSeat1, TextSeat1, "Seat1");
+    rows(FrameBags1, wb::kMaxBaggStations, layout.BaggRows, LabelBagg1, NameBagg1, TextBagg1, "Bagg1");
     Column(NameSeat1);
     Column(TextSeat1);
     Column(NameBagg1);

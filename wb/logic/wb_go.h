@@ -105,10 +105,10 @@ WBCommandOutcome TotalWeight(WBState& s, WBBoxes& b, std::string& wbOutput);
 // empty, the results parked (ClearResults). The window hides "Warning!" and redraws with the legend
 // without numbers (WBfresh -1).
 void ClearAllData(WBState& s, WBBoxes& b);
-// Clear All Seats: all 24 seat boxes "0".
+// Clear All Seats: every seat box (kMaxSeats) "0".
 void ClearAllSeats(WBBoxes& b);
-// Auto Fill Seats: seat boxes in use "80"; the focus goes to the first
-// baggage box.
+// Auto Fill Seats: seat boxes in use kAutoFillSeatWeight; the focus goes to
+// the first baggage box.
 void AutoFillSeats(const WBState& s, WBBoxes& b);
 
 // The three legend lines under the diagram (takeoff, landing, zero fuel).
