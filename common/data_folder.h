@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,5 +45,10 @@ QString AppFilePath(const QString& name);
 
 // The same lookup in any folder.
 QString FindFileNoCase(const QString& folder, const QString& name);
+
+// A file name as the standard-C++ readers and the safe write take it.
+std::filesystem::path FsPath(const QString& name);
+// AppFilePath of a name written in Latin-1, as such a path.
+std::filesystem::path AppFsPath(const char* name);
 
 }  // namespace cv612

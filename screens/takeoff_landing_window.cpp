@@ -431,7 +431,7 @@ void TakeoffLandingWindow::WriteBackBoxes(std::span<const std::string> texts) {
 bool TakeoffLandingWindow::OpenAirportFile(int items, bool fill) {
     const QString name = AirportFileDialog()(this, false);
     if (name.isEmpty()) return false;
-    const auto read = ReadAirportFile(std::filesystem::path(name.toStdU16String()), items);
+    const auto read = ReadAirportFile(FsPath(name), items);
     if (!read || !fill) return false;  // unreadable or short: no box changes
     TextInfo[1]->setText(ToQ((*read)[0]));
     // An item a box would refuse when typed or pasted leaves that box as it is.

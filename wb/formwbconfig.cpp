@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/app_state.h"
 #include "common/data_folder.h"
 #include "base/safe_write.h"
 #include "wb/form1wb.h"
@@ -15,13 +16,6 @@ namespace cv612 {
 namespace {
 
 QPointer<FormWBconfig> gEditor;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-std::filesystem::path PathOf(const char* name) {
-    return std::filesystem::path(AppFilePath(QString::fromLatin1(name)).toStdU16String());
-}
 
 VbTextBox* Box(QWidget* parent, const QString& name, int index, wb::KeyBox kind) {
     auto* b = new VbTextBox(index, parent);
@@ -193,7 +187,7 @@ void FormWBconfig::Build() {
         if (key == Qt::Key_Return) {
             wb::EditorBoxes e = Boxes();
             wb::EnterEditorBaggCount(e);
-            Text1->setText(Q(e.Text1));
+            Text1->setText(ToQ(e.Text1));
         } else if (key == Qt::Key_Up) {
             TryFocus(Text2);
         }
@@ -202,36 +196,36 @@ void FormWBconfig::Build() {
 
 wb::EditorBoxes FormWBconfig::Boxes() const {
     wb::EditorBoxes e;
-    e.TextBOW = S(TextBOW->text());
-    e.TextBOWarm = S(TextBOWarm->text());
-    e.Text2 = S(Text2->text());
-    e.Text1 = S(Text1->text());
+    e.TextBOW = ToStd(TextBOW->text());
+    e.TextBOWarm = ToStd(TextBOWarm->text());
+    e.Text2 = ToStd(Text2->text());
+    e.Text1 = ToStd(Text1->text());
     for (int i = 1; i <= wb::kMaxSeats; ++i) {
-        e.NameSeat[i] = S(NameSeat1[i]->text());
-        e.TextSeat[i] = S(TextSeat1[i]->text());
+        e.NameSeat[i] = ToStd(NameSeat1[i]->text());
+        e.TextSeat[i] = ToStd(TextSeat1[i]->text());
     }
     for (int i = 1; i <= wb::kMaxBaggStations; ++i) {
-        e.NameBagg[i] = S(NameBagg1[i]->text());
-        e.TextBagg[i] = S(TextBagg1[i]->text());
+        e.NameBagg[i] = ToStd(NameBagg1[i]->text());
+        e.TextBagg[i] = ToStd(TextBagg1[i]->text());
     }
     e.StationsEnabled = NameSeat1[1]->isEnabled();
     return e;
 }
 
 void FormWBconfig::SetBoxes(const wb::EditorBoxes& e) {
-    TextBOW->setText(Q(e.TextBOW));
-    TextBOWarm->setText(Q(e.TextBOWarm));
-    Text2->setText(Q(e.Text2));
-    Text1->setText(Q(e.Text1));
+    TextBOW->setText(ToQ(e.TextBOW));
+    TextBOWarm->setText(ToQ(e.TextBOWarm));
+    Text2->setText(ToQ(e.Text2));
+    Text1->setText(ToQ(e.Text1));
     for (int i = 1; i <= wb::kMaxSeats; ++i) {
-        NameSeat1[i]->setText(Q(e.NameSeat[i]));
-        TextSeat1[i]->setText(Q(e.TextSeat[i]));
+        NameSeat1[i]->setText(ToQ(e.NameSeat[i]));
+        TextSeat1[i]->setText(ToQ(e.TextSeat[i]));
         NameSeat1[i]->setEnabled(e.StationsEnabled);
         TextSeat1[i]->setEnabled(e.StationsEnabled);
     }
     for (int i = 1; i <= wb::kMaxBaggStations; ++i) {
-        NameBagg1[i]->setText(Q(e.NameBagg[i]));
-        TextBagg1[i]->setText(Q(e.TextBagg[i]));
+        NameBagg1[i]->setText(ToQ(e.NameBagg[i]));
+        TextBagg1[i]->setText(ToQ(e.TextBagg[i]));
         NameBagg1[i]->setEnabled(e.StationsEnabled);
         TextBagg1[i]->setEnabled(e.StationsEnabled);
     }
@@ -240,7 +234,7 @@ void FormWBconfig::SetBoxes(const wb::EditorBoxes& e) {
 void FormWBconfig::LoadWBsettings() {
     wb::EditorBoxes e = owner_->EditorShadow;
     e.StationsEnabled = WB.WBconfigSel != 2;
-    const auto text = wb::ReadWholeFile(PathOf(wb::ConfigFileName(WB.WBconfigSel)));
+    const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)));
     if (text) {
         wb::WBBoxes b = owner_->Boxes();
         wb::LoadWBsettings(wb::ReadConfigItems(*text), WB, b, e);
@@ -254,11 +248,11 @@ bool FormWBconfig::SaveWBsettings() {
     wb::EditorSave saved = wb::PrepareEditorSave(WB, owner_->Boxes(), e);
     SetBoxes(e);
     const char* name = wb::ConfigFileName(WB.WBconfigSel);
-    const SafeWriteResult r = SafeWriteFile(PathOf(name), wb::ConfigFileText(saved.items));
+    const SafeWriteResult r = SafeWriteFile(AppFsPath(name), wb::ConfigFileText(saved.items));
     if (!r.ok) {
         Form1WB::MessageBox()(this, QStringLiteral("The configuration could not be saved in %1 (%2). "
                                                    "The file keeps its previous contents; nothing was changed.")
-                                        .arg(QString::fromLatin1(name), Q(r.error)));
+                                        .arg(QString::fromLatin1(name), ToQ(r.error)));
         return false;
     }
     WB = saved.next;
@@ -272,7 +266,7 @@ void FormWBconfig::CommandDone_Click() {
     const auto failed = wb::CheckEditorSave(WB, e);
     SetBoxes(e);
     if (failed) {
-        Form1WB::MessageBox()(this, Q(*failed));
+        Form1WB::MessageBox()(this, ToQ(*failed));
         return;
     }
     if (!SaveWBsettings()) return;
