@@ -320,12 +320,26 @@ TEST_F(WBWindow, EditorCountsLayTheWindowOut) {
     EXPECT_EQ(WB.NumBaggStations, 10);
     EXPECT_EQ(w.LabelSeat1[24]->text(), "Aft \"jump\" seat, left");
     EXPECT_EQ(WB.SeatArm[24], 0);
+    // The panel is taller than the window: the scroll bar brings the last
+    // seat and the last baggage station whole into view.
     EXPECT_FALSE(w.VScroll1->isHidden());
-    EXPECT_EQ(w.VScroll1->maximum(), 1562);
-    EXPECT_EQ(w.Command170All->y(), Tw(9850));
-    w.VScroll1->setValue(500);
-    EXPECT_EQ(w.VScroll1->maximum(), 2362);
-    EXPECT_EQ(w.Frame1->y(), -Tw(500));
+    auto wholeInView = [&w](const QWidget* box) {
+        const QRect inClient(box->mapTo(w.centralWidget(), QPoint(0, 0)), box->size());
+        return w.centralWidget()->rect().contains(inClient);
+    };
+    EXPECT_FALSE(wholeInView(w.TextBagg1[10]));
+    bool seatSeen = wholeInView(w.TextSeat1[24]);
+    // Dragged to the end until the end stays where it is.
+    for (int moves = 0; moves < 5 && w.VScroll1->value() != w.VScroll1->maximum(); ++moves) {
+        w.VScroll1->setValue(w.VScroll1->maximum());
+        seatSeen = seatSeen || wholeInView(w.TextSeat1[24]);
+    }
+    EXPECT_EQ(w.VScroll1->value(), w.VScroll1->maximum());
+    EXPECT_TRUE(wholeInView(w.TextBagg1[10]));
+    EXPECT_TRUE(seatSeen);
+    // Back at the top, the first seat is in view again.
+    w.VScroll1->setValue(0);
+    EXPECT_TRUE(wholeInView(w.TextSeat1[1]));
     // Enter in the baggage count holds it to 1..10 and applies nothing yet.
     w.mnuWBconfig->trigger();
     ed = WBConfigFormIfLoaded();
