@@ -210,10 +210,10 @@ void ExpectOutputLinesWhole(TakeoffLandingWindow& w, const char* state) {
     }
 }
 
-void TypeBoxes(TakeoffLandingWindow& w, std::span<VbTextBox*> boxes, std::initializer_list<const char*> texts) {
-    int i = 1;
-    for (const char* t : texts) boxes[static_cast<std::size_t>(i++)]->setText(QString::fromLatin1(t));
-    (void)w;
+// Boxes 1, 2, ... take the texts in order.
+void TypeBoxes(std::span<VbTextBox*> boxes, std::initializer_list<const char*> texts) {
+    std::size_t i = 1;
+    for (const char* t : texts) boxes[i++]->setText(QString::fromLatin1(t));
 }
 
 // Every line of the output boxes whole on one line at the windows' default
@@ -226,7 +226,7 @@ TEST(Layout, OutputLinesShowWholeWithAnyNumberOfWarnings) {
     std::span<VbTextBox*> ld(l.Text1);
     // Compacted snow, 1300 m, 22000 kg: over the maximum landing weight, and
     // the contaminated, factored and plain distances longer than the runway.
-    TypeBoxes(l, ld, {"680", "270", "1300", "0", "29.92", "15", "270", "0", "22000"});
+    TypeBoxes(ld, {"680", "270", "1300", "0", "29.92", "15", "270", "0", "22000"});
     l.OptionTR1->click();
     l.SelectRunwayCondition(3);
     l.CommandGo1->click();
@@ -243,7 +243,7 @@ TEST(Layout, OutputLinesShowWholeWithAnyNumberOfWarnings) {
     l.ShowWarningLook();
     ExpectOutputLinesWhole(l, "landing wet, four warnings and the note");
     // No warning: the label back to one line, the boxes to their place.
-    TypeBoxes(l, ld, {"680", "270", "3000", "0", "29.92", "15", "270", "0", "18000"});
+    TypeBoxes(ld, {"680", "270", "3000", "0", "29.92", "15", "270", "0", "18000"});
     for (int c : {0, 1, 3, 5}) {
         l.SelectRunwayCondition(c);
         l.CommandGo1->click();
@@ -253,7 +253,7 @@ TEST(Layout, OutputLinesShowWholeWithAnyNumberOfWarnings) {
 
     Form1T& t = TakeoffForm();
     std::span<VbTextBox*> to(t.Text1);
-    TypeBoxes(t, to, {"680", "270", "1900", "0", "29.92", "15", "270", "0", "0", "0", "0", "0", "23995", "0", "0"});
+    TypeBoxes(to, {"680", "270", "1900", "0", "29.92", "15", "270", "0", "0", "0", "0", "0", "23995", "0", "0"});
     t.CheckWeight[1]->setChecked(true);
     for (int c : {0, 1, 2, 5, 6}) {
         t.SelectRunwayCondition(c);
@@ -265,11 +265,11 @@ TEST(Layout, OutputLinesShowWholeWithAnyNumberOfWarnings) {
     }
     t.CheckWeight[1]->setChecked(false);
     t.CommandSid->click();
-    TypeBoxes(t, to, {"680", "270", "3000", "0", "29.92", "15", "270", "0", "3.3", "4000"});
+    TypeBoxes(to, {"680", "270", "3000", "0", "29.92", "15", "270", "0", "3.3", "4000"});
     t.CommandGo1->click();
     ExpectOutputLinesWhole(t, "takeoff, SID");
     t.CommandObs->click();
-    TypeBoxes(t, to, {"680", "270", "3000", "0", "29.92", "15", "270", "0", "300", "5000"});
+    TypeBoxes(to, {"680", "270", "3000", "0", "29.92", "15", "270", "0", "300", "5000"});
     t.CommandGo1->click();
     ExpectOutputLinesWhole(t, "takeoff, obstacle");
     HandOverNotes().Leave(false, false);
