@@ -64,8 +64,6 @@ QFont ReportFont() {
     return f;
 }
 
-std::filesystem::path FsPath(const QString& name) { return std::filesystem::path(name.toStdU16String()); }
-
 // A text file's bytes as text: UTF-8 when they are, else Latin-1; line ends
 // of any kind become paragraph ends.
 QString DecodeText(const QByteArray& bytes) {

@@ -14,6 +14,7 @@
 #include "app/splash.h"
 #include "app/windows.h"
 #include "base/rounding.h"
+#include "screens/logic/hand_over_note.h"
 #include "screens/navigation.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
@@ -76,6 +77,13 @@ void LeaveWB(bool toLanding) {
         if (otherShown) (toLanding ? t.Text1[to_box::ProposedWeight] : l.Text1[ld_box::LandingWeight]) = other;
         TakeoffForm().TakeSettings(t);
         LandingForm().TakeSettings(l);
+    }
+    // A window handed no weight keeps its own and says so until a weight
+    // comes or its next Go.
+    if (App.AircraftNo == 1) {
+        HandOverNotes().Leave(toLanding ? otherShown : targetShown, toLanding ? targetShown : otherShown);
+        TakeoffForm().ShowWarningLook();
+        LandingForm().ShowWarningLook();
     }
     // 8.
     App.CurrentModule = toLanding ? QStringLiteral("Landing") : QStringLiteral("Takeoff");
@@ -292,6 +300,7 @@ void InstallClosingRules() {
 void ResetSwitchingForTests() {
     gEnded = false;
     gPending = PendingEnd::SaveSettings;
+    HandOverNotes() = WeightHandOverNotes{};
 }
 
 }  // namespace cv612

@@ -89,4 +89,8 @@ int RemoveStaleTemporaryFiles(const QString& folder) {
 
 QString AppFilePath(const QString& name) { return FindFileNoCase(App.AppFolder, name); }
 
+std::filesystem::path FsPath(const QString& name) { return std::filesystem::path(name.toStdU16String()); }
+
+std::filesystem::path AppFsPath(const char* name) { return FsPath(AppFilePath(QString::fromLatin1(name))); }
+
 }  // namespace cv612

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
+
 namespace cv612 {
 
 // The folder to use: the override, else CV612_DATA_DIR, else the per-user
@@ -39,5 +41,10 @@ QString AppFilePath(const QString& name);
 
 // The same lookup in any folder.
 QString FindFileNoCase(const QString& folder, const QString& name);
+
+// A file name as the standard-C++ readers and the safe write take it.
+std::filesystem::path FsPath(const QString& name);
+// AppFilePath of a name written in Latin-1, as such a path.
+std::filesystem::path AppFsPath(const char* name);
 
 }  // namespace cv612

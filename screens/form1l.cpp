@@ -26,6 +26,8 @@ Form1L::Form1L() : TakeoffLandingWindow("Landing", MainWindowId::Landing) {
     // Title and identification are set whenever the window is built, so a
     // window built again keeps them.
     SetLabelIdent();
+    // A note of a weight not handed over outlasts the window built again.
+    ShowWarningLook();
 }
 
 void Form1L::BuildControls() {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/app_state.h"
+#include "common/data_folder.h"
 #include "perf/core/perf_state.h"
 #include "perf/core/takeoff.h"
 #include "screens/logic/airport_file.h"
@@ -30,6 +31,8 @@ Form1T::Form1T() : TakeoffLandingWindow("Takeoff", MainWindowId::Takeoff) {
     // window built again keeps them.
     SetLabelIdent();
     Load();
+    // A note of a weight not handed over outlasts the window built again.
+    ShowWarningLook();
 }
 
 void Form1T::BuildControls() {
@@ -443,7 +446,7 @@ void Form1T::mnuFileSave_Click() {
         if (b.airportItem > 0) items[static_cast<std::size_t>(b.airportItem - 1)] = ToStd(Text1[b.index]->text());
     // The previous file stays whole when the save fails; say so rather than
     // let the pilot believe the runway was kept.
-    if (!WriteAirportFile(std::filesystem::path(name.toStdU16String()), items)) {
+    if (!WriteAirportFile(FsPath(name), items)) {
         QMessageBox::warning(this, QStringLiteral("CV612"),
                              QStringLiteral("The airport file could not be saved."));
     }

@@ -7,12 +7,14 @@
 #include <QIcon>
 #include <QToolTip>
 #include <QMenuBar>
+#include <QScrollBar>
 
 #include <filesystem>
 
 #include "common/app_state.h"
 #include "common/data_folder.h"
 #include "screens/logic/airport_file.h"
+#include "screens/logic/hand_over_note.h"
 #include "screens/logic/screen_output.h"
 
 namespace cv612 {
@@ -175,6 +177,12 @@ VbOutputBox* TakeoffLandingWindow::MakeOutputBox(const char* name, TwRect at, do
     box->setObjectName(QString::fromLatin1(name));
     PlaceTw(box, at.left, at.top, at.width, at.height);
     box->setFont(MonoFont(points, true));
+    // The box is wider than the design by its scroll bar, so that its lines
+    // have the design's whole width beside the bar (the window grows to
+    // hold it); a box right of one made so moves over by as much.
+    const int bar = box->verticalScrollBar()->sizeHint().width();
+    box->setGeometry(box->x() + outputShift_, box->y(), box->width() + bar, box->height());
+    outputShift_ += bar;
     return box;
 }
 
@@ -288,17 +296,24 @@ std::string TakeoffLandingWindow::OutputHead(const char* prefix) {
 void TakeoffLandingWindow::ShowWarning(const QString& text) {
     resultWarning_ = text;
     resultWarning_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (!outOfDate_) ShowWarningCaption(text);
+    ShowWarningLook();
 }
 
 void TakeoffLandingWindow::SetWarningColour(std::uint32_t bgr) {
     resultWarningColour_ = bgr;
-    if (!outOfDate_) SetForeColor(LabelWarning, bgr);
+    ShowWarningLook();
+}
+
+void TakeoffLandingWindow::ShowWarningLook() {
+    if (!TextOutputA || !TextOutputB) return;  // still being built: shown once built
+    const WarningLabelLook look =
+        WarningLabelOf(outOfDate_, ToStd(resultWarning_), resultWarningColour_, HandOverNotes().Noted(screen_));
+    ShowWarningCaption(ToQ(look.Caption));
+    SetForeColor(LabelWarning, look.Colour);
 }
 
 void TakeoffLandingWindow::ShowResultsLook() {
-    ShowWarningCaption(outOfDate_ ? QString::fromLatin1(kInputsChangedNotice) : resultWarning_);
-    SetForeColor(LabelWarning, outOfDate_ ? kNoticeColour : resultWarningColour_);
+    ShowWarningLook();
     for (VbOutputBox* box : {TextOutputA, TextOutputB})
         SetForeColor(box, outOfDate_ ? kOutOfDateColour : box->TextColor());
 }
@@ -311,8 +326,10 @@ void TakeoffLandingWindow::CheckResultsCurrent() {
 }
 
 void TakeoffLandingWindow::GoBegins() {
+    HandOverNotes().Go(screen_);
     freshness_.Forget();
     CheckResultsCurrent();
+    ShowWarningLook();
 }
 
 void TakeoffLandingWindow::GoEnded() {
@@ -414,7 +431,7 @@ void TakeoffLandingWindow::WriteBackBoxes(std::span<const std::string> texts) {
 bool TakeoffLandingWindow::OpenAirportFile(int items, bool fill) {
     const QString name = AirportFileDialog()(this, false);
     if (name.isEmpty()) return false;
-    const auto read = ReadAirportFile(std::filesystem::path(name.toStdU16String()), items);
+    const auto read = ReadAirportFile(FsPath(name), items);
     if (!read || !fill) return false;  // unreadable or short: no box changes
     TextInfo[1]->setText(ToQ((*read)[0]));
     // An item a box would refuse when typed or pasted leaves that box as it is.

@@ -123,6 +123,9 @@ public:
     // Compares the inputs with those of the last Go and shows the results
     // as current or out of date. Every input's change calls it.
     void CheckResultsCurrent();
+    // Shows the warning label again with or without the note that leaving
+    // weight and balance handed this window no weight (HandOverNotes).
+    void ShowWarningLook();
 
     virtual void CommandGo1_Click() = 0;
     virtual void CommandClear1_Click() = 0;
@@ -157,6 +160,8 @@ protected:
     void BuildGoButton(int left, int top);
     void BuildAirportName(const QString& text, TwRect at);
     void BuildWarningLabel(TwRect at);
+    // An output box at its design place, made wider by its scroll bar; the
+    // boxes are made left to right, each moved right by the bars before it.
     VbOutputBox* MakeOutputBox(const char* name, TwRect at, double points);
     // The keyboard order of the boxes: the Enter chain of the box table from box 1.
     void SetBoxTabOrder();
@@ -233,6 +238,9 @@ private:
     std::uint32_t resultWarningColour_ = 0;
     // The design's places of the warning label and the output boxes, in pixels.
     QRect warningPlace_, outputAPlace_, outputBPlace_;
+    // How far right of the design the next output box starts: the scroll
+    // bars of the boxes made before it (they lie side by side, left first).
+    int outputShift_ = 0;
 };
 
 }  // namespace cv612

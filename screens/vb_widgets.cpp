@@ -140,10 +140,12 @@ void VbTextBox::focusInEvent(QFocusEvent* e) {
 VbOutputBox::VbOutputBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setReadOnly(true);
-    // A multi-line box without a horizontal scroll bar wraps long lines.
+    // A multi-line box without a horizontal scroll bar wraps long lines. The
+    // vertical scroll bar always holds its place, so the width a line has
+    // does not change when the text outgrows the box.
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     document()->setDocumentMargin(2);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }

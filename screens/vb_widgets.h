@@ -107,7 +107,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-// A multi-line read-only output box in a fixed-pitch face.
+// A multi-line read-only output box in a fixed-pitch face, its vertical
+// scroll bar always in place.
 class VbOutputBox : public QTextEdit {
     Q_OBJECT
 public:

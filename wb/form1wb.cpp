@@ -32,13 +32,6 @@ constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kRed = 0x000000FF;
 const QColor kOutlineAColor(218, 217, 214);
 
-std::filesystem::path PathOf(const char* name) {
-    return std::filesystem::path(AppFilePath(QString::fromLatin1(name)).toStdU16String());
-}
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
 int Px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 void SetRed(QWidget* w, bool red) {
@@ -72,11 +65,18 @@ void VbShape::MoveTw(float left, float top, int widthTw, int heightTw) {
     setGeometry(Px(left), Px(top), std::max(1, Px(widthTw)), std::max(1, Px(heightTw)));
 }
 
+void VbShape::SetGreyed(bool greyed) {
+    if (greyed == greyed_) return;
+    greyed_ = greyed;
+    update();
+}
+
 void VbShape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(fill_);
+    const QColor grey = VbColor(kOutOfDateColour);
+    p.setPen(QPen(greyed_ ? grey : QColor(Qt::black), 1));
+    p.setBrush(greyed_ ? grey.lighter(120) : fill_);
     p.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
 }
 
@@ -369,18 +369,19 @@ void Form1WB::Load() {
     LabelInputsChanged->adjustSize();
     WBfresh = -1;
     wb::ParkResults(WB);
-    TextBOW->setText(Q(PlainNumber(WB.BOW)));
-    TextBOWarm->setText(Q(PlainNumber(WB.BOWarm)));
+    TextBOW->setText(ToQ(PlainNumber(WB.BOW)));
+    TextBOWarm->setText(ToQ(PlainNumber(WB.BOWarm)));
     for (int k = 1; k <= wb::kFuelBoxes; ++k) TextFuel[k]->setText(QStringLiteral("0"));
     for (QLineEdit* b : {TextRmpW, TextTOW, TextLndW, TextZFW}) b->clear();
     ReadSelectionFile();
     ReadWBconfig();
     ApplyWBConfiguration();
     SpremiWBFormu();
+    ShowPointsLook();
 }
 
 void Form1WB::ReadSelectionFile() {
-    const auto path = PathOf(wb::kConfigNumFile);
+    const auto path = AppFsPath(wb::kConfigNumFile);
     const auto text = wb::ReadWholeFile(path);
     const auto sel = text ? wb::ReadSelection(*text) : std::nullopt;
     if (sel) {
@@ -391,45 +392,45 @@ void Form1WB::ReadSelectionFile() {
     WB.WBconfigSel = 1;
     const SafeWriteResult r = SafeWriteFile(path, wb::SelectionText(1));
     if (!r.ok)
-        Message(QStringLiteral("The configuration selection could not be saved (%1).").arg(Q(r.error)));
+        Message(QStringLiteral("The configuration selection could not be saved (%1).").arg(ToQ(r.error)));
 }
 
 wb::WBBoxes Form1WB::Boxes() const {
     wb::WBBoxes b;
-    b.TextBOW = S(TextBOW->text());
-    b.TextBOWarm = S(TextBOWarm->text());
+    b.TextBOW = ToStd(TextBOW->text());
+    b.TextBOWarm = ToStd(TextBOWarm->text());
     for (int i = 1; i <= wb::kMaxSeats; ++i) {
-        b.TextSeat[i] = S(TextSeat1[i]->text());
-        b.LabelSeat[i] = S(LabelSeat1[i]->text());
+        b.TextSeat[i] = ToStd(TextSeat1[i]->text());
+        b.LabelSeat[i] = ToStd(LabelSeat1[i]->text());
     }
     for (int j = 1; j <= wb::kMaxBaggStations; ++j) {
-        b.TextBagg[j] = S(TextBagg1[j]->text());
-        b.LabelBagg[j] = S(LabelBagg1[j]->text());
+        b.TextBagg[j] = ToStd(TextBagg1[j]->text());
+        b.LabelBagg[j] = ToStd(LabelBagg1[j]->text());
     }
-    for (int k = 1; k <= wb::kFuelBoxes; ++k) b.TextFuel[k] = S(TextFuel[k]->text());
-    b.TextRmpW = S(TextRmpW->text());
-    b.TextTOW = S(TextTOW->text());
-    b.TextLndW = S(TextLndW->text());
-    b.TextZFW = S(TextZFW->text());
-    b.TextTrim20 = S(TextTrim20->text());
-    b.TextTrim12 = S(TextTrim12->text());
+    for (int k = 1; k <= wb::kFuelBoxes; ++k) b.TextFuel[k] = ToStd(TextFuel[k]->text());
+    b.TextRmpW = ToStd(TextRmpW->text());
+    b.TextTOW = ToStd(TextTOW->text());
+    b.TextLndW = ToStd(TextLndW->text());
+    b.TextZFW = ToStd(TextZFW->text());
+    b.TextTrim20 = ToStd(TextTrim20->text());
+    b.TextTrim12 = ToStd(TextTrim12->text());
     return b;
 }
 
 void Form1WB::SetBoxes(const wb::WBBoxes& b) {
     auto set = [](QLineEdit* e, const std::string& t) {
-        const QString q = Q(t);
+        const QString q = ToQ(t);
         if (e->text() != q) e->setText(q);
     };
     set(TextBOW, b.TextBOW);
     set(TextBOWarm, b.TextBOWarm);
     for (int i = 1; i <= wb::kMaxSeats; ++i) {
         set(TextSeat1[i], b.TextSeat[i]);
-        LabelSeat1[i]->setText(Q(b.LabelSeat[i]));
+        LabelSeat1[i]->setText(ToQ(b.LabelSeat[i]));
     }
     for (int j = 1; j <= wb::kMaxBaggStations; ++j) {
         set(TextBagg1[j], b.TextBagg[j]);
-        LabelBagg1[j]->setText(Q(b.LabelBagg[j]));
+        LabelBagg1[j]->setText(ToQ(b.LabelBagg[j]));
     }
     for (int k = 1; k <= wb::kFuelBoxes; ++k) set(TextFuel[k], b.TextFuel[k]);
     set(TextRmpW, b.TextRmpW);
@@ -449,7 +450,7 @@ WBHandOver Form1WB::HandOver() const {
 // --- configuration ------------------------------------------------------------
 
 void Form1WB::ReadWBconfig() {
-    const auto text = wb::ReadWholeFile(PathOf(wb::ConfigFileName(WB.WBconfigSel)));
+    const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)));
     const wb::ConfigRead r = wb::ReadConfigItems(text.value_or(std::string()));
     wb::WBBoxes b = Boxes();
     FormWBconfig* ed = WBConfigFormIfLoaded();
@@ -461,7 +462,7 @@ void Form1WB::ReadWBconfig() {
 }
 
 void Form1WB::LoadCurrentSettings() {
-    const auto text = wb::ReadWholeFile(PathOf(wb::ConfigFileName(WB.WBconfigSel)));
+    const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)));
     if (!text) return;
     wb::WBBoxes b = Boxes();
     wb::LoadCurrentSettings(wb::ReadConfigItems(*text), WB, b);
@@ -471,10 +472,10 @@ void Form1WB::LoadCurrentSettings() {
 bool Form1WB::SaveCurrentSettings() {
     ++SaveCurrentSettingsCalls;
     const std::string text = wb::ConfigFileText(wb::CurrentSettingsItems(WB, Boxes()));
-    const SafeWriteResult r = SafeWriteFile(PathOf(wb::ConfigFileName(WB.WBconfigSel)), text);
+    const SafeWriteResult r = SafeWriteFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)), text);
     if (!r.ok) {
         Message(QStringLiteral("The loading could not be saved in %1 (%2). The file keeps its previous contents.")
-                    .arg(QString::fromLatin1(wb::ConfigFileName(WB.WBconfigSel)), Q(r.error)));
+                    .arg(QString::fromLatin1(wb::ConfigFileName(WB.WBconfigSel)), ToQ(r.error)));
     }
     return r.ok;
 }
@@ -484,7 +485,7 @@ void Form1WB::ApplyWBConfiguration() {
     if (sel != 1 && sel != 2) return;
     mnuSelectConfigurationUserDefined->setChecked(sel == 1);
     mnuSelectConfigurationOriginal->setChecked(sel == 2);
-    FrameCGenv1->setTitle(Q(wb::EnvelopeCaption(WB.WBconfigSel, S(App.TailNumber))));
+    FrameCGenv1->setTitle(ToQ(wb::EnvelopeCaption(WB.WBconfigSel, ToStd(App.TailNumber))));
     Image4->setVisible(sel == 2);
     ReadWBconfig();
 }
@@ -499,9 +500,9 @@ void Form1WB::mnuSelectConfigurationUserDefined_Click() {
     ResultsGone();
     WB.WBconfigSel = 1;
     ApplyWBConfiguration();
-    const SafeWriteResult r = SafeWriteFile(PathOf(wb::kConfigNumFile), wb::SelectionText(1));
+    const SafeWriteResult r = SafeWriteFile(AppFsPath(wb::kConfigNumFile), wb::SelectionText(1));
     if (!r.ok)
-        Message(QStringLiteral("The configuration selection could not be saved (%1).").arg(Q(r.error)));
+        Message(QStringLiteral("The configuration selection could not be saved (%1).").arg(ToQ(r.error)));
     SpremiWBFormu();
     for (QLineEdit* b : {TextTOW, TextLndW, TextZFW, TextRmpW}) b->clear();
 }
@@ -632,7 +633,7 @@ void Form1WB::DrawEnvelop1() {
 void Form1WB::DrawWeightLines1() {
     const double W = FrameCGenv1->WidthTw;
     const double H = FrameCGenv1->HeightTw;
-    WB.BOW = LeadingNumber(S(TextBOW->text()));
+    WB.BOW = LeadingNumber(ToStd(TextBOW->text()));
     const wb::WeightLinesPlacement p = wb::PlaceWeightLines(W, H, WB, WB.BOW);
     TOWpercMAC = p.TOWpercMAC;
     LDWpercMAC = p.LDWpercMAC;
@@ -678,7 +679,7 @@ void Form1WB::DrawWeightLines1() {
     QLabel* labels[] = {LabelLegend1, LabelLegend2, LabelLegend3};
     const float tops[] = {p.TopLegend1, p.TopLegend2, p.TopLegend3};
     for (int n = 0; n < 3; ++n) {
-        labels[n]->setText(Q(legend[n]));
+        labels[n]->setText(ToQ(legend[n]));
         labels[n]->setGeometry(Tw(250), Px(tops[n]), std::max(Tw(250), static_cast<int>(W / 15) - Tw(300)), Tw(250));
     }
     LabelWarning->raise();
@@ -711,7 +712,7 @@ void Form1WB::ShowOutcome(const wb::WBCommandOutcome& o) {
     }
     marks_ = o;
     LabelWarning->setVisible(o.Warning);
-    for (const std::string& m : o.Messages) Message(Q(m));
+    for (const std::string& m : o.Messages) Message(ToQ(m));
     FocusBox(o.Focus);
 }
 
@@ -739,6 +740,7 @@ void Form1WB::CommandGo1_Click() {
     }
     ShowOutcome(o);
     if (o.Computed) lastGoSheet_ = LoadSheetOfWindow();
+    ShowPointsLook();
 }
 
 void Form1WB::ResultsGone() {
@@ -746,6 +748,16 @@ void Form1WB::ResultsGone() {
     lastGoSheet_.reset();
     marks_ = {};
     CheckResultsCurrent();
+    ShowPointsLook();
+}
+
+void Form1WB::ShowPointsLook() {
+    const bool shown = lastGoSheet_.has_value();
+    for (QWidget* point : std::initializer_list<QWidget*>{Image2, Shape1, Shape2}) point->setVisible(shown);
+    // A disabled picture is drawn greyed.
+    Image2->setEnabled(!outOfDate_);
+    Shape1->SetGreyed(outOfDate_);
+    Shape2->SetGreyed(outOfDate_);
 }
 
 void Form1WB::CheckResultsCurrent() {
@@ -774,13 +786,14 @@ void Form1WB::ShowResultsLook() {
     LabelWarning->setVisible(!outOfDate_ && marks_.Warning);
     LabelInputsChanged->setVisible(outOfDate_);
     LabelInputsChanged->raise();
+    ShowPointsLook();
 }
 
 void Form1WB::MnuTotalWeight_Click() {
     wb::WBBoxes b = Boxes();
     const wb::WBCommandOutcome o = wb::TotalWeight(WB, b, WBOutput);
     SetBoxes(b);
-    for (const std::string& m : o.Messages) Message(Q(m));
+    for (const std::string& m : o.Messages) Message(ToQ(m));
     FocusBox(o.Focus);
 }
 
@@ -840,7 +853,7 @@ LoadSheetInputs Form1WB::LoadSheet() const {
     LoadSheetInputs in;
     if (lastGoSheet_) in = *lastGoSheet_;
     else in.NoGo = true;
-    in.Date = QDate::currentDate().toString(QLocale().dateFormat(QLocale::ShortFormat)).toStdString();
+    in.Date = ToStd(QDate::currentDate().toString(QLocale().dateFormat(QLocale::ShortFormat)));
     in.MaxRampWeight = kMaxRampWeight;
     in.MaxTOWeight = kMaxTOWeight;
     in.MaxLDWeight = kMaxLDWeight;
@@ -850,7 +863,7 @@ LoadSheetInputs Form1WB::LoadSheet() const {
 
 LoadSheetInputs Form1WB::LoadSheetOfWindow() const {
     LoadSheetInputs in;
-    in.Date = QDate::currentDate().toString(QLocale().dateFormat(QLocale::ShortFormat)).toStdString();
+    in.Date = ToStd(QDate::currentDate().toString(QLocale().dateFormat(QLocale::ShortFormat)));
     in.Exceeded = LabelWarning && !LabelWarning->isHidden();
     in.RampWeight = wb::WB.WBRampWeight;
     in.TOWeight = wb::WB.WBTOWeight;
@@ -872,14 +885,14 @@ LoadSheetInputs Form1WB::LoadSheetOfWindow() const {
     in.LDTrim = wb::WB.LDTrim;
     for (int i = 1; i <= wb::WB.NumSeats && i <= wb::kMaxSeats; ++i) {
         if (LabelSeat1[i] && TextSeat1[i])
-            in.Seats.push_back({LabelSeat1[i]->text().toStdString(), TextSeat1[i]->text().toStdString()});
+            in.Seats.push_back({ToStd(LabelSeat1[i]->text()), ToStd(TextSeat1[i]->text())});
     }
     for (int j = 1; j <= wb::WB.NumBaggStations && j <= wb::kMaxBaggStations; ++j) {
         if (LabelBagg1[j] && TextBagg1[j])
-            in.Baggage.push_back({LabelBagg1[j]->text().toStdString(), TextBagg1[j]->text().toStdString()});
+            in.Baggage.push_back({ToStd(LabelBagg1[j]->text()), ToStd(TextBagg1[j]->text())});
     }
     for (int k = 1; k <= 3 && k <= wb::kFuelBoxes; ++k) {
-        if (LabelFuel[k] && TextFuel[k]) in.Fuel[k - 1] = {LabelFuel[k]->text().toStdString(), TextFuel[k]->text().toStdString()};
+        if (LabelFuel[k] && TextFuel[k]) in.Fuel[k - 1] = {ToStd(LabelFuel[k]->text()), ToStd(TextFuel[k]->text())};
     }
     in.MaxRampWeight = kMaxRampWeight;
     in.MaxTOWeight = kMaxTOWeight;

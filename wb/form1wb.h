@@ -57,12 +57,16 @@ public:
     // The place as last set, twips of the frame.
     float LeftTw = 0, TopTw = 0;
     void MoveTw(float left, float top, int widthTw, int heightTw);
+    // Drawn in the grey of out-of-date results instead of its colour.
+    void SetGreyed(bool greyed);
+    bool Greyed() const { return greyed_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QColor fill_;
+    bool greyed_ = false;
 };
 
 // A picture control; an image that cannot be read leaves it empty.
@@ -237,6 +241,11 @@ private:
     void ShowResultsLook();
     // The results are gone (cleared, failed Go, other configuration).
     void ResultsGone();
+    // The loading points of the diagram (the aircraft symbol at the takeoff
+    // CG, the landing and zero-fuel points): in their colours only while
+    // they show the current results of a Go, greyed while those are out of
+    // date, hidden while there are none.
+    void ShowPointsLook();
 
     ResultFreshness freshness_;
     bool outOfDate_ = false;

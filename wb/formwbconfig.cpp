@@ -4,23 +4,18 @@
 
 #include <string>
 
+#include "common/app_state.h"
 #include "common/data_folder.h"
 #include "base/safe_write.h"
 #include "wb/form1wb.h"
 #include "wb/logic/wb_keys.h"
+#include "wb/logic/wb_layout.h"
 
 namespace cv612 {
 
 namespace {
 
 QPointer<FormWBconfig> gEditor;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-std::filesystem::path PathOf(const char* name) {
-    return std::filesystem::path(AppFilePath(QString::fromLatin1(name)).toStdU16String());
-}
 
 VbTextBox* Box(QWidget* parent, const QString& name, int index, wb::KeyBox kind) {
     auto* b = new VbTextBox(index, parent);
@@ -74,8 +69,9 @@ FormWBconfig::FormWBconfig(Form1WB* owner)
 }
 
 void FormWBconfig::Build() {
+    const wb::EditorLayout layout = wb::LayOutEditor(wb::kMaxSeats, wb::kMaxBaggStations);
     move(owner_->pos());
-    resize(Tw(9000), Tw(8900));
+    resize(Tw(wb::kEditorWidth), Tw(layout.WindowHeight));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(210, 213, 206));
     setPalette(pal);
@@ -107,8 +103,8 @@ void FormWBconfig::Build() {
     }
     PlaceTw(FrameBOW, 250, 600, 2700, 970);
     PlaceTw(Frame1, 250 + 2700 + 10, 600, 5300, 970);
-    PlaceTw(FrameLoad1, 350, 600 + 970 + 80, 7800, 4650);
-    PlaceTw(FrameBags1, 350, 600 + 970 + 80 + 4650 + 80, 7800, 2475);
+    PlaceTw(FrameLoad1, 350, layout.LoadTop, 7800, layout.LoadHeight);
+    PlaceTw(FrameBags1, 350, layout.BagsTop, 7800, layout.BagsHeight);
 
     auto label = [&](QWidget* parent, const char* text, int left, int top, int width = 1400) {
         auto* l = new QLabel(QString::fromLatin1(text), parent);
@@ -139,13 +135,13 @@ void FormWBconfig::Build() {
     label(FrameBags1, "Please Enter Baggage Area Labels and Baggage CG Arms in meters", 240, 300, 7000)
         ->setToolTip(QStringLiteral("MAX TAILCONE BAGGAGE WEIGHT  1000 lb"));
 
-    // Station rows in two columns; row i of the right column after the arm
-    // box of row i - half.
+    // Station rows in two columns, `half` rows in the left one; row i of the
+    // right column after the arm box of row i - half.
     auto rows = [&](QWidget* frame, int count, int half, auto& labels, auto& names, auto& arms, const char* prefix) {
         for (int i = 1; i <= count; ++i) {
             const int r = i <= half ? i : i - half;
             const int left = i <= half ? 50 : 50 + 250 + 30 + 1900 + 900 + 800;
-            const int boxTop = 600 + (r - 1) * 325;
+            const int boxTop = wb::EditorRowTop(r);
             labels[i] = new QLabel((i < 10 ? QStringLiteral("  ") : QString()) + QString::number(i), frame);
             labels[i]->setFont(SansFont(10, true));
             SetForeColor(labels[i], 0);
@@ -157,12 +153,12 @@ void FormWBconfig::Build() {
             names[i]->setFont(SansFont(10, false));
             arms[i]->setFont(SansFont(10, false));
             arms[i]->setAlignment(Qt::AlignRight);
-            PlaceTw(names[i], left + 250 + 30, boxTop, 1900, 325);
-            PlaceTw(arms[i], left + 250 + 30 + 1900, boxTop, 900, 325);
+            PlaceTw(names[i], left + 250 + 30, boxTop, 1900, wb::kEditorRowHeight);
+            PlaceTw(arms[i], left + 250 + 30 + 1900, boxTop, 900, wb::kEditorRowHeight);
         }
     };
-    rows(FrameLoad1, wb::kMaxSeats, 12, LabelSeat1, NameSeat1, TextSeat1, "Seat1");
-    rows(FrameBags1, wb::kMaxBaggStations, 5, LabelBagg1, NameBagg1, TextBagg1, "Bagg1");
+    rows(FrameLoad1, wb::kMaxSeats, layout.SeatRows, LabelSeat1, NameSeat1, TextSeat1, "Seat1");
+    rows(FrameBags1, wb::kMaxBaggStations, layout.BaggRows, LabelBagg1, NameBagg1, TextBagg1, "Bagg1");
     Column(NameSeat1);
     Column(TextSeat1);
     Column(NameBagg1);
@@ -191,7 +187,7 @@ void FormWBconfig::Build() {
         if (key == Qt::Key_Return) {
             wb::EditorBoxes e = Boxes();
             wb::EnterEditorBaggCount(e);
-            Text1->setText(Q(e.Text1));
+            Text1->setText(ToQ(e.Text1));
         } else if (key == Qt::Key_Up) {
             TryFocus(Text2);
         }
@@ -200,36 +196,36 @@ void FormWBconfig::Build() {
 
 wb::EditorBoxes FormWBconfig::Boxes() const {
     wb::EditorBoxes e;
-    e.TextBOW = S(TextBOW->text());
-    e.TextBOWarm = S(TextBOWarm->text());
-    e.Text2 = S(Text2->text());
-    e.Text1 = S(Text1->text());
+    e.TextBOW = ToStd(TextBOW->text());
+    e.TextBOWarm = ToStd(TextBOWarm->text());
+    e.Text2 = ToStd(Text2->text());
+    e.Text1 = ToStd(Text1->text());
     for (int i = 1; i <= wb::kMaxSeats; ++i) {
-        e.NameSeat[i] = S(NameSeat1[i]->text());
-        e.TextSeat[i] = S(TextSeat1[i]->text());
+        e.NameSeat[i] = ToStd(NameSeat1[i]->text());
+        e.TextSeat[i] = ToStd(TextSeat1[i]->text());
     }
     for (int i = 1; i <= wb::kMaxBaggStations; ++i) {
-        e.NameBagg[i] = S(NameBagg1[i]->text());
-        e.TextBagg[i] = S(TextBagg1[i]->text());
+        e.NameBagg[i] = ToStd(NameBagg1[i]->text());
+        e.TextBagg[i] = ToStd(TextBagg1[i]->text());
     }
     e.StationsEnabled = NameSeat1[1]->isEnabled();
     return e;
 }
 
 void FormWBconfig::SetBoxes(const wb::EditorBoxes& e) {
-    TextBOW->setText(Q(e.TextBOW));
-    TextBOWarm->setText(Q(e.TextBOWarm));
-    Text2->setText(Q(e.Text2));
-    Text1->setText(Q(e.Text1));
+    TextBOW->setText(ToQ(e.TextBOW));
+    TextBOWarm->setText(ToQ(e.TextBOWarm));
+    Text2->setText(ToQ(e.Text2));
+    Text1->setText(ToQ(e.Text1));
     for (int i = 1; i <= wb::kMaxSeats; ++i) {
-        NameSeat1[i]->setText(Q(e.NameSeat[i]));
-        TextSeat1[i]->setText(Q(e.TextSeat[i]));
+        NameSeat1[i]->setText(ToQ(e.NameSeat[i]));
+        TextSeat1[i]->setText(ToQ(e.TextSeat[i]));
         NameSeat1[i]->setEnabled(e.StationsEnabled);
         TextSeat1[i]->setEnabled(e.StationsEnabled);
     }
     for (int i = 1; i <= wb::kMaxBaggStations; ++i) {
-        NameBagg1[i]->setText(Q(e.NameBagg[i]));
-        TextBagg1[i]->setText(Q(e.TextBagg[i]));
+        NameBagg1[i]->setText(ToQ(e.NameBagg[i]));
+        TextBagg1[i]->setText(ToQ(e.TextBagg[i]));
         NameBagg1[i]->setEnabled(e.StationsEnabled);
         TextBagg1[i]->setEnabled(e.StationsEnabled);
     }
@@ -238,7 +234,7 @@ void FormWBconfig::SetBoxes(const wb::EditorBoxes& e) {
 void FormWBconfig::LoadWBsettings() {
     wb::EditorBoxes e = owner_->EditorShadow;
     e.StationsEnabled = WB.WBconfigSel != 2;
-    const auto text = wb::ReadWholeFile(PathOf(wb::ConfigFileName(WB.WBconfigSel)));
+    const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)));
     if (text) {
         wb::WBBoxes b = owner_->Boxes();
         wb::LoadWBsettings(wb::ReadConfigItems(*text), WB, b, e);
@@ -252,11 +248,11 @@ bool FormWBconfig::SaveWBsettings() {
     wb::EditorSave saved = wb::PrepareEditorSave(WB, owner_->Boxes(), e);
     SetBoxes(e);
     const char* name = wb::ConfigFileName(WB.WBconfigSel);
-    const SafeWriteResult r = SafeWriteFile(PathOf(name), wb::ConfigFileText(saved.items));
+    const SafeWriteResult r = SafeWriteFile(AppFsPath(name), wb::ConfigFileText(saved.items));
     if (!r.ok) {
         Form1WB::MessageBox()(this, QStringLiteral("The configuration could not be saved in %1 (%2). "
                                                    "The file keeps its previous contents; nothing was changed.")
-                                        .arg(QString::fromLatin1(name), Q(r.error)));
+                                        .arg(QString::fromLatin1(name), ToQ(r.error)));
         return false;
     }
     WB = saved.next;
@@ -270,7 +266,7 @@ void FormWBconfig::CommandDone_Click() {
     const auto failed = wb::CheckEditorSave(WB, e);
     SetBoxes(e);
     if (failed) {
-        Form1WB::MessageBox()(this, Q(*failed));
+        Form1WB::MessageBox()(this, ToQ(*failed));
         return;
     }
     if (!SaveWBsettings()) return;

@@ -69,7 +69,9 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
     }
 
     const double weight = read(ld_box::LandingWeight);
-    if (weight > 0 && weight < entry.MinLDWeight) fail("Weight");
+    // 0 (the box left empty) means the maximum landing weight; a lone sign or
+    // point reads 0 too but is no weight.
+    if ((weight > 0 && weight < entry.MinLDWeight) || HoldsNoNumber(text[ld_box::LandingWeight])) fail("Weight");
     if (weight > entry.MaxTOWeight) fail("Weight");
     c.InputWeight = weight;
     if (c.InputWeight == 0) c.InputWeight = entry.MaxLDWeight;

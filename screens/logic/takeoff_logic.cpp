@@ -39,12 +39,12 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
     // hold one) would lengthen the runway the charts see beyond any limit.
     c.InClearway = read(to_box::Clearway);
     c.Clearway = c.InClearway;
-    if (c.Clearway < 0) fail("Clearway Length");
+    if (c.Clearway < 0 || noNumber(to_box::Clearway)) fail("Clearway Length");
     if (c.Clearway > 0.25 * c.InRwyLength) fail("Clearway > 25% Runway");
 
     c.InStopway = read(to_box::Stopway);
     c.Stopway = c.InStopway;
-    if (c.Stopway < 0 || c.Stopway > 16100) fail("Stopway Length");
+    if (c.Stopway < 0 || c.Stopway > 16100 || noNumber(to_box::Stopway)) fail("Stopway Length");
 
     if (read(to_box::RunwaySlope) < -2 || read(to_box::RunwaySlope) > 2 || noNumber(to_box::RunwaySlope))
         fail("Runway Slope");

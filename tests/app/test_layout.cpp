@@ -20,6 +20,10 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <span>
 
 #include "airportdb/frm_arpt_db.h"
 #include "airportdb/frm_db_update.h"
@@ -31,6 +35,7 @@
 #include "app/windows.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
+#include "screens/logic/hand_over_note.h"
 #include "wb/form1wb.h"
 #include "wb/formwbconfig.h"
 #include "tests/gui_test_support.h"
@@ -174,6 +179,102 @@ TEST(Layout, TakeoffAndLandingShowEveryTextWhole) {
         l.SelectRunwayCondition(c);
         ExpectWhole(&l, "landing, contaminated");
     }
+}
+
+// The lines of an output box that do not show whole on one line at the box's
+// size: wrapped by the document's layout, or wider than the viewport (the box
+// never scrolls sideways).
+QStringList CutOutputLines(VbOutputBox* box) {
+    QStringList cut;
+    QTextDocument* doc = box->document();
+    doc->documentLayout()->documentSize();  // lays the whole text out
+    const int room = box->viewport()->width() - 2 * static_cast<int>(doc->documentMargin());
+    const QFontMetrics metrics(box->font());
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const int lines = b.layout() ? b.layout()->lineCount() : 1;
+        const int width = metrics.horizontalAdvance(b.text());
+        if (lines > 1 || width > room)
+            cut << box->objectName() + QStringLiteral(": \"") + b.text() +
+                       QStringLiteral("\" in %1 lines, %2 px in %3 px").arg(lines).arg(width).arg(room);
+    }
+    return cut;
+}
+
+void ExpectOutputLinesWhole(TakeoffLandingWindow& w, const char* state) {
+    w.show();
+    QApplication::processEvents();
+    for (VbOutputBox* box : {w.TextOutputA, w.TextOutputB}) {
+        const QStringList cut = CutOutputLines(box);
+        EXPECT_TRUE(cut.isEmpty()) << state << " (warning \"" << w.LabelWarning->text().toStdString() << "\"):\n"
+                                   << cut.join(QStringLiteral("\n")).toStdString();
+    }
+}
+
+// Boxes 1, 2, ... take the texts in order.
+void TypeBoxes(std::span<VbTextBox*> boxes, std::initializer_list<const char*> texts) {
+    std::size_t i = 1;
+    for (const char* t : texts) boxes[i++]->setText(QString::fromLatin1(t));
+}
+
+// Every line of the output boxes whole on one line at the windows' default
+// size, with no warning and with the most that can stand in the warning label
+// together (the weight-and-balance note under them), and again once the label
+// has given its room back.
+TEST(Layout, OutputLinesShowWholeWithAnyNumberOfWarnings) {
+    Running prog;
+    Form1L& l = LandingForm();
+    std::span<VbTextBox*> ld(l.Text1);
+    // Compacted snow, 1300 m, 22000 kg: over the maximum landing weight, and
+    // the contaminated, factored and plain distances longer than the runway.
+    TypeBoxes(ld, {"680", "270", "1300", "0", "29.92", "15", "270", "0", "22000"});
+    l.OptionTR1->click();
+    l.SelectRunwayCondition(3);
+    l.CommandGo1->click();
+    ASSERT_EQ(l.LabelWarning->text().split('\n').size(), 4) << l.LabelWarning->text().toStdString();
+    ExpectOutputLinesWhole(l, "landing, four warnings");
+    HandOverNotes().Leave(false, false);
+    l.ShowWarningLook();
+    ExpectOutputLinesWhole(l, "landing, four warnings and the note");
+    // The wet runway's own distance warning instead of the contaminated one.
+    l.SelectRunwayCondition(1);
+    l.CommandGo1->click();
+    ASSERT_EQ(l.LabelWarning->text().split('\n').size(), 4) << l.LabelWarning->text().toStdString();
+    HandOverNotes().Leave(false, false);
+    l.ShowWarningLook();
+    ExpectOutputLinesWhole(l, "landing wet, four warnings and the note");
+    // No warning: the label back to one line, the boxes to their place.
+    TypeBoxes(ld, {"680", "270", "3000", "0", "29.92", "15", "270", "0", "18000"});
+    for (int c : {0, 1, 3, 5}) {
+        l.SelectRunwayCondition(c);
+        l.CommandGo1->click();
+        ASSERT_TRUE(l.LabelWarning->text().isEmpty()) << c << l.LabelWarning->text().toStdString();
+        ExpectOutputLinesWhole(l, "landing, no warning");
+    }
+
+    Form1T& t = TakeoffForm();
+    std::span<VbTextBox*> to(t.Text1);
+    TypeBoxes(to, {"680", "270", "1900", "0", "29.92", "15", "270", "0", "0", "0", "0", "0", "23995", "0", "0"});
+    t.CheckWeight[1]->setChecked(true);
+    for (int c : {0, 1, 2, 5, 6}) {
+        t.SelectRunwayCondition(c);
+        t.CommandGo1->click();
+        ExpectOutputLinesWhole(t, "takeoff, proposed weight");
+        HandOverNotes().Leave(false, false);
+        t.ShowWarningLook();
+        ExpectOutputLinesWhole(t, "takeoff, proposed weight and the note");
+    }
+    t.CheckWeight[1]->setChecked(false);
+    t.CommandSid->click();
+    TypeBoxes(to, {"680", "270", "3000", "0", "29.92", "15", "270", "0", "3.3", "4000"});
+    t.CommandGo1->click();
+    ExpectOutputLinesWhole(t, "takeoff, SID");
+    t.CommandObs->click();
+    TypeBoxes(to, {"680", "270", "3000", "0", "29.92", "15", "270", "0", "300", "5000"});
+    t.CommandGo1->click();
+    ExpectOutputLinesWhole(t, "takeoff, obstacle");
+    HandOverNotes().Leave(false, false);
+    t.ShowWarningLook();
+    ExpectOutputLinesWhole(t, "takeoff, obstacle and the note");
 }
 
 TEST(Layout, WeightAndBalanceAndItsEditorShowEveryTextWhole) {

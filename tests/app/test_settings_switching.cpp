@@ -12,6 +12,7 @@
 #include "app/logic/settings_file.h"
 #include "app/settings.h"
 #include "app/switching.h"
+#include "screens/logic/hand_over_note.h"
 #include "app/splash.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
@@ -502,6 +503,65 @@ TEST(Switching, WeightsAreHandedOverFromWeightAndBalance) {
     EXPECT_EQ(App.WBHandoffWeight, 0);
     EXPECT_EQ(LandingForm().Text1[9]->text(), "17001");
     EXPECT_EQ(TakeoffForm().Text1[13]->text(), "20500");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Leaving weight and balance without a weight for a window (no Go, a failed
+// Go, results out of date) leaves the window its own weight and a note in its
+// warning label, until a weight comes or the window's next Go.
+TEST(Switching, AWeightNotHandedOverIsNoted) {
+    Running prog;
+    const auto savedBox = Form1WB::MessageBox();
+    Form1WB::MessageBox() = [](QWidget*, const QString&) {};
+    auto noted = [](TakeoffLandingWindow& w) {
+        return w.LabelWarning->text().contains(QStringLiteral("Weight not handed over"));
+    };
+    auto computeInWB = [] {
+        Form1WB& wb = WBForm();
+        for (int i = 1; i <= 2; ++i) wb.TextSeat1[i]->setText("85");
+        const char* fuel[] = {nullptr, "3800", "1500", "600", "150", "1000", "0", "0"};
+        for (int k = 1; k <= 7; ++k) wb.TextFuel[k]->setText(fuel[k]);
+        wb.CommandGo1->click();
+        ASSERT_FALSE(wb.TextTOW->text().isEmpty());
+    };
+    // No Go in weight and balance: neither window receives a weight.
+    TakeoffForm().mnuWB->trigger();
+    WBForm().mnuLanding->trigger();
+    EXPECT_TRUE(noted(LandingForm()));
+    EXPECT_TRUE(noted(TakeoffForm()));
+    EXPECT_EQ(LandingForm().LabelWarning->text(), kWeightNotHandedOverNote);
+
+    // The landing window's Go ends its note, not the takeoff window's.
+    LandingForm().CommandGo1->click();
+    EXPECT_FALSE(noted(LandingForm()));
+    EXPECT_TRUE(noted(TakeoffForm()));
+
+    // A hand-over ends both.
+    LandingForm().mnuWB->trigger();
+    computeInWB();
+    WBForm().mnuTakeoff->trigger();
+    EXPECT_FALSE(noted(TakeoffForm()));
+    EXPECT_FALSE(noted(LandingForm()));
+    const QString handed = TakeoffForm().Text1[to_box::ProposedWeight]->text();
+
+    // Results out of date: no weight, the note, the earlier weight kept.
+    TakeoffForm().mnuWB->trigger();
+    computeInWB();
+    WBForm().TextSeat1[1]->setText("95");
+    ASSERT_TRUE(WBForm().ResultsOutOfDate());
+    WBForm().mnuTakeoff->trigger();
+    EXPECT_TRUE(noted(TakeoffForm()));
+    EXPECT_EQ(TakeoffForm().Text1[to_box::ProposedWeight]->text(), handed);
+
+    // A failed Go in weight and balance: no weight, the note.
+    TakeoffForm().mnuWB->trigger();
+    computeInWB();
+    WBForm().TextFuel[1]->setText("9999");
+    WBForm().CommandGo1->click();
+    WBForm().mnuLanding->trigger();
+    EXPECT_TRUE(noted(LandingForm()));
+    EXPECT_TRUE(noted(TakeoffForm()));
+    Form1WB::MessageBox() = savedBox;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

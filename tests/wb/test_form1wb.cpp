@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
+#include <algorithm>
 #include <QFile>
 #include <QTest>
 
@@ -79,12 +81,13 @@ TEST_F(WBWindow, WorkedExampleTypedAndComputed) {
     EXPECT_EQ(w.LabelFuel[3]->text(), "Aft (1798 kg)");
     EXPECT_EQ(w.LabelFuel[4]->text(), "Taxi Fuel");
 
-    // The worked example's stations: seats 3 and 4 at 5.0 m, the first
-    // baggage station at 18.0 m, through the editor.
+    // The worked example's BOW arm (12.9 m) and stations: seats 3 and 4 at
+    // 5.0 m, the first baggage station at 18.0 m, through the editor.
     w.mnuWBconfig->trigger();
     FormWBconfig* ed = WBConfigFormIfLoaded();
     ASSERT_NE(ed, nullptr);
     EXPECT_FALSE(w.isEnabled());
+    ed->TextBOWarm->setText("12.9");
     ed->TextSeat1[1]->setText("5.0");
     ed->TextSeat1[2]->setText("5.0");
     ed->TextBagg1[1]->setText("18.0");
@@ -317,12 +320,26 @@ TEST_F(WBWindow, EditorCountsLayTheWindowOut) {
     EXPECT_EQ(WB.NumBaggStations, 10);
     EXPECT_EQ(w.LabelSeat1[24]->text(), "Aft \"jump\" seat, left");
     EXPECT_EQ(WB.SeatArm[24], 0);
+    // The panel is taller than the window: the scroll bar brings the last
+    // seat and the last baggage station whole into view.
     EXPECT_FALSE(w.VScroll1->isHidden());
-    EXPECT_EQ(w.VScroll1->maximum(), 1562);
-    EXPECT_EQ(w.Command170All->y(), Tw(9850));
-    w.VScroll1->setValue(500);
-    EXPECT_EQ(w.VScroll1->maximum(), 2362);
-    EXPECT_EQ(w.Frame1->y(), -Tw(500));
+    auto wholeInView = [&w](const QWidget* box) {
+        const QRect inClient(box->mapTo(w.centralWidget(), QPoint(0, 0)), box->size());
+        return w.centralWidget()->rect().contains(inClient);
+    };
+    EXPECT_FALSE(wholeInView(w.TextBagg1[10]));
+    bool seatSeen = wholeInView(w.TextSeat1[24]);
+    // Dragged to the end until the end stays where it is.
+    for (int moves = 0; moves < 5 && w.VScroll1->value() != w.VScroll1->maximum(); ++moves) {
+        w.VScroll1->setValue(w.VScroll1->maximum());
+        seatSeen = seatSeen || wholeInView(w.TextSeat1[24]);
+    }
+    EXPECT_EQ(w.VScroll1->value(), w.VScroll1->maximum());
+    EXPECT_TRUE(wholeInView(w.TextBagg1[10]));
+    EXPECT_TRUE(seatSeen);
+    // Back at the top, the first seat is in view again.
+    w.VScroll1->setValue(0);
+    EXPECT_TRUE(wholeInView(w.TextSeat1[1]));
     // Enter in the baggage count holds it to 1..10 and applies nothing yet.
     w.mnuWBconfig->trigger();
     ed = WBConfigFormIfLoaded();
@@ -396,6 +413,70 @@ TEST_F(WBWindow, EditorKeysAndTheMenuRefill) {
     QTest::keyClick(w.TextBagg1[1], Qt::Key_Return);
     EXPECT_TRUE(w.TextFuel[1]->hasFocus());
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
+// Pixels of strong colour a loading point of the diagram draws (the red
+// aircraft symbol, the blue landing and yellow zero-fuel points): none when
+// the point is hidden or greyed.
+int ColouredPixels(const Form1WB& w, QWidget* point) {
+    if (!point->isVisibleTo(&w)) return 0;
+    const QImage img = point->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60) ++n;
+        }
+    }
+    return n;
+}
+
+// The diagram shows a loading point in its colour only for the current
+// results of a Go: greyed while they are out of date, gone after a failed Go
+// and after Clear All Data, which also empties the trims.
+TEST_F(WBWindow, NoLoadingPointInColourButForTheCurrentGo) {
+    Form1WB& w = Open();
+    w.show();
+    auto load = [&] {
+        for (int i = 1; i <= 8; ++i) Type(w.TextSeat1[i], "85");
+        Type(w.TextBagg1[1], "120");
+        Type(w.TextBagg1[2], "60");
+        const char* fuel[] = {nullptr, "3800", "1500", "600", "150", "1000", "0", "0"};
+        for (int k = 1; k <= 7; ++k) Type(w.TextFuel[k], fuel[k]);
+    };
+    QWidget* const points[] = {w.Image2, w.Shape1, w.Shape2};
+    auto expectNoneInColour = [&](const char* state) {
+        for (QWidget* p : points)
+            EXPECT_EQ(ColouredPixels(w, p), 0) << state << ": " << p->objectName().toStdString();
+    };
+    expectNoneInColour("before a Go");
+
+    load();
+    w.CommandGo1->click();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    for (QWidget* p : points) EXPECT_GT(ColouredPixels(w, p), 10) << "current: " << p->objectName().toStdString();
+
+    Type(w.TextSeat1[3], "90");
+    ASSERT_TRUE(w.ResultsOutOfDate());
+    Grab(w, "wb_points_out_of_date.png");
+    expectNoneInColour("out of date");
+    for (QLineEdit* trim : {w.TextTrim20, w.TextTrim12})
+        EXPECT_EQ(trim->palette().color(QPalette::Text), VbColor(kOutOfDateColour));
+    Type(w.TextSeat1[3], "85");
+    for (QWidget* p : points) EXPECT_GT(ColouredPixels(w, p), 10) << "current again: " << p->objectName().toStdString();
+
+    Type(w.TextFuel[1], "5000");
+    w.CommandGo1->click();
+    expectNoneInColour("after a failed Go");
+
+    load();
+    w.CommandGo1->click();
+    ASSERT_FALSE(w.TextTrim20->text().isEmpty());
+    w.CommandClear1->click();
+    expectNoneInColour("after Clear All Data");
+    EXPECT_TRUE(w.TextTrim20->text().isEmpty());
+    EXPECT_TRUE(w.TextTrim12->text().isEmpty());
+    Grab(w, "wb_cleared.png");
 }
 
 // The shipped 8-seat cabin with two pilots and six passengers at 85 kg,

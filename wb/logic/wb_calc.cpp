@@ -90,6 +90,12 @@ double ZeroFuelWeight(const WBState& s) {
     return w;
 }
 
+LoadingWeights WeightsOf(const WBState& s) {
+    const auto& f = s.FuelLoad;
+    const double zf = ZeroFuelWeight(s);
+    return {zf, f[1] + f[2] + f[3] + zf, f[1] + f[2] + f[3] - f[4] + zf, f[5] + f[6] + f[7] + zf};
+}
+
 double MainTankMoment(double q) { return TankMoment(kMainBands, q); }
 double CenterTankMoment(double q) { return TankMoment(kCenterBands, q); }
 double AftTankMoment(double q) { return q * kAftTankArm; }
@@ -127,8 +133,9 @@ double TrimSetting(double cg) {
 double ArmToPercMAC(double arm) { return (arm - kLEMACArm) * 100 / kMACLength; }
 
 void WBcalc(WBState& s) {
+    const LoadingWeights weights = WeightsOf(s);
     // Zero fuel.
-    double w = ZeroFuelWeight(s);
+    double w = weights.ZeroFuel;
     double m = s.BOWarm * s.BOW;
     for (int i = 1; i <= SeatsInUse(s); ++i) m += s.SeatArm[i] * s.SeatWeight[i];
     for (int j = 1; j <= BaggInUse(s); ++j) m += s.BaggArm[j] * s.BaggWeight[j];
@@ -140,7 +147,7 @@ void WBcalc(WBState& s) {
 
     const auto& f = s.FuelLoad;
     // Ramp.
-    w = f[1] + f[2] + f[3] + s.WBZFWeight;
+    w = weights.Ramp;
     m = MainTankMoment(f[1]) + CenterTankMoment(f[2]) + AftTankMoment(f[3]) + mzf;
     s.RampCG = ArmToPercMAC(m / w);
     s.RampCGFwd = FwdCGLimit(w);
@@ -148,7 +155,7 @@ void WBcalc(WBState& s) {
     s.WBRampWeight = w;
 
     // Takeoff: the taxi fuel comes out of the Main tank.
-    w = f[1] + f[2] + f[3] - f[4] + s.WBZFWeight;
+    w = weights.Takeoff;
     m = MainTankMoment(f[1] - f[4]) + CenterTankMoment(f[2]) + AftTankMoment(f[3]) + mzf;
     s.TOCG = ArmToPercMAC(m / w);
     s.TOCGFwd = FwdCGLimit(w);
@@ -156,7 +163,7 @@ void WBcalc(WBState& s) {
     s.WBTOWeight = w;
 
     // Landing: the landing quantities are inputs of their own.
-    w = f[5] + f[6] + f[7] + s.WBZFWeight;
+    w = weights.Landing;
     m = MainTankMoment(f[5]) + CenterTankMoment(f[6]) + AftTankMoment(f[7]) + mzf;
     s.LDCG = ArmToPercMAC(m / w);
     s.LDCGFwd = FwdCGLimit(w);

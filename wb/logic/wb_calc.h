@@ -74,6 +74,14 @@ double SeatsWeight(const WBState& s);
 double BaggWeight(const WBState& s);
 double ZeroFuelWeight(const WBState& s);
 
+// The four weights of the loading, kg: the zero-fuel weight, and the ramp,
+// takeoff (ramp less taxi fuel) and landing fuel each added to it. The
+// computation and Total Weight both read them.
+struct LoadingWeights {
+    double ZeroFuel = 0, Ramp = 0, Takeoff = 0, Landing = 0;
+};
+LoadingWeights WeightsOf(const WBState& s);
+
 // Moments (kg m) of the fuel in each tank, q in kg.
 double MainTankMoment(double q);
 double CenterTankMoment(double q);

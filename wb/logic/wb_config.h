@@ -6,8 +6,8 @@
 // weights, the names and the arms of every seat (kMaxSeats lines each); the
 // weights, the names and the arms of every baggage station (kMaxBaggStations
 // lines each); the fuel boxes; the seats in use; the baggage stations in use.
-// All stations are always written. With 24 seats and 10 baggage stations:
-// lines 1-2, 3-26, 27-50, 51-74, 75-84, 85-94, 95-104, 105-111, 112, 113.
+// All stations are always written; the line of each item follows from the
+// counts (the line numbers below).
 // The selection file holds one line, 1 or 2.
 #pragma once
 
@@ -110,13 +110,14 @@ std::optional<std::string> CheckEditorSave(const WBState& s, EditorBoxes& e);
 // Enter in the editor's BOW, BOW arm and baggage-count boxes.
 void EnterEditorBOW(WBState& s, const EditorBoxes& e);     // BOW := the box if a number
 void EnterEditorBOWarm(WBState& s, const EditorBoxes& e);  // BOWarm := the box if a number
-// The baggage count box corrected to a whole number within 1..10 (unchanged
-// when not a number); the count itself changes only with a successful Save.
+// The baggage count box corrected to a whole number within
+// 1..kMaxBaggStations (unchanged when not a number); the count itself changes
+// only with a successful Save.
 void EnterEditorBaggCount(EditorBoxes& e);
 
 // The readers. Every one leaves a target unchanged when its line is missing
 // or, for a number, when its text is not a number; the counts are held to
-// 1..24 and 1..10.
+// 1..kMaxSeats and 1..kMaxBaggStations.
 //
 // Into the variables, then the window's loading boxes, labels and fuel from
 // the variables and the editor's boxes from the variables (BOW boxes of the

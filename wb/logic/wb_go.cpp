@@ -204,13 +204,13 @@ WBCommandOutcome TotalWeight(WBState& s, WBBoxes& b, std::string& wbOutput) {
     s.SeatsTotal = SeatsWeight(s);
     s.BaggTotal = BaggWeight(s);
     if (!ReadFuel(s, b, o)) return o;
-    const auto& f = s.FuelLoad;
+    const LoadingWeights w = WeightsOf(s);
     auto line = [](const char* label, double v) { return std::string(label) + PlainNumber(v) + " kg\r\n"; };
     wbOutput.clear();
-    wbOutput += line("    Ramp Weight:     ", s.BaggTotal + s.SeatsTotal + f[1] + f[2] + f[3] + s.BOW);
-    wbOutput += line("    Takeoff Weight:     ", s.BaggTotal + s.SeatsTotal + f[1] + f[2] + f[3] - f[4] + s.BOW);
-    wbOutput += line("    Landing Weight:     ", s.BaggTotal + s.SeatsTotal + f[5] + f[6] + f[7] + s.BOW);
-    wbOutput += line("    Zero Fuel Weight:     ", s.BaggTotal + s.SeatsTotal + s.BOW);
+    wbOutput += line("    Ramp Weight:     ", w.Ramp);
+    wbOutput += line("    Takeoff Weight:     ", w.Takeoff);
+    wbOutput += line("    Landing Weight:     ", w.Landing);
+    wbOutput += line("    Zero Fuel Weight:     ", w.ZeroFuel);
     o.Messages.push_back(wbOutput);
     return o;
 }
@@ -219,11 +219,7 @@ void ClearAllData(WBState& s, WBBoxes& b) {
     for (int i = 1; i <= SeatsInUse(s); ++i) b.TextSeat[i] = "0";
     for (int j = 1; j <= BaggInUse(s); ++j) b.TextBagg[j] = "0";
     for (int k = 1; k <= kFuelBoxes; ++k) b.TextFuel[k] = "0";
-    b.TextRmpW.clear();
-    b.TextTOW.clear();
-    b.TextLndW.clear();
-    b.TextZFW.clear();
-    ParkResults(s);
+    ClearResults(s, b);
 }
 
 void ClearAllSeats(WBBoxes& b) {

@@ -101,14 +101,14 @@ std::vector<std::string> GoInputs(const WBState& s, const WBBoxes& b);
 // success the one message is the weight summary (WBOutput).
 WBCommandOutcome TotalWeight(WBState& s, WBBoxes& b, std::string& wbOutput);
 
-// Clear All Data: loading boxes in use and fuel "0", result boxes empty, the
-// results parked. The window hides "Warning!" and redraws with the legend
+// Clear All Data: loading boxes in use and fuel "0", result and trim boxes
+// empty, the results parked (ClearResults). The window hides "Warning!" and redraws with the legend
 // without numbers (WBfresh -1).
 void ClearAllData(WBState& s, WBBoxes& b);
-// Clear All Seats: all 24 seat boxes "0".
+// Clear All Seats: every seat box (kMaxSeats) "0".
 void ClearAllSeats(WBBoxes& b);
-// Auto Fill Seats: seat boxes in use "80"; the focus goes to the first
-// baggage box.
+// Auto Fill Seats: seat boxes in use kAutoFillSeatWeight; the focus goes to
+// the first baggage box.
 void AutoFillSeats(const WBState& s, WBBoxes& b);
 
 // The three legend lines under the diagram (takeoff, landing, zero fuel).

@@ -55,4 +55,20 @@ WBLayout LayOut(int numSeats, int numBagg, int windowWidth, int windowHeight) {
 
 int ScrollMaxOnScroll(int frame1Height, int windowHeight) { return frame1Height - windowHeight + 800; }
 
+EditorLayout LayOutEditor(int seats, int bagg) {
+    // The top frames and the gaps between the frames.
+    constexpr int kTopFramesTop = 600, kTopFramesHeight = 970, kGap = 80;
+    // Below the last row of a station frame, and below the last frame.
+    constexpr int kFrameBottom = 250, kWindowBottom = 45;
+    EditorLayout l;
+    l.SeatRows = (std::max(seats, 1) + 1) / 2;
+    l.BaggRows = (std::max(bagg, 1) + 1) / 2;
+    l.LoadTop = kTopFramesTop + kTopFramesHeight + kGap;
+    l.LoadHeight = EditorRowTop(l.SeatRows) + kEditorRowHeight + kFrameBottom;
+    l.BagsTop = l.LoadTop + l.LoadHeight + kGap;
+    l.BagsHeight = EditorRowTop(l.BaggRows) + kEditorRowHeight + kFrameBottom;
+    l.WindowHeight = l.BagsTop + l.BagsHeight + kWindowBottom;
+    return l;
+}
+
 }  // namespace cv612::wb

@@ -34,11 +34,30 @@ struct WBLayout {
 inline constexpr int StationRowTop(int r) { return 200 + (r - 1) * 335; }
 
 // The layout for a window of windowWidth x windowHeight twips (the layout
-// itself sets 11800 x 10700) and the stations in use (held to 1..24, 1..10).
+// itself sets kWBWindowWidth x kWBWindowHeight) and the stations in use (held
+// to 1..kMaxSeats and 1..kMaxBaggStations).
 WBLayout LayOut(int numSeats, int numBagg, int windowWidth = kWBWindowWidth, int windowHeight = kWBWindowHeight);
 
 // The scroll range after the first scroll event: panel height - window
 // height + 800.
 int ScrollMaxOnScroll(int frame1Height, int windowHeight);
+
+// The configuration editor's layout, in twips: the B.O.W. and count frames
+// side by side at the top, under them the seat frame and the baggage frame,
+// each holding its stations in two columns (the left column the first half,
+// rounded up), and the window as tall as the frames need.
+inline constexpr int kEditorWidth = 9000;
+inline constexpr int kEditorRowHeight = 325;
+struct EditorLayout {
+    int SeatRows = 0, BaggRows = 0;  // rows of the left column
+    int LoadTop = 0, LoadHeight = 0;  // FrameLoad1
+    int BagsTop = 0, BagsHeight = 0;  // FrameBags1
+    int WindowHeight = 0;
+};
+// Row r (1-based) of a column: the top of its boxes in the station frame.
+inline constexpr int EditorRowTop(int r) { return 600 + (r - 1) * kEditorRowHeight; }
+// The layout for `seats` and `bagg` stations (the editor shows them all:
+// kMaxSeats and kMaxBaggStations).
+EditorLayout LayOutEditor(int seats, int bagg);
 
 }  // namespace cv612::wb

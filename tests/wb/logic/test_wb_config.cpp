@@ -72,9 +72,9 @@ TEST(WBConfig, ShippedFilesReadAndWriteBackByteForByte) {
         EXPECT_EQ(l.s.NumSeats, f.seats);
         EXPECT_EQ(l.s.NumBaggStations, f.bagg);
         EXPECT_EQ(l.s.BOW, 14000);
-        EXPECT_EQ(l.s.BOWarm, 12.9);
+        EXPECT_EQ(l.s.BOWarm, 13.1);
         EXPECT_EQ(l.b.TextBOW, "14000");
-        EXPECT_EQ(l.b.TextBOWarm, "12.9");
+        EXPECT_EQ(l.b.TextBOWarm, "13.1");
         for (int i = 1; i <= kMaxSeats; ++i) {
             EXPECT_FALSE(l.b.LabelSeat[i].empty());
             EXPECT_GT(l.s.SeatArm[i], 0);
@@ -107,41 +107,78 @@ TEST(WBConfig, EveryWriterWrites113LinesWithAllStations) {
 
 // A file with bare numbers (the window's save) and one with quoted numbers
 // (the editor's save) read alike.
-// The shipped example arms put a realistic first loading inside every limit:
-// two pilots and a full cabin at 85 kg, 120 kg and 60 kg of baggage (in the
-// aft cabin and tailcone stations; the forward closet of the 15-seat cabin
-// empty), 3800 / 1500 / 600 kg of fuel with 150 kg taxi fuel. The landing
-// fuel is an input of its own: none, a 1000 kg reserve in the Main tank, and
-// the takeoff fuel brought back.
-TEST(WBConfig, ShippedConfigurationsHoldAFullCabinInsideTheLimits) {
+// Both shipped cabins hold every realistic loading inside every limit at
+// ramp, takeoff, landing and zero fuel, with a margin of 1 %MAC: two pilots
+// alone, the front or the aft half of the cabin, the 15-seat cabin filled
+// from the front to seat 10 and the full cabin (85 kg a seat), each without
+// and with baggage (120 / 60 kg in the aft cabin and tailcone, or in the
+// forward closet and aft cabin), with normal fuel (3800 / 1500 / 600 kg) and
+// full tanks, 150 kg taxi fuel. The landing fuel is an input of its own:
+// none, a 1000 kg reserve in the Main tank, and for normal fuel the takeoff
+// fuel brought back.
+TEST(WBConfig, ShippedConfigurationsHoldRealisticLoadingsInsideTheLimits) {
+    using Seats = std::vector<int>;
+    using Baggage = std::vector<const char*>;
     struct Cabin {
         const char* name;
         std::int16_t sel;
-        std::vector<const char*> baggage;
+        std::vector<std::pair<const char*, Seats>> seats;
+        std::vector<std::pair<const char*, Baggage>> baggage;
     };
-    const std::array<const char*, 4> landingFuel[] = {
-        {"", "0", "0", "0"}, {"", "1000", "0", "0"}, {"", "3650", "1500", "600"}};
-    for (const Cabin& c : {Cabin{kConfigFile1, 1, {"120", "60"}}, Cabin{kConfigFile2, 2, {"0", "120", "60"}}}) {
-        for (const auto& landing : landingFuel) {
-            SCOPED_TRACE(std::string(c.name) + " landing Main " + landing[1]);
-            Loaded l = LoadWindow(Shipped(c.name), c.sel);
-            for (int i = 1; i <= l.s.NumSeats; ++i) l.b.TextSeat[i] = "85";
-            ASSERT_EQ(l.s.NumBaggStations, static_cast<int>(c.baggage.size()));
-            for (int j = 1; j <= l.s.NumBaggStations; ++j) l.b.TextBagg[j] = c.baggage[static_cast<std::size_t>(j - 1)];
-            l.b.TextFuel = {"", "3800", "1500", "600", "150", landing[1], landing[2], landing[3]};
-            const WBCommandOutcome o = Go(l.s, l.b, false);
-            ASSERT_TRUE(o.Computed);
-            EXPECT_FALSE(o.Warning);
-            EXPECT_TRUE(o.Messages.empty()) << (o.Messages.empty() ? "" : o.Messages[0]);
-            const WBState& s = l.s;
-            for (auto [cg, fwd, aft] : {std::array{s.RampCG, s.RampCGFwd, s.RampCGAft},
-                                         std::array{s.TOCG, s.TOCGFwd, s.TOCGAft},
-                                         std::array{s.LDCG, s.LDCGFwd, s.LDCGAft},
-                                         std::array{s.ZFCG, s.ZFCGFwd, s.ZFCGAft}}) {
-                EXPECT_GE(cg, fwd + 1);  // with a margin, not on the line
-                EXPECT_LE(cg, aft - 1);
+    const Cabin cabins[] = {
+        {kConfigFile1, 1,
+         {{"pilots", {1, 2}}, {"front half", {1, 2, 3, 4, 5}}, {"aft half", {1, 2, 6, 7, 8}},
+          {"full", {1, 2, 3, 4, 5, 6, 7, 8}}},
+         {{"no baggage", {"0", "0"}}, {"aft cabin and tailcone", {"120", "60"}}}},
+        {kConfigFile2, 2,
+         {{"pilots", {1, 2}}, {"front half", {1, 2, 4, 5, 6, 7, 8, 9}},
+          {"aft half", {1, 2, 10, 11, 12, 13, 14, 15}}, {"seats 1 to 10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+          {"full", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}}},
+         {{"no baggage", {"0", "0", "0"}},
+          {"forward closet and aft cabin", {"120", "60", "0"}},
+          {"aft cabin and tailcone", {"0", "120", "60"}}}},
+    };
+    using Fuel = std::array<const char*, kFuelBoxes + 1>;
+    const std::pair<const char*, Fuel> fuels[] = {
+        {"normal, none left", {"", "3800", "1500", "600", "150", "0", "0", "0"}},
+        {"normal, reserve", {"", "3800", "1500", "600", "150", "1000", "0", "0"}},
+        {"normal, brought back", {"", "3800", "1500", "600", "150", "3650", "1500", "600"}},
+        {"full, none left", {"", "4255", "2234", "1798", "150", "0", "0", "0"}},
+        {"full, reserve", {"", "4255", "2234", "1798", "150", "1000", "0", "0"}},
+    };
+    for (const Cabin& c : cabins) {
+        for (const auto& [seatsName, seats] : c.seats) {
+            for (const auto& [baggageName, baggage] : c.baggage) {
+                for (const auto& [fuelName, fuel] : fuels) {
+                    SCOPED_TRACE(std::string(c.name) + ", " + seatsName + ", " + baggageName + ", fuel " + fuelName);
+                    Loaded l = LoadWindow(Shipped(c.name), c.sel);
+                    for (int i = 1; i <= kMaxSeats; ++i) l.b.TextSeat[i] = "0";
+                    for (int i : seats) l.b.TextSeat[i] = "85";
+                    ASSERT_EQ(l.s.NumBaggStations, static_cast<int>(baggage.size()));
+                    for (int j = 1; j <= l.s.NumBaggStations; ++j)
+                        l.b.TextBagg[j] = baggage[static_cast<std::size_t>(j - 1)];
+                    for (int k = 0; k <= kFuelBoxes; ++k) l.b.TextFuel[k] = fuel[k];
+                    const WBCommandOutcome o = Go(l.s, l.b, false);
+                    ASSERT_TRUE(o.Computed);
+                    EXPECT_FALSE(o.Warning);
+                    EXPECT_TRUE(o.Messages.empty()) << (o.Messages.empty() ? "" : o.Messages[0]);
+                    const WBState& s = l.s;
+                    const char* at[] = {"ramp", "takeoff", "landing", "zero fuel"};
+                    int n = 0;
+                    for (auto [cg, fwd, aft] : {std::array{s.RampCG, s.RampCGFwd, s.RampCGAft},
+                                                 std::array{s.TOCG, s.TOCGFwd, s.TOCGAft},
+                                                 std::array{s.LDCG, s.LDCGFwd, s.LDCGAft},
+                                                 std::array{s.ZFCG, s.ZFCGFwd, s.ZFCGAft}}) {
+                        EXPECT_GE(cg, fwd + 1) << at[n];  // with a margin, not on the line
+                        EXPECT_LE(cg, aft - 1) << at[n];
+                        ++n;
+                    }
+                    EXPECT_LE(s.WBRampWeight, kMaxRampWeight);
+                    EXPECT_LE(s.WBTOWeight, kMaxTOWeight);
+                    EXPECT_LE(s.WBLDWeight, kMaxLDWeight);
+                    EXPECT_LE(s.WBZFWeight, kMaxZFWeight);
+                }
             }
-            EXPECT_LE(s.WBLDWeight, kMaxLDWeight);
         }
     }
 }
@@ -151,7 +188,7 @@ TEST(WBConfig, BareAndQuotedNumbersReadAlike) {
     EditorBoxes e = a.e;
     const EditorSave saved = PrepareEditorSave(a.s, a.b, e);
     const std::string quoted = ConfigFileText(saved.items);
-    EXPECT_NE(quoted.find("\"12.9\"\r\n"), std::string::npos);
+    EXPECT_NE(quoted.find("\"13.1\"\r\n"), std::string::npos);
     Loaded b = LoadWindow(quoted, 1);
     EXPECT_EQ(b.s.BOW, a.s.BOW);
     EXPECT_EQ(b.s.BOWarm, a.s.BOWarm);

@@ -215,6 +215,19 @@ TEST(WBGo, TotalWeightSummary) {
     b.TextSeat[1] = "80";
     b.TextFuel[4] = "2001";
     EXPECT_EQ(TotalWeight(s, b, out).Messages.at(0), "Please Correct Taxi Fuel");
+
+    // Weights with fractions: Total Weight shows the Go's own sums.
+    b = ExampleBoxes();
+    b.TextSeat[1] = "80.1";
+    b.TextSeat[2] = "79.7";
+    b.TextBagg[1] = "0.3";
+    b.TextFuel = {"", "2000.1", "999.9", "0.7", "100.3", "1000.2", "0.1", "0.3"};
+    ASSERT_TRUE(Go(s, b).Computed);
+    ASSERT_EQ(TotalWeight(s, b, out).Messages.size(), 1u);
+    EXPECT_EQ(out, "    Ramp Weight:     " + PlainNumber(s.WBRampWeight) + " kg\r\n" +
+                       "    Takeoff Weight:     " + PlainNumber(s.WBTOWeight) + " kg\r\n" +
+                       "    Landing Weight:     " + PlainNumber(s.WBLDWeight) + " kg\r\n" +
+                       "    Zero Fuel Weight:     " + PlainNumber(s.WBZFWeight) + " kg\r\n");
 }
 
 TEST(WBGo, ClearCommands) {
@@ -228,7 +241,8 @@ TEST(WBGo, ClearCommands) {
     EXPECT_EQ(b.TextBagg[1], "0");
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(b.TextFuel[k], "0");
     EXPECT_TRUE(b.TextTOW.empty() && b.TextRmpW.empty() && b.TextLndW.empty() && b.TextZFW.empty());
-    EXPECT_EQ(b.TextTrim20, "7.8");  // trims kept
+    // The trims belong to the loading cleared: they go with the weights.
+    EXPECT_TRUE(b.TextTrim20.empty() && b.TextTrim12.empty());
     EXPECT_EQ(s.TOCG, 41.0);
     EXPECT_EQ(s.WBTOWeight, kMaxTOWeight);
     EXPECT_EQ(s.WBLDWeight, kMaxLDWeight);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "wb/logic/wb_calc.h"
 #include "wb/logic/wb_layout.h"
 
 namespace cv612::wb {
@@ -47,6 +50,28 @@ TEST(WBLayout, StationCountsDecideFramesScrollAndButtons) {
     EXPECT_EQ(small.EnvWidth, 11640 - 5900);
     EXPECT_EQ(small.EnvHeight, 6965);
     EXPECT_EQ(StationRowTop(2), 535);
+}
+
+// The editor's frames and window follow the station counts: every row lies
+// inside its frame, the frames one under the other inside the window, for
+// the shipped counts and for one station more than that.
+TEST(WBLayout, EditorFramesAndWindowFollowTheStationCounts) {
+    for (auto [seats, bagg] : {std::pair{kMaxSeats, kMaxBaggStations}, std::pair{kMaxSeats + 1, kMaxBaggStations},
+                               std::pair{kMaxSeats, kMaxBaggStations + 1}, std::pair{1, 1}}) {
+        SCOPED_TRACE(testing::Message() << seats << "+" << bagg);
+        const EditorLayout l = LayOutEditor(seats, bagg);
+        // Two columns: the left one holds the first half, rounded up.
+        EXPECT_GE(2 * l.SeatRows, seats);
+        EXPECT_LE(2 * (l.SeatRows - 1), seats - 1);
+        EXPECT_GE(2 * l.BaggRows, bagg);
+        EXPECT_LE(2 * (l.BaggRows - 1), bagg - 1);
+        EXPECT_LT(EditorRowTop(l.SeatRows) + kEditorRowHeight, l.LoadHeight);
+        EXPECT_LT(EditorRowTop(l.BaggRows) + kEditorRowHeight, l.BagsHeight);
+        EXPECT_GT(l.BagsTop, l.LoadTop + l.LoadHeight);
+        EXPECT_LT(l.BagsTop + l.BagsHeight, l.WindowHeight);
+    }
+    EXPECT_GT(LayOutEditor(kMaxSeats + 1, kMaxBaggStations).WindowHeight,
+              LayOutEditor(kMaxSeats, kMaxBaggStations).WindowHeight);
 }
 
 }  // namespace
