@@ -5,7 +5,7 @@
 #include "common/app_state.h"
 #include "perf/core/perf_state.h"
 #include "perf/landing/landing.h"
-#include "app/logic/settings_file.h"
+#include "settingsfile/settings_file.h"
 #include "screens/logic/airport_file.h"
 #include "screens/logic/landing_logic.h"
 #include "base/numtext.h"

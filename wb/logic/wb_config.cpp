@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/logic/settings_file.h"
+#include "settingsfile/settings_file.h"
 #include "base/numtext.h"
 
 namespace cv612::wb {

@@ -1,4 +1,4 @@
-#include "app/logic/settings_file.h"
+#include "settingsfile/settings_file.h"
 
 #include <charconv>
 #include <cmath>
