@@ -215,7 +215,7 @@ void TakeoffCalcWith(const TakeoffProcs& p) {
     // 4. Field-length limit for the runway available (this reading also
     //    leaves V1VRratio).
     P.TrialLengthMode = 0;
-    P.ContamPass = AsTakeoffRunway(P.RwyCond) >= TakeoffRunway::Water3mm ? 1 : 0;
+    P.ContamPass = IsContaminated(AsTakeoffRunway(P.RwyCond)) ? 1 : 0;
     p.CalcFieldLimWeight();
     Cap(P.FieldLimWeight);
     P.DryLimWeight = P.FieldLimWeight;

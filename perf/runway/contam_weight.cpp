@@ -96,29 +96,55 @@ void ContamTOWtWater12F20() { ReadWeightChart({.lines = kContamWtWater12F20}); }
 
 // ---------------------------------------------------------------- dispatcher
 
-void CalcContamLimWeight() {
-    const bool flaps8 = Perf.FlapSel == 1;
-    switch (AsTakeoffRunway(Perf.RwyCond)) {
-        case TakeoffRunway::Water3mm: if (flaps8) ContamTOWtWater3F8(); else ContamTOWtWater3F20(); break;
-        case TakeoffRunway::Water6mm: if (flaps8) ContamTOWtWater6F8(); else ContamTOWtWater6F20(); break;
-        case TakeoffRunway::Water13mm: if (flaps8) ContamTOWtWater12F8(); else ContamTOWtWater12F20(); break;
-        case TakeoffRunway::CompactedSnow: if (flaps8) ContamTOWtCompSnowF8(); else ContamTOWtCompSnowF20(); break;
-        case TakeoffRunway::Ice: if (flaps8) ContamTOWtIceF8(); else ContamTOWtIceF20(); break;
-        default: return;  // not a contaminated runway: no chart
+namespace {
+
+using Chart = void (*)();
+
+// The weight chart of a runway condition and flap setting; none for a dry or
+// wet runway or a number that is no code.
+Chart ContamWeightChart(TakeoffRunway runway, bool flaps8) {
+    switch (runway) {
+        case TakeoffRunway::Dry:
+        case TakeoffRunway::Wet: return nullptr;
+        case TakeoffRunway::Water3mm: return flaps8 ? ContamTOWtWater3F8 : ContamTOWtWater3F20;
+        case TakeoffRunway::Water6mm: return flaps8 ? ContamTOWtWater6F8 : ContamTOWtWater6F20;
+        case TakeoffRunway::Water13mm: return flaps8 ? ContamTOWtWater12F8 : ContamTOWtWater12F20;
+        case TakeoffRunway::CompactedSnow: return flaps8 ? ContamTOWtCompSnowF8 : ContamTOWtCompSnowF20;
+        case TakeoffRunway::Ice: return flaps8 ? ContamTOWtIceF8 : ContamTOWtIceF20;
     }
+    return nullptr;
+}
+
+// 12.7 mm of water has no increment chart: the increment is 0.
+void NoContamIncrement() { Perf.ContamIncrement = 0; }
+
+// The V1/VR ratio increment chart, as ContamWeightChart.
+Chart ContamIncrementChart(TakeoffRunway runway, bool flaps8) {
+    switch (runway) {
+        case TakeoffRunway::Dry:
+        case TakeoffRunway::Wet: return nullptr;
+        case TakeoffRunway::Water3mm: return flaps8 ? ContamIncWater3F8 : ContamIncWater3F20;
+        case TakeoffRunway::Water6mm: return flaps8 ? ContamIncWater6F8 : ContamIncWater6F20;
+        case TakeoffRunway::Water13mm: return NoContamIncrement;
+        case TakeoffRunway::CompactedSnow: return flaps8 ? ContamIncCompSnowF8 : ContamIncCompSnowF20;
+        case TakeoffRunway::Ice: return flaps8 ? ContamIncIceF8 : ContamIncIceF20;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CalcContamLimWeight() {
+    const Chart chart = ContamWeightChart(AsTakeoffRunway(Perf.RwyCond), Perf.FlapSel == 1);
+    if (chart == nullptr) return;  // not a contaminated runway: no chart
+    chart();
     if (Perf.TrialLengthMode == 0) CalcContamIncrement();
 }
 
 void CalcContamIncrement() {
-    const bool flaps8 = Perf.FlapSel == 1;
-    switch (AsTakeoffRunway(Perf.RwyCond)) {
-        case TakeoffRunway::Water3mm: if (flaps8) ContamIncWater3F8(); else ContamIncWater3F20(); break;
-        case TakeoffRunway::Water6mm: if (flaps8) ContamIncWater6F8(); else ContamIncWater6F20(); break;
-        case TakeoffRunway::Water13mm: Perf.ContamIncrement = 0; break;  // no increment chart
-        case TakeoffRunway::CompactedSnow: if (flaps8) ContamIncCompSnowF8(); else ContamIncCompSnowF20(); break;
-        case TakeoffRunway::Ice: if (flaps8) ContamIncIceF8(); else ContamIncIceF20(); break;
-        default: return;
-    }
+    const Chart chart = ContamIncrementChart(AsTakeoffRunway(Perf.RwyCond), Perf.FlapSel == 1);
+    if (chart == nullptr) return;
+    chart();
     Perf.V1VRratio = Perf.V1VRratio + Perf.ContamIncrement;
 }
 

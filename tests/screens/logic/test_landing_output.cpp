@@ -4,6 +4,7 @@
 
 #include "perf/landing/landing.h"
 #include "perf/core/charts_built.h"
+#include "perf/core/runway_codes.h"
 #include "screens/logic/landing_logic.h"
 #include "tests/screens/logic/screens_fixture.h"
 
@@ -285,7 +286,7 @@ TEST_F(LandingOutputTest, ChartsNotBuiltShowNoData) {
     EXPECT_EQ(out.OutputB.find("4167"), std::string::npos);
 
     // As built now: a stand-in chart never shows a number.
-    for (std::int16_t cond = 0; cond <= 5; ++cond) {
+    for (std::int16_t cond = 0; cond <= Code(kLastLandingRunway); ++cond) {
         SetUp();
         Perf.RwyCond = cond;
         const ScreenOutput now = BuildLandingOutput(frame_);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "perf/core/charts_built.h"
+#include "perf/core/runway_codes.h"
 #include "perf/core/takeoff.h"
 #include "screens/logic/takeoff_logic.h"
 #include "tests/screens/logic/screens_fixture.h"
@@ -311,7 +312,7 @@ TEST_F(TakeoffOutputTest, RunwayConditionWithoutChartsShowsNoData) {
     // As built now: every runway condition whose charts are stand-ins shows
     // "No Data!"; the dry runway's are built.
     EXPECT_TRUE(TakeoffRunwayChartsBuilt(0));
-    for (std::int16_t cond = 0; cond <= 6; ++cond) {
+    for (std::int16_t cond = 0; cond <= Code(kLastTakeoffRunway); ++cond) {
         SetUp();
         Perf.RwyCond = cond;
         const ScreenOutput now = BuildTakeoffOutput(frame_);
