@@ -102,13 +102,18 @@ bool RequiredLengthSearch(void (*readChart)(), double& length) {
 
 void DryReqFieldLength() { DryReqFieldLengthWith(CalcFieldLimWeight); }
 
-void DryReqFieldLengthWith(void (*readChart)()) {
+double RequiredFieldLength(void (*readChart)()) {
     double length = 0;
     if (!RequiredLengthSearch(readChart, length)) {
         P.OffChart = kTrue;
         length = 0;
     }
     P.ReqFieldLength = length;
+    return length;
+}
+
+void DryReqFieldLengthWith(void (*readChart)()) {
+    const double length = RequiredFieldLength(readChart);
     P.ReqFieldLengthDry = length;
     P.TOFieldLength = length;
 }

@@ -158,13 +158,7 @@ void ContamTrialLimWeight() {
 void ContamReqFieldLength() {
     // The one required-length search of the takeoff, over the contaminated
     // reading of the charts; its result shares the dry search's slot.
-    double length = 0;
-    if (!RequiredLengthSearch(ContamTrialLimWeight, length)) {
-        Perf.OffChart = kTrue;
-        length = 0;
-    }
-    Perf.ReqFieldLength = length;
-    Perf.ReqFieldLengthDry = length;
+    Perf.ReqFieldLengthDry = RequiredFieldLength(ContamTrialLimWeight);
 }
 
 }  // namespace cv612
