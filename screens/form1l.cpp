@@ -256,9 +256,6 @@ LandingEntry Form1L::Entry() const {
     e.OptionBLD = CheckedOf({OptionBLD1, OptionBLD2});
     e.OptionTR = CheckedOf({OptionTR1, OptionTR2, OptionTR3});
     e.LDRwyCond = App.LDRwyCond;
-    e.MinLDWeight = kMinLDWeight;
-    e.MaxLDWeight = kMaxLDWeight;
-    e.MaxTOWeight = kMaxTOWeight;
     return e;
 }
 
@@ -286,7 +283,7 @@ void Form1L::CommandGo1_Click() {
     TextOutputA->SetTextColor(0x00000000);
     LandingCalc();
     const OutputFrame frame{ToStd(App.TailNumber), kNoticeText, OutputLineChars()};
-    ShowOutput(BuildLandingOutput(frame, kMaxLDWeight, kMaxTOWeight));
+    ShowOutput(BuildLandingOutput(frame));
     // The report of this press, whatever the window shows later.
     LastReports().Landing = ReportSnapshot();
     GoEnded();

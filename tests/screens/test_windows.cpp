@@ -482,7 +482,7 @@ TEST_F(Windows, LandingWarningsAllShownAndClearedByAFailedGo) {
     const QString w = l.LabelWarning->text();
     const QStringList lines = w.split('\n');
     ASSERT_GE(lines.size(), 2) << w.toStdString() << l.TextOutputA->Text() << l.TextOutputB->Text();
-    EXPECT_EQ(lines[0].toStdString(), OverMaxLandingWeightText(21319));
+    EXPECT_EQ(lines[0].toStdString(), OverMaxLandingWeightText());
     EXPECT_TRUE(lines.contains("Lnding Field Length > Runway Length!")) << w.toStdString();
     const QRect room = l.LabelWarning->contentsRect();
     const QRect need = QFontMetrics(l.LabelWarning->font()).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, w);

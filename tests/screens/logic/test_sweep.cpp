@@ -33,6 +33,7 @@
 #include "perf/core/perf_state.h"
 #include "perf/core/press_wind.h"
 #include "perf/core/takeoff.h"
+#include "perf/core/weight_limits.h"
 #include "perf/landing/landing.h"
 #include "screens/logic/landing_logic.h"
 #include "screens/logic/runway_choices.h"
