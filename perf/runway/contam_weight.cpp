@@ -100,51 +100,52 @@ namespace {
 
 using Chart = void (*)();
 
-// The weight chart of a runway condition and flap setting; none for a dry or
-// wet runway or a number that is no code.
-Chart ContamWeightChart(TakeoffRunway runway, bool flaps8) {
-    switch (runway) {
-        case TakeoffRunway::Dry:
-        case TakeoffRunway::Wet: return nullptr;
-        case TakeoffRunway::Water3mm: return flaps8 ? ContamTOWtWater3F8 : ContamTOWtWater3F20;
-        case TakeoffRunway::Water6mm: return flaps8 ? ContamTOWtWater6F8 : ContamTOWtWater6F20;
-        case TakeoffRunway::Water13mm: return flaps8 ? ContamTOWtWater12F8 : ContamTOWtWater12F20;
-        case TakeoffRunway::CompactedSnow: return flaps8 ? ContamTOWtCompSnowF8 : ContamTOWtCompSnowF20;
-        case TakeoffRunway::Ice: return flaps8 ? ContamTOWtIceF8 : ContamTOWtIceF20;
-    }
-    return nullptr;
-}
-
 // 12.7 mm of water has no increment chart: the increment is 0.
 void NoContamIncrement() { Perf.ContamIncrement = 0; }
 
-// The V1/VR ratio increment chart, as ContamWeightChart.
-Chart ContamIncrementChart(TakeoffRunway runway, bool flaps8) {
+// The charts of a contaminated runway: its weight chart and its V1/VR ratio
+// increment chart.
+struct ContamCharts {
+    Chart weight = nullptr;
+    Chart increment = nullptr;
+};
+
+// The charts of a runway condition and flap setting; none for a dry or wet
+// runway or a number that is no code.
+ContamCharts ContamChartsOf(TakeoffRunway runway, bool flaps8) {
+    const auto pick = [flaps8](ContamCharts f8, ContamCharts f20) { return flaps8 ? f8 : f20; };
     switch (runway) {
         case TakeoffRunway::Dry:
-        case TakeoffRunway::Wet: return nullptr;
-        case TakeoffRunway::Water3mm: return flaps8 ? ContamIncWater3F8 : ContamIncWater3F20;
-        case TakeoffRunway::Water6mm: return flaps8 ? ContamIncWater6F8 : ContamIncWater6F20;
-        case TakeoffRunway::Water13mm: return NoContamIncrement;
-        case TakeoffRunway::CompactedSnow: return flaps8 ? ContamIncCompSnowF8 : ContamIncCompSnowF20;
-        case TakeoffRunway::Ice: return flaps8 ? ContamIncIceF8 : ContamIncIceF20;
+        case TakeoffRunway::Wet: return {};
+        case TakeoffRunway::Water3mm:
+            return pick({ContamTOWtWater3F8, ContamIncWater3F8}, {ContamTOWtWater3F20, ContamIncWater3F20});
+        case TakeoffRunway::Water6mm:
+            return pick({ContamTOWtWater6F8, ContamIncWater6F8}, {ContamTOWtWater6F20, ContamIncWater6F20});
+        case TakeoffRunway::Water13mm:
+            return pick({ContamTOWtWater12F8, NoContamIncrement}, {ContamTOWtWater12F20, NoContamIncrement});
+        case TakeoffRunway::CompactedSnow:
+            return pick({ContamTOWtCompSnowF8, ContamIncCompSnowF8}, {ContamTOWtCompSnowF20, ContamIncCompSnowF20});
+        case TakeoffRunway::Ice:
+            return pick({ContamTOWtIceF8, ContamIncIceF8}, {ContamTOWtIceF20, ContamIncIceF20});
     }
-    return nullptr;
+    return {};
 }
+
+ContamCharts CurrentContamCharts() { return ContamChartsOf(AsTakeoffRunway(Perf.RwyCond), Perf.FlapSel == 1); }
 
 }  // namespace
 
 void CalcContamLimWeight() {
-    const Chart chart = ContamWeightChart(AsTakeoffRunway(Perf.RwyCond), Perf.FlapSel == 1);
-    if (chart == nullptr) return;  // not a contaminated runway: no chart
-    chart();
+    const Chart weight = CurrentContamCharts().weight;
+    if (weight == nullptr) return;  // not a contaminated runway: no chart
+    weight();
     if (Perf.TrialLengthMode == 0) CalcContamIncrement();
 }
 
 void CalcContamIncrement() {
-    const Chart chart = ContamIncrementChart(AsTakeoffRunway(Perf.RwyCond), Perf.FlapSel == 1);
-    if (chart == nullptr) return;
-    chart();
+    const Chart increment = CurrentContamCharts().increment;
+    if (increment == nullptr) return;
+    increment();
     Perf.V1VRratio = Perf.V1VRratio + Perf.ContamIncrement;
 }
 
