@@ -1,6 +1,6 @@
 // SaveSettings and LoadSettings: the settings file "All82p.ini" in the
 // program folder, written from and read into the takeoff and landing windows
-// and the option state. The text form itself is app/logic/settings_file.
+// and the option state. The text form itself is settingsfile/settings_file.
 #include "app/settings.h"
 
 #include "base/safe_write.h"
@@ -12,7 +12,7 @@
 #include <QStringDecoder>
 
 #include "common/data_folder.h"
-#include "app/logic/settings_file.h"
+#include "settingsfile/settings_file.h"
 #include "app/module1.h"
 #include "app/windows.h"
 #include "perf/core/perf_state.h"

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "app/airport_database.h"
-#include "app/logic/settings_file.h"
+#include "settingsfile/settings_file.h"
 #include "app/formfilesave.h"
 #include "app/formhelp1.h"
 #include "app/formprint.h"

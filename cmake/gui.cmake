@@ -45,7 +45,7 @@ endfunction()
 cv612_gui_library(cv612common common cv612base Qt6::Core)
 target_compile_definitions(cv612common PRIVATE CV612_BUILD_DEFAULTS="${CV612_DEFAULTS_DIR}")
 # The takeoff and landing windows, the widget layer and the navigation interface.
-cv612_gui_library(cv612screens screens cv612common cv612screenslogic cv612applogic cv612base
+cv612_gui_library(cv612screens screens cv612common cv612screenslogic cv612settingsfile cv612base
                   Qt6::Widgets)
 # The weight-and-balance windows.
 cv612_gui_library(cv612wb wb cv612screens cv612wblogic cv612common)
@@ -55,7 +55,7 @@ cv612_gui_library(cv612airportdb airportdb cv612screens cv612airportdblogic cv61
 # Start-up, settings, switching, output editor, printing, help: the whole program
 # but its main().
 cv612_gui_library(cv612app app cv612wb cv612airportdb cv612screens cv612common cv612rtf
-                  cv612applogic cv612screenslogic Qt6::PrintSupport)
+                  cv612settingsfile cv612screenslogic Qt6::PrintSupport)
 add_dependencies(cv612app cv612_pictures)
 
 add_executable(cv612 ${CMAKE_SOURCE_DIR}/app/main.cpp)

@@ -10,7 +10,7 @@ function(cv612_fuzz_target name)
 endfunction()
 
 cv612_fuzz_target(fuzz_numtext cv612base)
-cv612_fuzz_target(fuzz_settings_file cv612applogic)
+cv612_fuzz_target(fuzz_settings_file cv612settingsfile)
 cv612_fuzz_target(fuzz_airport_file cv612screenslogic)
 cv612_fuzz_target(fuzz_entry_checks cv612screenslogic)
 cv612_fuzz_target(fuzz_airport_database cv612airportdblogic)

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/logic/settings_file.h"
+#include "settingsfile/settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace cv612::settings;

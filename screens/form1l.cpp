@@ -5,7 +5,7 @@
 #include "common/app_state.h"
 #include "perf/core/perf_state.h"
 #include "perf/landing/landing.h"
-#include "app/logic/settings_file.h"
+#include "settingsfile/settings_file.h"
 #include "screens/logic/airport_file.h"
 #include "screens/logic/landing_logic.h"
 #include "base/numtext.h"
@@ -258,9 +258,6 @@ LandingEntry Form1L::Entry() const {
     e.OptionBLD = CheckedOf({OptionBLD1, OptionBLD2});
     e.OptionTR = CheckedOf({OptionTR1, OptionTR2, OptionTR3});
     e.LDRwyCond = App.LDRwyCond;
-    e.MinLDWeight = kMinLDWeight;
-    e.MaxLDWeight = kMaxLDWeight;
-    e.MaxTOWeight = kMaxTOWeight;
     return e;
 }
 
@@ -288,7 +285,7 @@ void Form1L::CommandGo1_Click() {
     TextOutputA->SetTextColor(0x00000000);
     LandingCalc();
     const OutputFrame frame{ToStd(App.TailNumber), kNoticeText, OutputLineChars()};
-    ShowOutput(BuildLandingOutput(frame, kMaxLDWeight, kMaxTOWeight));
+    ShowOutput(BuildLandingOutput(frame));
     // The report of this press, whatever the window shows later.
     LastReports().Landing = ReportSnapshot();
     GoEnded();

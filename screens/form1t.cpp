@@ -386,8 +386,6 @@ TakeoffEntry Form1T::Entry() const {
     e.ObsSIDMode = Perf.ObsSIDMode;
     e.SIDUnit = App.SIDUnit;
     e.ObsDistUnit = App.ObsDistUnit;
-    e.MinTOWeight = kMinTOWeight;
-    e.MaxTOWeight = kMaxTOWeight;
     return e;
 }
 
@@ -398,7 +396,7 @@ void Form1T::CommandGo1_Click() {
     const TakeoffEntry e = Entry();
     const TakeoffCheck c = CheckTakeoffEntry(e);
     WriteBackBoxes(c.Text1);
-    StoreTakeoffCheck(c, kMinTOWeight);
+    StoreTakeoffCheck(c);
     App.TOBleedSel = c.TOBleedSel;
     App.TOAntiIceSel = c.TOAntiIceSel;
     App.TOAPRSel = c.TOAPRSel;
@@ -417,7 +415,7 @@ void Form1T::CommandGo1_Click() {
     TakeoffCalc();
     Perf.OAT = oat;
     const OutputFrame frame{ToStd(App.TailNumber), kNoticeText, OutputLineChars()};
-    ShowOutput(BuildTakeoffOutput(frame, kMaxTOWeight));
+    ShowOutput(BuildTakeoffOutput(frame));
     // The report of this press, whatever the window shows later.
     LastReports().Takeoff = ReportSnapshot();
     GoEnded();

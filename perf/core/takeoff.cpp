@@ -102,13 +102,18 @@ bool RequiredLengthSearch(void (*readChart)(), double& length) {
 
 void DryReqFieldLength() { DryReqFieldLengthWith(CalcFieldLimWeight); }
 
-void DryReqFieldLengthWith(void (*readChart)()) {
+double RequiredFieldLength(void (*readChart)()) {
     double length = 0;
     if (!RequiredLengthSearch(readChart, length)) {
         P.OffChart = kTrue;
         length = 0;
     }
     P.ReqFieldLength = length;
+    return length;
+}
+
+void DryReqFieldLengthWith(void (*readChart)()) {
+    const double length = RequiredFieldLength(readChart);
     P.ReqFieldLengthDry = length;
     P.TOFieldLength = length;
 }
@@ -215,7 +220,7 @@ void TakeoffCalcWith(const TakeoffProcs& p) {
     // 4. Field-length limit for the runway available (this reading also
     //    leaves V1VRratio).
     P.TrialLengthMode = 0;
-    P.ContamPass = AsTakeoffRunway(P.RwyCond) >= TakeoffRunway::Water3mm ? 1 : 0;
+    P.ContamPass = IsContaminated(AsTakeoffRunway(P.RwyCond)) ? 1 : 0;
     p.CalcFieldLimWeight();
     Cap(P.FieldLimWeight);
     P.DryLimWeight = P.FieldLimWeight;

@@ -41,6 +41,9 @@ void CalcBrakeLimWeight();
 // 18000 whole metres is still too short; otherwise `length` holds the result,
 // already limited to RwyLength + Stopway and RwyLength + Clearway.
 bool RequiredLengthSearch(void (*readChart)(), double& length);
+// The search as the takeoff keeps its result: the length in ReqFieldLength,
+// or 0 there with OffChart True when 18000 m are not enough; returns it.
+double RequiredFieldLength(void (*readChart)());
 
 // The brake-energy search with its two charts passed in (VR at CalcWeight,
 // and V1min/V1mbe at CalcWeight); CalcBrakeLimWeight passes CalcVR and

@@ -41,14 +41,16 @@ void ContamLandDist(const ChartLine* lines, double noReverserFactor) {
 
 }  // namespace
 
-// On a dry or wet runway no chart runs and LandDistContam keeps its value.
+// On a dry or wet runway, or for a number that is no code, no chart runs and
+// LandDistContam keeps its value.
 void ContamLandingDist() {
     switch (AsLandingRunway(Perf.RwyCond)) {
+        case LandingRunway::Dry:
+        case LandingRunway::Wet: break;
         case LandingRunway::Ice: ContamLandDistIce(); break;
         case LandingRunway::CompactedSnow: ContamLandDistCompSnow(); break;
         case LandingRunway::LooseSnow: ContamLandDistLooseSnow(); break;
         case LandingRunway::Slush: ContamLandDistSlush(); break;
-        default: break;
     }
 }
 

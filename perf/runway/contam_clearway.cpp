@@ -14,19 +14,21 @@ void ContamClearwayCredit() {
     // All four allowances (ice, compacted snow, 3 mm, 6.4 mm), whatever the
     // contaminant.
     for (int k = 0; k < 4; ++k) P.CurveVal[k] = EvalLine(curves[k], P.ChartRwyLength);
-    double allowance;
+    const auto credit = [&](double allowance) {
+        P.ContamEffLength = P.ChartRwyLength + (P.Clearway > allowance ? allowance : P.Clearway);
+    };
     switch (AsTakeoffRunway(P.RwyCond)) {
-        case TakeoffRunway::Ice: allowance = P.CurveVal[0]; break;
-        case TakeoffRunway::CompactedSnow: allowance = P.CurveVal[1]; break;
-        case TakeoffRunway::Water3mm: allowance = P.CurveVal[2]; break;
-        case TakeoffRunway::Water6mm: allowance = P.CurveVal[3]; break;
+        case TakeoffRunway::Dry:
+        case TakeoffRunway::Wet: return;  // not a contaminated runway: nothing to credit
+        case TakeoffRunway::Ice: credit(P.CurveVal[0]); return;
+        case TakeoffRunway::CompactedSnow: credit(P.CurveVal[1]); return;
+        case TakeoffRunway::Water3mm: credit(P.CurveVal[2]); return;
+        case TakeoffRunway::Water6mm: credit(P.CurveVal[3]); return;
         case TakeoffRunway::Water13mm:
             P.ContamEffLength = P.ChartRwyLength;  // 12.7 mm of water: no credit
             return;
-        default:
-            return;  // not a contaminated runway: nothing to credit
     }
-    P.ContamEffLength = P.ChartRwyLength + (P.Clearway > allowance ? allowance : P.Clearway);
+    // A number that is no code: nothing to credit.
 }
 
 }  // namespace cv612

@@ -96,29 +96,56 @@ void ContamTOWtWater12F20() { ReadWeightChart({.lines = kContamWtWater12F20}); }
 
 // ---------------------------------------------------------------- dispatcher
 
-void CalcContamLimWeight() {
-    const bool flaps8 = Perf.FlapSel == 1;
-    switch (AsTakeoffRunway(Perf.RwyCond)) {
-        case TakeoffRunway::Water3mm: if (flaps8) ContamTOWtWater3F8(); else ContamTOWtWater3F20(); break;
-        case TakeoffRunway::Water6mm: if (flaps8) ContamTOWtWater6F8(); else ContamTOWtWater6F20(); break;
-        case TakeoffRunway::Water13mm: if (flaps8) ContamTOWtWater12F8(); else ContamTOWtWater12F20(); break;
-        case TakeoffRunway::CompactedSnow: if (flaps8) ContamTOWtCompSnowF8(); else ContamTOWtCompSnowF20(); break;
-        case TakeoffRunway::Ice: if (flaps8) ContamTOWtIceF8(); else ContamTOWtIceF20(); break;
-        default: return;  // not a contaminated runway: no chart
+namespace {
+
+using Chart = void (*)();
+
+// 12.7 mm of water has no increment chart: the increment is 0.
+void NoContamIncrement() { Perf.ContamIncrement = 0; }
+
+// The charts of a contaminated runway: its weight chart and its V1/VR ratio
+// increment chart.
+struct ContamCharts {
+    Chart weight = nullptr;
+    Chart increment = nullptr;
+};
+
+// The charts of a runway condition and flap setting; none for a dry or wet
+// runway or a number that is no code.
+ContamCharts ContamChartsOf(TakeoffRunway runway, bool flaps8) {
+    const auto pick = [flaps8](ContamCharts f8, ContamCharts f20) { return flaps8 ? f8 : f20; };
+    switch (runway) {
+        case TakeoffRunway::Dry:
+        case TakeoffRunway::Wet: return {};
+        case TakeoffRunway::Water3mm:
+            return pick({ContamTOWtWater3F8, ContamIncWater3F8}, {ContamTOWtWater3F20, ContamIncWater3F20});
+        case TakeoffRunway::Water6mm:
+            return pick({ContamTOWtWater6F8, ContamIncWater6F8}, {ContamTOWtWater6F20, ContamIncWater6F20});
+        case TakeoffRunway::Water13mm:
+            return pick({ContamTOWtWater12F8, NoContamIncrement}, {ContamTOWtWater12F20, NoContamIncrement});
+        case TakeoffRunway::CompactedSnow:
+            return pick({ContamTOWtCompSnowF8, ContamIncCompSnowF8}, {ContamTOWtCompSnowF20, ContamIncCompSnowF20});
+        case TakeoffRunway::Ice:
+            return pick({ContamTOWtIceF8, ContamIncIceF8}, {ContamTOWtIceF20, ContamIncIceF20});
     }
+    return {};
+}
+
+ContamCharts CurrentContamCharts() { return ContamChartsOf(AsTakeoffRunway(Perf.RwyCond), Perf.FlapSel == 1); }
+
+}  // namespace
+
+void CalcContamLimWeight() {
+    const Chart weight = CurrentContamCharts().weight;
+    if (weight == nullptr) return;  // not a contaminated runway: no chart
+    weight();
     if (Perf.TrialLengthMode == 0) CalcContamIncrement();
 }
 
 void CalcContamIncrement() {
-    const bool flaps8 = Perf.FlapSel == 1;
-    switch (AsTakeoffRunway(Perf.RwyCond)) {
-        case TakeoffRunway::Water3mm: if (flaps8) ContamIncWater3F8(); else ContamIncWater3F20(); break;
-        case TakeoffRunway::Water6mm: if (flaps8) ContamIncWater6F8(); else ContamIncWater6F20(); break;
-        case TakeoffRunway::Water13mm: Perf.ContamIncrement = 0; break;  // no increment chart
-        case TakeoffRunway::CompactedSnow: if (flaps8) ContamIncCompSnowF8(); else ContamIncCompSnowF20(); break;
-        case TakeoffRunway::Ice: if (flaps8) ContamIncIceF8(); else ContamIncIceF20(); break;
-        default: return;
-    }
+    const Chart increment = CurrentContamCharts().increment;
+    if (increment == nullptr) return;
+    increment();
     Perf.V1VRratio = Perf.V1VRratio + Perf.ContamIncrement;
 }
 
@@ -132,13 +159,7 @@ void ContamTrialLimWeight() {
 void ContamReqFieldLength() {
     // The one required-length search of the takeoff, over the contaminated
     // reading of the charts; its result shares the dry search's slot.
-    double length = 0;
-    if (!RequiredLengthSearch(ContamTrialLimWeight, length)) {
-        Perf.OffChart = kTrue;
-        length = 0;
-    }
-    Perf.ReqFieldLength = length;
-    Perf.ReqFieldLengthDry = length;
+    Perf.ReqFieldLengthDry = RequiredFieldLength(ContamTrialLimWeight);
 }
 
 }  // namespace cv612

@@ -163,14 +163,6 @@ void WetFieldLimWeightF20() { FieldLimWeight(kWetFieldWeightF20, 11, InterpTempA
 
 // ------------------------------------------------------ required field length
 
-void WetReqFieldLength() {
-    double length = 0;
-    if (!RequiredLengthSearch(CalcWetFieldLimWeight, length)) {
-        P.OffChart = kTrue;
-        length = 0;
-    }
-    P.ReqFieldLength = length;
-    P.ReqFieldLengthWet = length;
-}
+void WetReqFieldLength() { P.ReqFieldLengthWet = RequiredFieldLength(CalcWetFieldLimWeight); }
 
 }  // namespace cv612

@@ -2,7 +2,7 @@
 // settings file's layout.
 #include "screens/logic/input_boxes.h"
 
-#include "app/logic/settings_file.h"
+#include "settingsfile/settings_file.h"
 
 namespace cv612 {
 

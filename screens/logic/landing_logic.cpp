@@ -2,6 +2,7 @@
 
 #include "perf/core/charts_built.h"
 #include "perf/core/perf_state.h"
+#include "perf/core/weight_limits.h"
 #include "base/rounding.h"
 #include "perf/core/runway_codes.h"
 #include "screens/logic/entry_common.h"
@@ -71,10 +72,10 @@ LandingCheck CheckLandingEntry(const LandingEntry& entry) {
     const double weight = read(ld_box::LandingWeight);
     // 0 (the box left empty) means the maximum landing weight; a lone sign or
     // point reads 0 too but is no weight.
-    if ((weight > 0 && weight < entry.MinLDWeight) || HoldsNoNumber(text[ld_box::LandingWeight])) fail("Weight");
-    if (weight > entry.MaxTOWeight) fail("Weight");
+    if ((weight > 0 && weight < kMinLDWeight) || HoldsNoNumber(text[ld_box::LandingWeight])) fail("Weight");
+    if (weight > kMaxTOWeight) fail("Weight");
     c.InputWeight = weight;
-    if (c.InputWeight == 0) c.InputWeight = entry.MaxLDWeight;
+    if (c.InputWeight == 0) c.InputWeight = kMaxLDWeight;
     return c;
 }
 
@@ -95,8 +96,8 @@ ScreenOutput LandingFailureOutput(const LandingCheck& check) {
     return out;
 }
 
-std::string OverMaxLandingWeightText(double maxLDWeight) {
-    return "Weight > Max. Landing Weight of " + PlainNumber(maxLDWeight) + " kg!";
+std::string OverMaxLandingWeightText() {
+    return "Weight > Max. Landing Weight of " + PlainNumber(kMaxLDWeight) + " kg!";
 }
 
 LandingCharts BuiltLandingCharts() {
@@ -104,8 +105,7 @@ LandingCharts BuiltLandingCharts() {
             LandClimbGradientBuilt()};
 }
 
-ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, double maxTOWeight,
-                                const LandingCharts& charts) {
+ScreenOutput BuildLandingOutput(const OutputFrame& frame, const LandingCharts& charts) {
     ScreenOutput out;
     out.Warning = std::string();
     out.WarningColour = kColourGreen;
@@ -126,7 +126,7 @@ ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight, do
         out.WarningColour = kColourRed;
     };
     const bool contamData = charts.runwayDistances;
-    if (Perf.CalcWeight > maxLDWeight && Perf.CalcWeight <= maxTOWeight) warn(OverMaxLandingWeightText(maxLDWeight));
+    if (Perf.CalcWeight > kMaxLDWeight && Perf.CalcWeight <= kMaxTOWeight) warn(OverMaxLandingWeightText());
     const LandingRunway runway = AsLandingRunway(Perf.RwyCond);
     if (runway == LandingRunway::Wet && Perf.LandDistWet192 > Perf.RwyLength) warn("Lnding Field Length > Runway!");
     if (!IsDryOrWet(runway) && contamData && Perf.LandDistContam > Perf.RwyLength) {

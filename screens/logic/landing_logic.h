@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <string>
 
-#include "perf/core/weight_limits.h"
 #include "screens/logic/entry_common.h"
 #include "screens/logic/input_boxes.h"
 #include "screens/logic/screen_output.h"
@@ -35,9 +34,6 @@ struct LandingEntry {
     int OptionBLD = 0;  // 1 "Closed", 2 "Open" -> BleedSel 0, 1
     int OptionTR = 0;   // 1 "2", 2 "1", 3 "0" -> TRstate 2, 1, 0
     std::int16_t LDRwyCond = 0;  // runway-condition list position (kLandingRunwayChoices)
-    double MinLDWeight = kMinLDWeight;
-    double MaxLDWeight = kMaxLDWeight;
-    double MaxTOWeight = kMaxTOWeight;
 };
 
 // What the check found and every value the Go press writes. The failure
@@ -53,8 +49,10 @@ struct LandingCheck : EntryCheck {
     std::int16_t LDAntiIceSel = 0, LDBleedSel = 0, LDTRSel = 0;
 };
 
-// Runs every check in its fixed order. Reads from Perf only the selectors of
-// a group with no button on. Writes nothing.
+// Runs every check in its fixed order (a landing weight from the least
+// landing weight up to the structural takeoff weight; none is the maximum
+// landing weight). Reads from Perf only the selectors of a group with no
+// button on. Writes nothing.
 LandingCheck CheckLandingEntry(const LandingEntry& entry);
 
 // Writes the check's values into Perf whatever the outcome; when the check
@@ -65,10 +63,6 @@ void StoreLandingCheck(const LandingCheck& check);
 // LDOutputA, TextOutputB and LDOutputB empty, LabelWarning left as it is.
 ScreenOutput LandingFailureOutput(const LandingCheck& check);
 
-// The screen after LandingCalc: the warning label, the results rounded in
-// Perf, LDOutputA and LDOutputB (CR LF line ends). After an off-chart result
-// the two texts hold what the boxes show. `maxLDWeight` and `maxTOWeight`
-// bound the over-maximum-landing-weight warning.
 // Which charts behind the landing result are built.
 struct LandingCharts {
     bool runwayDistances = true;     // the distances of the runway condition Perf.RwyCond
@@ -79,13 +73,16 @@ struct LandingCharts {
 // As the performance library has them now (perf/core/charts_built.h).
 LandingCharts BuiltLandingCharts();
 
+// The screen after LandingCalc: the warning label, the results rounded in
+// Perf, LDOutputA and LDOutputB (CR LF line ends). After an off-chart result
+// the two texts hold what the boxes show. A weight above the maximum landing
+// weight, up to the maximum takeoff weight, is warned of.
 // A figure whose chart is not built reads "No Data!"; a runway without its
 // distances adds the warning "No Data!". Every warning that applies stands
 // in the label, one a line (CR LF between them), in the order of the tests.
-ScreenOutput BuildLandingOutput(const OutputFrame& frame, double maxLDWeight = kMaxLDWeight,
-                                double maxTOWeight = kMaxTOWeight, const LandingCharts& charts = BuiltLandingCharts());
+ScreenOutput BuildLandingOutput(const OutputFrame& frame, const LandingCharts& charts = BuiltLandingCharts());
 
 // The caption of the over-maximum-landing-weight warning.
-std::string OverMaxLandingWeightText(double maxLDWeight);
+std::string OverMaxLandingWeightText();
 
 }  // namespace cv612

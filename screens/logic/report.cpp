@@ -7,6 +7,7 @@
 #include "perf/core/perf_state.h"
 #include "screens/logic/landing_logic.h"
 #include "base/numtext.h"
+#include "base/rounding.h"
 #include "screens/logic/runway_choices.h"
 #include "screens/logic/screen_output.h"
 #include "screens/logic/takeoff_logic.h"
@@ -230,9 +231,6 @@ private:
     int column_ = 1;
 };
 
-double WholeKg(double v) { return std::floor(v + 0.5); }
-double Tenths(double v) { return std::floor(v * 10 + 0.5) / 10; }
-
 }  // namespace
 
 std::string ComposeLoadSheet(const ReportFrame& frame, const LoadSheetInputs& in) {
@@ -264,8 +262,8 @@ std::string ComposeLoadSheet(const ReportFrame& frame, const LoadSheetInputs& in
                            Row{"Takeoff", in.TOWeight, in.TOCG, in.TOCGFwd, in.TOCGAft},
                            Row{"Landing", in.LDWeight, in.LDCG, in.LDCGFwd, in.LDCGAft},
                            Row{"Zero-Fuel", in.ZFWeight, in.ZFCG, in.ZFCGFwd, in.ZFCGAft}}) {
-        p.Text(row.name).Zone().Number(WholeKg(row.weight)).Zone().Number(Tenths(row.cg)).Zone();
-        p.Number(Tenths(row.fwd)).Zone().Number(Tenths(row.aft)).EndTo(r);
+        p.Text(row.name).Zone().Number(RoundHalfUp(row.weight)).Zone().Number(RoundHalfUpTenths(row.cg)).Zone();
+        p.Number(RoundHalfUpTenths(row.fwd)).Zone().Number(RoundHalfUpTenths(row.aft)).EndTo(r);
     }
     p.Text(" ").EndTo(r);
     p.Text("Takeoff Trim Setting: " + PlainNumber(in.TOTrim)).EndTo(r);

@@ -19,7 +19,7 @@ std::vector<std::string> TakeoffResultInputs(const TakeoffEntry& e) {
     AddBoxes(v, e.Text1);
     for (double x : {double(e.OptionFlaps), double(e.OptionEAI), double(e.OptionBLD), double(e.OptionTR),
                      double(e.OptionAPR), e.CheckWeight ? 1.0 : 0.0, double(e.TORwyCond), e.ObsSIDMode,
-                     double(e.SIDUnit), double(e.ObsDistUnit), e.MinTOWeight, e.MaxTOWeight})
+                     double(e.SIDUnit), double(e.ObsDistUnit)})
         Add(v, x);
     return v;
 }
@@ -28,7 +28,7 @@ std::vector<std::string> LandingResultInputs(const LandingEntry& e, int vrefList
     std::vector<std::string> v;
     AddBoxes(v, e.Text1);
     for (double x : {double(e.OptionEAI), double(e.OptionBLD), double(e.OptionTR), double(e.LDRwyCond),
-                     double(vrefListPosition), e.MinLDWeight, e.MaxLDWeight, e.MaxTOWeight})
+                     double(vrefListPosition)})
         Add(v, x);
     return v;
 }

@@ -4,6 +4,7 @@
 
 #include "perf/core/charts_built.h"
 #include "perf/core/perf_state.h"
+#include "perf/core/weight_limits.h"
 #include "base/rounding.h"
 #include "perf/core/runway_codes.h"
 #include "screens/logic/entry_common.h"
@@ -123,14 +124,14 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry) {
 
     c.UseProposedWt = entry.CheckWeight ? 1 : 0;
     if (c.UseProposedWt == 1) {
-        if (read(to_box::ProposedWeight) < entry.MinTOWeight) fail("Weight");
-        if (read(to_box::ProposedWeight) > entry.MaxTOWeight) fail("Weight");
+        if (read(to_box::ProposedWeight) < kMinTOWeight) fail("Weight");
+        if (read(to_box::ProposedWeight) > kMaxTOWeight) fail("Weight");
     }
     c.InputWeight = c.UseProposedWt == 1 ? read(to_box::ProposedWeight) : 0;
     return c;
 }
 
-void StoreTakeoffCheck(const TakeoffCheck& c, double minTOWeight) {
+void StoreTakeoffCheck(const TakeoffCheck& c) {
     StoreEntryCheck(c);
     Perf.TOPressAltN1 = Finite(c.TOPressAltN1);
     Perf.TOOATN1 = Finite(c.TOOATN1);
@@ -150,7 +151,7 @@ void StoreTakeoffCheck(const TakeoffCheck& c, double minTOWeight) {
     Perf.SegPressAlt = Perf.PressAlt;
     Perf.RwyLength = c.InRwyLength;
     Perf.RwySlope = c.InRwySlope;
-    Perf.CalcWeight = c.InputWeight < minTOWeight ? minTOWeight : c.InputWeight;
+    Perf.CalcWeight = c.InputWeight < kMinTOWeight ? kMinTOWeight : c.InputWeight;
     Perf.OffChart = kFalse;
     Perf.ISADev = Perf.OAT - Perf.ISATemp;
 }
@@ -163,7 +164,7 @@ ScreenOutput TakeoffFailureOutput(const TakeoffCheck& check) {
 
 TakeoffCharts BuiltTakeoffCharts() { return {TakeoffRunwayChartsBuilt(Perf.RwyCond)}; }
 
-ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight, const TakeoffCharts& charts) {
+ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, const TakeoffCharts& charts) {
     ScreenOutput out;
     if (Perf.OffChart == kTrue) {
         return OffChartOutput("Off the Takeoff Chart!",
@@ -185,7 +186,7 @@ ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight, co
     // The takeoff weight as computed: shown rounded once, to whole kilograms.
     const double computedWeight = Perf.CalcWeight;
 
-    if (data && Perf.CalcWeight != maxTOWeight) {
+    if (data && Perf.CalcWeight != kMaxTOWeight) {
         Perf.TOFieldLength = RoundHalfUp(Perf.TOFieldLength);
         Perf.CalcWeight = RoundHalfUpTenths(Perf.CalcWeight);
         Perf.FieldLimWeight = RoundHalfUpTenths(Perf.FieldLimWeight);
@@ -193,7 +194,7 @@ ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight, co
         Perf.BrakeLimWeight = RoundHalfUpTenths(Perf.BrakeLimWeight);
         Perf.ObsLimWeight = RoundHalfUpTenths(Perf.ObsLimWeight);
         Perf.TireLimWeight = RoundHalfUpTenths(Perf.TireLimWeight);
-        if (Perf.CalcWeight < maxTOWeight) {
+        if (Perf.CalcWeight < kMaxTOWeight) {
             const double w = Perf.CalcWeight;
             const double mode = Perf.ObsSIDMode;
             const bool shortField = Perf.TOFieldLength < Perf.RwyLength;
@@ -242,7 +243,7 @@ ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight, co
         AddOutputLine(a, Perf.APRN1, 100, " Takeoff Thrust-APR ........ ", " Takeoff Thrust-APR ....... ", " (%)", 1);
         AddNoDataLine(a, " Net Final Seg. Gradient ... ", 2);
         AddNoDataLine(a, " Max. Continuous Thrust .... ");
-    } else if (Perf.CalcWeight != maxTOWeight && Perf.CalcWeight != Perf.InputWeight) {
+    } else if (Perf.CalcWeight != kMaxTOWeight && Perf.CalcWeight != Perf.InputWeight) {
         AddOutputLine(a, Perf.CalcWeight, 10000, "Max TOW Allowed ............. ", "Max TOW Allowed ............ ",
                       " (kg)", 1);
     } else {

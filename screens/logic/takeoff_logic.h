@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <string>
 
-#include "perf/core/weight_limits.h"
 #include "screens/logic/entry_common.h"
 #include "screens/logic/input_boxes.h"
 #include "screens/logic/screen_output.h"
@@ -42,8 +41,6 @@ struct TakeoffEntry {
     double ObsSIDMode = 0;        // 0 neither, 1 SID gradient, 2 obstacle
     int SIDUnit = 1;              // 1 percent, 0 ft per NM
     int ObsDistUnit = 0;          // 0 feet, 1 nautical miles, 2 metres
-    double MinTOWeight = kMinTOWeight;
-    double MaxTOWeight = kMaxTOWeight;
 };
 
 // What the check found and every value the Go press writes (the failure
@@ -61,10 +58,11 @@ struct TakeoffCheck : EntryCheck {
     std::int16_t TOBleedSel = 0, TOAntiIceSel = 0, TOAPRSel = 0, TOTRSel = 0, UseProposedWt = 0;
 };
 
-// Runs every check in its fixed order on the entries. Reads from Perf only the
-// values that the press keeps when it does not overwrite them (obstacle and
-// SID values outside their mode, the obstacle distance for a SID gradient of
-// 0, the selectors of a group with no button on). Writes nothing.
+// Runs every check in its fixed order on the entries (a proposed weight within
+// the structural takeoff weights). Reads from Perf only the values that the
+// press keeps when it does not overwrite them (obstacle and SID values
+// outside their mode, the obstacle distance for a SID gradient of 0, the
+// selectors of a group with no button on). Writes nothing.
 TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry);
 
 // Writes the check's values into Perf, whatever the outcome (a failed press
@@ -72,7 +70,7 @@ TakeoffCheck CheckTakeoffEntry(const TakeoffEntry& entry);
 // When the check passed, also prepares the calculation: SegPressAlt,
 // RwyLength, RwySlope, CalcWeight (the proposed weight, at least the lowest
 // chart weight), OffChart False and ISADev.
-void StoreTakeoffCheck(const TakeoffCheck& check, double minTOWeight = kMinTOWeight);
+void StoreTakeoffCheck(const TakeoffCheck& check);
 
 // The screen after a failed check: the failure list in red in TextOutputA and
 // in TOOutputA, TextOutputB and TOOutputB empty, LabelWarning emptied (its
@@ -91,7 +89,6 @@ TakeoffCharts BuiltTakeoffCharts();
 // off-chart result the two texts hold what the boxes show. Without the
 // runway condition's charts every figure that depends on them reads
 // "No Data!" and the warning label says "No Data!". VR is shown not below V1.
-ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, double maxTOWeight = kMaxTOWeight,
-                                const TakeoffCharts& charts = BuiltTakeoffCharts());
+ScreenOutput BuildTakeoffOutput(const OutputFrame& frame, const TakeoffCharts& charts = BuiltTakeoffCharts());
 
 }  // namespace cv612

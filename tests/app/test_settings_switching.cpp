@@ -9,7 +9,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "app/logic/settings_file.h"
+#include "settingsfile/settings_file.h"
 #include "app/settings.h"
 #include "app/switching.h"
 #include "screens/logic/hand_over_note.h"

@@ -27,11 +27,14 @@ protected:
 };
 
 TEST_F(Files, FindNoCaseTakesTheExactSpellingThenTheFirstInNameOrder) {
+    // In name order (capitals first): DBdatumc.txt, DbDatumc.txt, dbdatumc.TXT.
     Write("dbdatumc.TXT", "a");
     Write("DBdatumc.txt", "b");
+    Write("DbDatumc.txt", "d");
     Write("Dvbhp1.HLP", "c");
-    EXPECT_EQ(FindNoCase(dir_, "DBdatumc.txt"), dir_ / "DBdatumc.txt");
-    EXPECT_EQ(FindNoCase(dir_, "DBDATUMC.TXT"), dir_ / "DBdatumc.txt");  // 'B' sorts before 'b'
+    // The exact spelling, neither first nor last in name order.
+    EXPECT_EQ(FindNoCase(dir_, "DbDatumc.txt"), dir_ / "DbDatumc.txt");
+    EXPECT_EQ(FindNoCase(dir_, "DBDATUMC.TXT"), dir_ / "DBdatumc.txt");
     EXPECT_EQ(FindNoCase(dir_, "dvbhp1.hlp"), dir_ / "Dvbhp1.HLP");
     EXPECT_EQ(FindNoCase(dir_, "Missing.txt"), dir_ / "Missing.txt");
     EXPECT_EQ(FindNoCase(dir_ / "no-such-folder", "a.txt"), dir_ / "no-such-folder" / "a.txt");

@@ -16,6 +16,7 @@
 #include "app/settings.h"
 #include "app/splash.h"
 #include "perf/core/charts_built.h"
+#include "perf/core/runway_codes.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
 #include "screens/logic/landing_logic.h"
@@ -447,8 +448,8 @@ TEST_F(Windows, DamagedSettingsLinesThroughLoadAndGo) {
 // A runway condition whose charts are stand-ins shows "No Data!", never a number.
 TEST_F(Windows, StandInRunwayConditionShowsNoData) {
     int cond = 1;
-    while (cond <= 6 && TakeoffRunwayChartsBuilt(cond)) ++cond;
-    if (cond <= 6) {
+    while (cond <= Code(kLastTakeoffRunway) && TakeoffRunwayChartsBuilt(cond)) ++cond;
+    if (cond <= Code(kLastTakeoffRunway)) {
         ValidTakeoff(t);
         t.SelectRunwayCondition(cond);
         t.CommandGo1->click();
@@ -458,8 +459,8 @@ TEST_F(Windows, StandInRunwayConditionShowsNoData) {
         EXPECT_EQ(t.TextOutputA->Text().find(" 0 (kg)"), std::string::npos);
     }
     int ld = 2;
-    while (ld <= 5 && LandingRunwayDistancesBuilt(ld)) ++ld;
-    if (ld <= 5) {
+    while (ld <= Code(kLastLandingRunway) && LandingRunwayDistancesBuilt(ld)) ++ld;
+    if (ld <= Code(kLastLandingRunway)) {
         const char* entries[9] = {"0", "270", "2500", "0", "29.92", "0", "270", "0", "18000"};
         for (int i = 1; i <= 9; ++i) l.Text1[i]->setText(QString::fromLatin1(entries[i - 1]));
         l.SelectRunwayCondition(ld);
@@ -481,7 +482,7 @@ TEST_F(Windows, LandingWarningsAllShownAndClearedByAFailedGo) {
     const QString w = l.LabelWarning->text();
     const QStringList lines = w.split('\n');
     ASSERT_GE(lines.size(), 2) << w.toStdString() << l.TextOutputA->Text() << l.TextOutputB->Text();
-    EXPECT_EQ(lines[0].toStdString(), OverMaxLandingWeightText(21319));
+    EXPECT_EQ(lines[0].toStdString(), OverMaxLandingWeightText());
     EXPECT_TRUE(lines.contains("Lnding Field Length > Runway Length!")) << w.toStdString();
     const QRect room = l.LabelWarning->contentsRect();
     const QRect need = QFontMetrics(l.LabelWarning->font()).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, w);

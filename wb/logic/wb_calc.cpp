@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "base/rounding.h"
+
 namespace cv612::wb {
 
 WBState WB;
@@ -119,15 +121,12 @@ double AftCGLimit(double weight) {
     return InchesToPercMAC(arm);
 }
 
-double RoundTenthHalfUp(double v) { return std::floor(v * 10 + 0.5) / 10; }
-double RoundWholeHalfUp(double v) { return std::floor(v + 0.5); }
-
 double TrimSetting(double cg) {
     double v;
     if (cg < 13.1803) v = 9.589 - 0.161636793427124 * cg + 0.045;
     else if (cg < 29.3573) v = 9.574 - 0.160424768055261 * cg + 0.045;
     else v = 9.599 - 0.161296763536691 * cg + 0.045;
-    return RoundTenthHalfUp(v);
+    return RoundHalfUpTenths(v);
 }
 
 double ArmToPercMAC(double arm) { return (arm - kLEMACArm) * 100 / kMACLength; }
@@ -170,8 +169,8 @@ void WBcalc(WBState& s) {
     s.LDCGAft = AftCGLimit(w);
     s.WBLDWeight = w;
 
-    s.TOTrim = RoundTenthHalfUp(TrimSetting(s.TOCG));
-    s.LDTrim = RoundTenthHalfUp(TrimSetting(s.LDCG));
+    s.TOTrim = TrimSetting(s.TOCG);
+    s.LDTrim = TrimSetting(s.LDCG);
 }
 
 void ParkResults(WBState& s) {

@@ -97,10 +97,6 @@ double TrimSetting(double cg);
 // An arm in m as %MAC.
 double ArmToPercMAC(double arm);
 
-// Rounded half up: to 0.1 and to whole units.
-double RoundTenthHalfUp(double v);
-double RoundWholeHalfUp(double v);
-
 // The computation: reads the configuration, loading and fuel of `s` and
 // writes its weights, CGs, limits and trims (unrounded, trims to 0.1).
 // The caller has checked the loading: fuel not negative, the zero-fuel

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/logic/settings_file.h"
+#include "settingsfile/settings_file.h"
 #include "base/numtext.h"
+#include "base/rounding.h"
 
 namespace cv612::wb {
 
@@ -115,7 +116,7 @@ ConfigRead ReadConfigItems(std::string_view text) {
 std::optional<std::int16_t> CountOf(std::string_view text, int max) {
     const auto v = StrictNumber(text);
     if (!v) return std::nullopt;
-    const double whole = std::nearbyint(*v);  // half to even in the default rounding mode
+    const double whole = RoundHalfEven(*v);
     if (whole < 1) return std::int16_t{1};
     if (whole > max) return static_cast<std::int16_t>(max);
     return static_cast<std::int16_t>(whole);

@@ -1,5 +1,7 @@
 #include "wb/logic/wb_envelope.h"
 
+#include "base/rounding.h"
+
 namespace cv612::wb {
 
 EnvelopeScale ScaleOf(double W, double H) {
@@ -39,9 +41,9 @@ std::vector<PlacedLine> PlaceEnvelope(double W, double H) {
 WeightLinesPlacement PlaceWeightLines(double W, double H, const WBState& s, double bow) {
     const EnvelopeScale sc = ScaleOf(W, H);
     WeightLinesPlacement p{};
-    p.TOWpercMAC = RoundTenthHalfUp(s.TOCG);
-    p.LDWpercMAC = RoundTenthHalfUp(s.LDCG);
-    p.ZFWpercMAC = RoundTenthHalfUp(s.ZFCG);
+    p.TOWpercMAC = RoundHalfUpTenths(s.TOCG);
+    p.LDWpercMAC = RoundHalfUpTenths(s.LDCG);
+    p.ZFWpercMAC = RoundHalfUpTenths(s.ZFCG);
     auto across = [&](double kg) {
         const float y = static_cast<float>(sc.Y(kg));
         return PlacedLine{0, y, static_cast<float>(W), y};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/numtext.h"
+#include "base/rounding.h"
 
 namespace cv612::wb {
 
@@ -79,7 +80,7 @@ bool AllFinite(const WBState& r) {
     return true;
 }
 
-std::string WholeText(double v) { return PlainNumber(RoundWholeHalfUp(v)); }
+std::string WholeText(double v) { return PlainNumber(RoundHalfUp(v)); }
 
 }  // namespace
 
@@ -171,7 +172,7 @@ WBCommandOutcome CheckedGo(WBState& s, WBBoxes& b, bool visible) {
 
     for (double* v : {&s.RampCG, &s.ZFCG, &s.TOCG, &s.LDCG, &s.RampCGFwd, &s.ZFCGFwd, &s.TOCGFwd, &s.LDCGFwd,
                       &s.RampCGAft, &s.ZFCGAft, &s.TOCGAft, &s.LDCGAft})
-        *v = RoundTenthHalfUp(*v);
+        *v = RoundHalfUpTenths(*v);
     b.TextTrim20 = PlainNumber(s.TOTrim);
     b.TextTrim12 = PlainNumber(s.LDTrim);
     b.TextTOW = WholeText(s.WBTOWeight);
@@ -237,8 +238,8 @@ std::array<std::string, 3> LegendTexts(const WBState& s, bool fresh) {
                 "Zero Fuel Weight    " + std::string(" - ") + " %MAC"};
     }
     auto line = [](const char* title, double cg, double fwd, double aft) {
-        return std::string(title) + PlainNumber(RoundTenthHalfUp(cg)) + " %MAC" + "        (" +
-               PlainNumber(RoundTenthHalfUp(fwd)) + " , " + PlainNumber(RoundTenthHalfUp(aft)) + ")";
+        return std::string(title) + PlainNumber(RoundHalfUpTenths(cg)) + " %MAC" + "        (" +
+               PlainNumber(RoundHalfUpTenths(fwd)) + " , " + PlainNumber(RoundHalfUpTenths(aft)) + ")";
     };
     return {line("Takoff Weight        ", s.TOCG, s.TOCGFwd, s.TOCGAft),
             line("Landing Weight      ", s.LDCG, s.LDCGFwd, s.LDCGAft),

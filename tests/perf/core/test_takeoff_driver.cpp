@@ -11,6 +11,7 @@
 
 #include "perf/core/field_length.h"
 #include "perf/core/perf_state.h"
+#include "perf/core/runway_codes.h"
 #include "base/rounding.h"
 #include "perf/core/speed_charts.h"
 #include "perf/core/takeoff.h"
@@ -194,7 +195,8 @@ TEST_F(DriverTest, WetRunwayTakesTheLesserWeightAndTheWetRatio) {
 }
 
 TEST_F(DriverTest, ContaminatedRunwayReadsTheDryChartsTwice) {
-    for (std::int16_t cond = 2; cond <= 6; ++cond) {
+    for (std::int16_t cond = 0; cond <= Code(kLastTakeoffRunway); ++cond) {
+        if (!IsContaminated(AsTakeoffRunway(cond))) continue;
         g = Fake{};
         g.field = 26000;  // dry weight above the maximum
         g.contam = 30000;
@@ -210,6 +212,20 @@ TEST_F(DriverTest, ContaminatedRunwayReadsTheDryChartsTwice) {
         EXPECT_NE(Steps().find("ContamReq"), std::string::npos);
         EXPECT_EQ(Steps().find("DryReq"), std::string::npos);
         EXPECT_EQ(Perf.TOFieldLength, 1900);
+    }
+}
+
+// A number that is no runway code reads the dry charts once, as on a dry
+// runway, and no wet or contaminated chart.
+TEST_F(DriverTest, NoRunwayCodeRunsNoRunwayChart) {
+    for (int cond : {Code(kLastTakeoffRunway) + 1, -1}) {
+        g = Fake{};
+        Perf.RwyCond = static_cast<std::int16_t>(cond);
+        Run();
+        EXPECT_EQ(Steps().substr(0, 20), "Tire Climb Field VR ") << cond;
+        EXPECT_EQ(g.fieldContamPass, std::vector<double>{0}) << cond;
+        EXPECT_EQ(Steps().find("Wet"), std::string::npos) << cond;
+        EXPECT_EQ(Steps().find("Contam"), std::string::npos) << cond;
     }
 }
 

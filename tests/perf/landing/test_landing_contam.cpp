@@ -110,7 +110,7 @@ TEST_F(ContamLanding, PropertiesOfEveryChart) {
                 Perf.WindComp = wind;
                 LandingDistChart();
                 const double dry = Perf.LandDist;
-                for (std::int16_t cond = 2; cond <= 5; ++cond) {
+                for (std::int16_t cond = test::kFirstContamLanding; cond <= test::kLastContamLanding; ++cond) {
                     SCOPED_TRACE(testing::Message() << cond << ": " << w << " kg " << alt << " ft " << wind << " kt");
                     const double d = dist(cond, w, alt, wind, 0, 2);
                     EXPECT_GE(d, dry);

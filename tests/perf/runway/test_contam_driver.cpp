@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "perf/core/field_length.h"
 #include "perf/core/perf_state.h"
@@ -39,7 +40,7 @@ protected:
 };
 
 using Chart = void (*)();
-// Charts by runway code 2..6, flaps 8 and flaps 20.
+// Charts by contaminated runway code, flaps 8 and flaps 20.
 const Chart kWeightF8[] = {ContamTOWtWater3F8, ContamTOWtWater6F8, ContamTOWtWater12F8, ContamTOWtCompSnowF8,
                            ContamTOWtIceF8};
 const Chart kWeightF20[] = {ContamTOWtWater3F20, ContamTOWtWater6F20, ContamTOWtWater12F20,
@@ -58,12 +59,16 @@ const ChartLine* const kSeaF20[] = {&charts::kContamWtWater3F20[charts::kWtSeaBo
                                     &charts::kContamWtIceF20[charts::kIce0]};
 const Chart kIncF8[] = {ContamIncWater3F8, ContamIncWater6F8, nullptr, ContamIncCompSnowF8, ContamIncIceF8};
 const Chart kIncF20[] = {ContamIncWater3F20, ContamIncWater6F20, nullptr, ContamIncCompSnowF20, ContamIncIceF20};
+constexpr std::size_t kContamCodes = kLastContamTakeoff - kFirstContamTakeoff + 1;
+static_assert(std::size(kWeightF8) == kContamCodes && std::size(kWeightF20) == kContamCodes &&
+              std::size(kSeaF8) == kContamCodes && std::size(kSeaF20) == kContamCodes &&
+              std::size(kIncF8) == kContamCodes && std::size(kIncF20) == kContamCodes);
 
 TEST_F(ContamDriver, EachFlapSettingAndRunwayRunsItsCharts) {
     for (int flaps : {1, 2, 0, 3})  // every value but 1 takes flaps 20
-        for (int cond = 2; cond <= 6; ++cond) {
+        for (int cond = kFirstContamTakeoff; cond <= kLastContamTakeoff; ++cond) {
             SCOPED_TRACE(::testing::Message() << "flaps " << flaps << " cond " << cond);
-            const int k = cond - 2;
+            const int k = cond - kFirstContamTakeoff;
             const ChartLine& sea = *(flaps == 1 ? kSeaF8[k] : kSeaF20[k]);
             const Chart inc = flaps == 1 ? kIncF8[k] : kIncF20[k];
             Set(flaps, cond);
@@ -164,7 +169,7 @@ TEST_F(ContamDriver, RequiredLengthIsTheFirstSufficientTenthOfAMetre) {
     // too short. It reports the first trial that allows the weight.
     int jumped = 0;
     for (int flaps : {1, 2})
-        for (int cond = 2; cond <= 6; ++cond)
+        for (int cond = kFirstContamTakeoff; cond <= kLastContamTakeoff; ++cond)
             for (double weight : {15000.0, 17321.0, 19876.0, 21113.0, 23000.0}) {
                 SCOPED_TRACE(::testing::Message() << "flaps " << flaps << " cond " << cond << " W " << weight);
                 Set(flaps, cond);
@@ -256,7 +261,7 @@ TEST_F(ContamDriver, TakeoffOnAContaminatedRunway) {
     P.RwyCond = 0;
     TakeoffCalc();
     const double dryWeight = P.CalcWeight;
-    for (int cond = 2; cond <= 6; ++cond) {
+    for (int cond = kFirstContamTakeoff; cond <= kLastContamTakeoff; ++cond) {
         SCOPED_TRACE(::testing::Message() << "cond " << cond);
         P.RwyCond = static_cast<std::int16_t>(cond);
         TakeoffCalc();

@@ -59,7 +59,7 @@ class ContamGrid : public PerfTest {};
 TEST_F(ContamGrid, LimitWeightIsPlausibleOnTheWholeGrid) {
     std::map<Key, Reading> r;
     for (int flaps : {1, 2})
-        for (int cond = 2; cond <= 6; ++cond)
+        for (int cond = kFirstContamTakeoff; cond <= kLastContamTakeoff; ++cond)
             for (int tr : {0, 1})
                 for (int c = 0; c < 6; ++c)
                     for (int a = 0; a < 5; ++a)
@@ -109,7 +109,7 @@ TEST_F(ContamGrid, LimitWeightIsPlausibleOnTheWholeGrid) {
             report(x.contam <= both->contam + 1e-6, k, "one reverser above both", x.contam, both->contam);
             report(x.ratio <= both->ratio + 1e-12, k, "ratio: one reverser above both", x.ratio, both->ratio);
         }
-        if (cond == 6) {
+        if (cond == Code(TakeoffRunway::Ice)) {
             const Reading* other = at({f, cond, 1 - tr, c, al, t, rw, s, w, cw});
             report(x.contam == other->contam && x.ratio == other->ratio, k, "ice reads TRstate", x.contam,
                    other->contam);
@@ -119,7 +119,7 @@ TEST_F(ContamGrid, LimitWeightIsPlausibleOnTheWholeGrid) {
         // one reverser inoperative are the printed ones moved up by the
         // reverser shift (about 1760 kg), and so is their crossing.
         const double inOrder = tr == 1 ? 18890 : 20700;
-        if ((cond == 3 || cond == 4) && x.dry >= inOrder) {
+        if ((cond == Code(TakeoffRunway::Water6mm) || cond == Code(TakeoffRunway::Water13mm)) && x.dry >= inOrder) {
             const Reading* shallower = at({f, cond - 1, tr, c, al, t, rw, s, w, cw});
             if (shallower->dry >= inOrder)
                 report(x.contam <= shallower->contam + 1e-6, k, "deeper water above shallower", x.contam,
@@ -150,7 +150,7 @@ TEST_F(ContamGrid, ProcedureIsContinuous) {
     P.PerfMaxTOW = 1e9;  // look at the charts themselves, not at the cap
     double worstWeight = 0, worstInc = 0, worstAlt = 0;
     for (int flaps : {1, 2})
-        for (int cond = 2; cond <= 6; ++cond)
+        for (int cond = kFirstContamTakeoff; cond <= kLastContamTakeoff; ++cond)
             for (int tr : {0, 1})
                 for (double alt : {0.0, 5000.0, 7500.0})
                     for (double slope : {-2.0, 2.0})

@@ -54,7 +54,7 @@ TEST_F(ContamNoAlloc, TakeoffOnEveryContaminantAllocatesNothing) {
     test::AllocProbe probe;
     for (int flaps : {1, 2})
         for (int mode : {0, 2})
-            for (int cond = 2; cond <= 6; ++cond) {
+            for (int cond = test::kFirstContamTakeoff; cond <= test::kLastContamTakeoff; ++cond) {
                 in.flaps = flaps;
                 in.mode = mode;
                 SetTakeoffInputs(in);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/safe_write.h"
-#include "app/logic/settings_file.h"
+#include "settingsfile/settings_file.h"
 #include "screens/logic/airport_file.h"
 #include "tests/kill_safety.h"
 

@@ -4,6 +4,7 @@
 
 #include "perf/landing/landing.h"
 #include "perf/core/charts_built.h"
+#include "perf/core/runway_codes.h"
 #include "screens/logic/landing_logic.h"
 #include "tests/screens/logic/screens_fixture.h"
 
@@ -68,7 +69,7 @@ const std::string kDryB =
     "Go-Around Thrust ......  85.2(%)\r\n";
 
 TEST_F(LandingOutputTest, GoldenDryRunway) {
-    const ScreenOutput out = BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{});
+    const ScreenOutput out = BuildLandingOutput(frame_, LandingCharts{});
     EXPECT_EQ(out.Warning, "");
     EXPECT_EQ(out.WarningColour, kColourGreen);
     EXPECT_EQ(out.OutputA, kDryA);
@@ -82,7 +83,7 @@ TEST_F(LandingOutputTest, GoldenDryRunway) {
 
 TEST_F(LandingOutputTest, GoldenWetAndContaminated) {
     Perf.RwyCond = 1;
-    ScreenOutput out = BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{});
+    ScreenOutput out = BuildLandingOutput(frame_, LandingCharts{});
     const std::string wetBlock =
         "-----------------------------\r\n"
         "Wet/Contaminated Runway:\r\n"
@@ -99,7 +100,7 @@ TEST_F(LandingOutputTest, GoldenWetAndContaminated) {
 
     SetUp();
     Perf.RwyCond = 3;
-    out = BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{});
+    out = BuildLandingOutput(frame_, LandingCharts{});
     std::string contamA = wetA;
     contamA.replace(contamA.find("Factored Land. Dist. (60%)  "), 28, "Factored Land. Dist.......  ");
     EXPECT_EQ(out.OutputA, contamA);
@@ -118,7 +119,7 @@ TEST_F(LandingOutputTest, LeadersForOneDigitLongerValues) {
     Perf.LandClimbSpd = 99;
     Perf.APRN1 = 99.96;
     Perf.WindComp = 0;
-    const ScreenOutput out = BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{});
+    const ScreenOutput out = BuildLandingOutput(frame_, LandingCharts{});
     const std::string& a = out.OutputA;
     EXPECT_NE(a.find(" By Landing Distance ....... 9999 (kg)\r\n"), std::string::npos) << a;
     EXPECT_NE(a.find(" By Brake Energy........... 10000 (kg)\r\n"), std::string::npos) << a;
@@ -134,7 +135,7 @@ TEST_F(LandingOutputTest, LeadersForOneDigitLongerValues) {
 
     SetUp();
     Perf.APRN1 = 98.7;
-    EXPECT_NE(BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{}).OutputB.find("Go-Around Thrust ......  98.7(%)\r\n"), std::string::npos);
+    EXPECT_NE(BuildLandingOutput(frame_, LandingCharts{}).OutputB.find("Go-Around Thrust ......  98.7(%)\r\n"), std::string::npos);
 }
 
 // Every warning that applies, in the order of the tests, one a line: an
@@ -147,9 +148,9 @@ TEST_F(LandingOutputTest, EveryWarningThatAppliesOneALine) {
         std::string expected;
     };
     const Case cases[] = {
-        {"over max landing weight", 22000, 1000, 1900, 1900, 0, OverMaxLandingWeightText(21319)},
+        {"over max landing weight", 22000, 1000, 1900, 1900, 0, OverMaxLandingWeightText()},
         {"over max, distance too long", 22000, 2001, 1900, 1900, 0,
-         OverMaxLandingWeightText(21319) + "\r\nLnding Field Length > Runway Length!\r\n"
+         OverMaxLandingWeightText() + "\r\nLnding Field Length > Runway Length!\r\n"
                                            "Landing Distance > Runway Length!"},
         {"wet 1.92 and factored too long", 18000, 1300, 2000.4, 1900, 1,
          "Lnding Field Length > Runway!\r\nLnding Field Length > Runway Length!"},
@@ -168,16 +169,16 @@ TEST_F(LandingOutputTest, EveryWarningThatAppliesOneALine) {
         Perf.LandDistWet192 = c.wet192;
         Perf.LandDistContam = c.contam;
         Perf.RwyCond = c.cond;
-        const ScreenOutput out = BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{});
+        const ScreenOutput out = BuildLandingOutput(frame_, LandingCharts{});
         EXPECT_EQ(out.Warning, c.expected) << c.name;
         EXPECT_EQ(out.WarningColour, c.expected.empty() ? kColourGreen : kColourRed) << c.name;
     }
-    EXPECT_EQ(OverMaxLandingWeightText(21319), "Weight > Max. Landing Weight of 21319 kg!");
+    EXPECT_EQ(OverMaxLandingWeightText(), "Weight > Max. Landing Weight of 21319 kg!");
 }
 
 TEST_F(LandingOutputTest, OffChartKeepsWhatTheWindowShows) {
     Perf.OffChart = kTrue;
-    const ScreenOutput out = BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{});
+    const ScreenOutput out = BuildLandingOutput(frame_, LandingCharts{});
     EXPECT_EQ(out.Warning, "Off the Landing Chart!");
     EXPECT_EQ(out.WarningColour, kColourRed);
     EXPECT_EQ(out.BoxA, "(N612CV) For planning only\r\n\r\n    No Data!");
@@ -193,7 +194,7 @@ TEST_F(LandingOutputTest, HeaderWithAnEmptyNoticeKeepsItsBlank) {
     for (bool offChart : {false, true}) {
         SetUp();
         Perf.OffChart = offChart ? kTrue : kFalse;
-        const ScreenOutput out = BuildLandingOutput({"N612CV", "", 40}, kMaxLDWeight, 23995, LandingCharts{});
+        const ScreenOutput out = BuildLandingOutput({"N612CV", "", 40}, LandingCharts{});
         EXPECT_EQ(out.BoxA.substr(0, 13), "(N612CV) \r\n\r\n") << offChart;
     }
 }
@@ -268,7 +269,7 @@ TEST_F(LandingOutputTest, GoldenIceRunwayHotAndHigh) {
 TEST_F(LandingOutputTest, ChartsNotBuiltShowNoData) {
     Perf.RwyCond = 2;
     Perf.LandDistContam = 2500;  // an earlier run's: must not show, nor warn
-    const ScreenOutput out = BuildLandingOutput(frame_, kMaxLDWeight, 23995, LandingCharts{false, false, false, false});
+    const ScreenOutput out = BuildLandingOutput(frame_, LandingCharts{false, false, false, false});
     EXPECT_EQ(out.Warning, "No Data!");
     EXPECT_EQ(out.WarningColour, kColourRed);
     EXPECT_NE(out.OutputA.find(" Appr. Climb Req (Flaps 8)   No Data!\r\n Appr. Climb Req (Flaps 20)  No Data!\r\n"),
@@ -285,7 +286,7 @@ TEST_F(LandingOutputTest, ChartsNotBuiltShowNoData) {
     EXPECT_EQ(out.OutputB.find("4167"), std::string::npos);
 
     // As built now: a stand-in chart never shows a number.
-    for (std::int16_t cond = 0; cond <= 5; ++cond) {
+    for (std::int16_t cond = 0; cond <= Code(kLastLandingRunway); ++cond) {
         SetUp();
         Perf.RwyCond = cond;
         const ScreenOutput now = BuildLandingOutput(frame_);

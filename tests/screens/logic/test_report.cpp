@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "screens/logic/landing_logic.h"
 #include "screens/logic/report.h"
+#include "screens/logic/runway_choices.h"
 #include "screens/logic/screen_output.h"
 #include "screens/logic/takeoff_logic.h"
 #include "tests/screens/logic/screens_fixture.h"
@@ -116,10 +118,12 @@ TEST_F(ReportTest, TakeoffOptionsAndRunwayConditions) {
                                               "Maximum Contaminant (12.7 mm Water)",
                                               "Compacted Snow",
                                               "Ice"};
-    for (int cond = -1; cond <= 7; ++cond) {
+    ASSERT_EQ(conditions.size(), std::size(kTakeoffRunwayChoices));
+    for (int cond = -1; cond <= kTakeoffRunwayChoiceCount; ++cond) {
         in.TORwyCond = cond;
-        const std::string line =
-            cond >= 0 && cond <= 6 ? "Runway Condition: " + conditions[static_cast<std::size_t>(cond)] + "\r\n" : "";
+        const std::string line = cond >= 0 && cond < kTakeoffRunwayChoiceCount
+                                     ? "Runway Condition: " + conditions[static_cast<std::size_t>(cond)] + "\r\n"
+                                     : "";
         const std::string expected = "TAKEOFF, For  " + kHead + kTakeoffEntryLines +
                                      "\r\n"
                                      "Flaps 20 Deg.\r\n"
@@ -260,13 +264,14 @@ TEST_F(ReportTest, LandingRunwayConditions) {
     LandingReportInputs in = LandingGo(Landing());
     in.OptionEAI = 3;
     in.OptionBLD = 2;
-    for (int cond = 0; cond <= 6; ++cond) {
+    ASSERT_EQ(words.size(), std::size(kLandingRunwayChoices));
+    for (int cond = 0; cond <= kLandingRunwayChoiceCount; ++cond) {
         in.LDRwyCond = cond;
         in.RwyCond = cond;
         in.VrefIncrement = 10;
         std::string middle = "Anti-Ice Cowl + Wing\r\n10th Stage Bleeds Open\r\n";
         if (cond > 1) middle += "1 TR Operative\r\nVrefInc: 10 Kts\r\n";
-        if (cond <= 5) middle += "Runway Condition: " + words[static_cast<std::size_t>(cond)] + "\r\n";
+        if (cond < kLandingRunwayChoiceCount) middle += "Runway Condition: " + words[static_cast<std::size_t>(cond)] + "\r\n";
         const std::string expected = "Landing - 1, For  " + kHead + kLandingEntryLines + middle +
                                      "\r\n--- Weight Not Limited! ----\r\nOutput:\r\nA\r\n\r\nB\r\n";
         EXPECT_EQ(ComposeLandingReport(kFrame, in), expected) << "condition " << cond;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <iostream>
 #include <map>
 #include <random>
@@ -32,8 +33,10 @@
 #include "perf/core/perf_state.h"
 #include "perf/core/press_wind.h"
 #include "perf/core/takeoff.h"
+#include "perf/core/weight_limits.h"
 #include "perf/landing/landing.h"
 #include "screens/logic/landing_logic.h"
+#include "screens/logic/runway_choices.h"
 #include "base/numtext.h"
 #include "screens/logic/takeoff_logic.h"
 
@@ -46,6 +49,8 @@ namespace {
 constexpr int kTakeoffConditions[] = {0, 1, 2, 3, 4, 5, 6};
 // Runway conditions of the landing window swept (all of them).
 constexpr int kLandingConditions[] = {0, 1, 2, 3, 4, 5};
+static_assert(std::size(kTakeoffConditions) == kTakeoffRunwayChoiceCount);
+static_assert(std::size(kLandingConditions) == kLandingRunwayChoiceCount);
 
 // Cases per calculation; each case is pressed once as drawn and once per
 // input made worse (about six presses). A takeoff press costs about twenty
@@ -501,8 +506,8 @@ void ForEachBoundCase(int cond, int flaps, Each&& each) {
 //       --gtest_filter='Sweep.DISABLED_ChartBoundsUphill'
 TEST(Sweep, DISABLED_ChartBoundsUphill) {
     const int only = EnvInt("CV612_BOUND_COND", -1);
-    for (int cond : {2, 3, 4, 5, 6}) {
-        if (only >= 0 && cond != only) continue;
+    for (int cond : kTakeoffConditions) {
+        if (!IsContaminated(TakeoffRunwayAt(cond)) || (only >= 0 && cond != only)) continue;
         for (int flaps : {1, 2}) {
             double rise = 0, onChart = 0;
             std::string riseAt, onAt;
@@ -560,7 +565,7 @@ TEST(Sweep, DISABLED_ChartBoundsUphill) {
 //       --gtest_filter='Sweep.DISABLED_ChartBoundsCalmWind'
 TEST(Sweep, DISABLED_ChartBoundsCalmWind) {
     const int only = EnvInt("CV612_BOUND_COND", -1);
-    for (int cond : {0, 1, 2, 3, 4, 5, 6}) {
+    for (int cond : kTakeoffConditions) {
         if (only >= 0 && cond != only) continue;
         for (int flaps : {1, 2}) {
             double rise = 0;
@@ -792,6 +797,7 @@ constexpr ChartBound kChartBounds[] = {
     {5, 1, 0, 0, 1},       {5, 2, 0, 0, 3},      // compacted snow
     {6, 1, 2261, 2215, 21}, {6, 2, 682, 666, 15},  // ice
 };
+static_assert(std::size(kChartBounds) == 2 * kTakeoffRunwayChoiceCount);  // each condition, both flap settings
 // The obstacle and SID searches step down from the field-length-limited
 // weight in steps of a fortieth of (that weight - the lowest chart weight),
 // then a twentieth and a four-hundredth of that, and stop at the first weight

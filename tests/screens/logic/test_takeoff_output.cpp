@@ -3,7 +3,9 @@
 #include <string>
 
 #include "perf/core/charts_built.h"
+#include "perf/core/runway_codes.h"
 #include "perf/core/takeoff.h"
+#include "perf/core/weight_limits.h"
 #include "screens/logic/takeoff_logic.h"
 #include "tests/screens/logic/screens_fixture.h"
 
@@ -44,7 +46,7 @@ protected:
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find("\r\n")); }
 
 TEST_F(TakeoffOutputTest, GoldenTexts) {
-    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
+    const ScreenOutput out = BuildTakeoffOutput(frame_, TakeoffCharts{});
     EXPECT_EQ(out.Warning, "Climb Limited!");
     EXPECT_EQ(out.WarningColour, kColourRed);
     const std::string a =
@@ -93,7 +95,7 @@ TEST_F(TakeoffOutputTest, LeadersForOneDigitLongerValues) {
     Perf.VR = 99.5;
     Perf.V2 = 100;
     Perf.WindComp = -3.2;
-    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
+    const ScreenOutput out = BuildTakeoffOutput(frame_, TakeoffCharts{});
     const std::string a =
         "Max TOW Allowed ............ 21500 (kg)\r\n"
         "Takeoff Field Length ...... 10000 (m)\r\n"
@@ -151,7 +153,7 @@ TEST_F(TakeoffOutputTest, LimitingFactorLastMatchWins) {
         Perf.TireLimWeight = c.tire;
         Perf.TOFieldLength = c.fieldLength;
         Perf.ObsSIDMode = c.mode;
-        const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
+        const ScreenOutput out = BuildTakeoffOutput(frame_, TakeoffCharts{});
         EXPECT_EQ(out.Warning, c.expected) << c.name;
         EXPECT_EQ(out.WarningColour, std::string(c.expected) == "Weight Not Limited!" ? kColourGreen : kColourRed)
             << c.name;
@@ -161,7 +163,7 @@ TEST_F(TakeoffOutputTest, LimitingFactorLastMatchWins) {
 TEST_F(TakeoffOutputTest, MaximumWeightNotLimited) {
     Perf.CalcWeight = 23995;
     Perf.FieldLimWeight = 23995.04;
-    ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
+    ScreenOutput out = BuildTakeoffOutput(frame_, TakeoffCharts{});
     EXPECT_EQ(out.Warning, "Weight Not Limited!");
     EXPECT_EQ(out.WarningColour, kColourGreen);
     EXPECT_EQ(FirstLine(out.OutputA), "Takeoff Weight ............. 23995 (kg)");
@@ -171,7 +173,7 @@ TEST_F(TakeoffOutputTest, MaximumWeightNotLimited) {
     SetUp();
     Perf.CalcWeight = 23994.96;
     Perf.FieldLimWeight = 23994.96;
-    out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
+    out = BuildTakeoffOutput(frame_, TakeoffCharts{});
     EXPECT_EQ(out.Warning, "Weight Not Limited!");
     EXPECT_EQ(FirstLine(out.OutputA), "Takeoff Weight ............. 23995 (kg)");
 }
@@ -179,7 +181,7 @@ TEST_F(TakeoffOutputTest, MaximumWeightNotLimited) {
 TEST_F(TakeoffOutputTest, ProposedWeightShownAsTakeoffWeight) {
     Perf.InputWeight = 18000;
     Perf.CalcWeight = 18000;
-    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
+    const ScreenOutput out = BuildTakeoffOutput(frame_, TakeoffCharts{});
     EXPECT_EQ(out.Warning, "Weight Not Limited!");
     EXPECT_EQ(FirstLine(out.OutputA), "Takeoff Weight ............. 18000 (kg)");
 }
@@ -190,7 +192,7 @@ TEST_F(TakeoffOutputTest, WeightRoundedOnceFromTheComputedValue) {
     Perf.FieldLimWeight = 21500.45;
     Perf.ClimbLimWeight = 22000;
     Perf.TOFieldLength = 2000;
-    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
+    const ScreenOutput out = BuildTakeoffOutput(frame_, TakeoffCharts{});
     EXPECT_EQ(out.Warning, "Field Length Limited!");
     EXPECT_EQ(FirstLine(out.OutputA), "Max TOW Allowed ............ 21500 (kg)");
     EXPECT_EQ(Perf.CalcWeight, 21500);
@@ -203,14 +205,14 @@ TEST_F(TakeoffOutputTest, WindRoundedBeforeItsSign) {
     for (const auto& [wind, line] : cases) {
         SetUp();
         Perf.WindComp = wind;
-        const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
+        const ScreenOutput out = BuildTakeoffOutput(frame_, TakeoffCharts{});
         EXPECT_NE(out.OutputB.find("ft\r\n" + std::string(line) + "\r\n\r\n"), std::string::npos) << wind;
     }
 }
 
 TEST_F(TakeoffOutputTest, OffChartKeepsWhatTheWindowShows) {
     Perf.OffChart = kTrue;
-    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
+    const ScreenOutput out = BuildTakeoffOutput(frame_, TakeoffCharts{});
     EXPECT_EQ(out.Warning, "Off the Takeoff Chart!");
     EXPECT_EQ(out.WarningColour, kColourRed);
     EXPECT_EQ(out.BoxA, "TAKEOFF, For  N612CV   \r\nFor planning only\r\n\r\n    No Data!");
@@ -232,7 +234,7 @@ TEST_F(TakeoffOutputTest, HeaderNoticeOnItsOwnLineWhenTheLineIsTooShort) {
         Perf.CalcWeight = kMaxTOWeight;
         OutputFrame frame = frame_;
         frame.LineChars = c.chars;
-        const ScreenOutput out = BuildTakeoffOutput(frame, kMaxTOWeight, TakeoffCharts{});
+        const ScreenOutput out = BuildTakeoffOutput(frame, TakeoffCharts{});
         EXPECT_EQ(out.BoxA.substr(0, c.head.size() + 4), c.head + "\r\n\r\n") << c.chars;
     }
 }
@@ -241,7 +243,7 @@ TEST_F(TakeoffOutputTest, HeaderNoticeOnItsOwnLineWhenTheLineIsTooShort) {
 TEST_F(TakeoffOutputTest, HeaderWithAnEmptyNoticeKeepsItsBlank) {
     for (int chars : {0, 10, 60}) {
         SetUp();
-        const ScreenOutput out = BuildTakeoffOutput({"N612CV", "", chars}, kMaxTOWeight, TakeoffCharts{});
+        const ScreenOutput out = BuildTakeoffOutput({"N612CV", "", chars}, TakeoffCharts{});
         EXPECT_EQ(out.BoxA.substr(0, 21), "TAKEOFF,  N612CV \r\n\r\n") << chars;
     }
 }
@@ -250,7 +252,7 @@ TEST_F(TakeoffOutputTest, HeaderWithAnEmptyNoticeKeepsItsBlank) {
 TEST_F(TakeoffOutputTest, VRShownNotBelowV1) {
     Perf.V1 = 96;
     Perf.VR = 94.553;
-    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
+    const ScreenOutput out = BuildTakeoffOutput(frame_, TakeoffCharts{});
     EXPECT_EQ(Perf.VR, 96);
     EXPECT_NE(out.OutputB.find(" V1 ........... 96 (Kts)\r\n VR ........... 96 (Kts)\r\n"), std::string::npos)
         << out.OutputB;
@@ -272,7 +274,7 @@ TEST_F(TakeoffOutputTest, LightFlaps20TakeoffShowsVRNotBelowV1) {
     ASSERT_EQ(Perf.OffChart, kFalse);
     EXPECT_TRUE(test::Near(Perf.V1, 96));
     EXPECT_TRUE(test::Near(Perf.VR, 94.553, 1e-5)) << Perf.VR;  // below V1 as the charts give it
-    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{});
+    const ScreenOutput out = BuildTakeoffOutput(frame_, TakeoffCharts{});
     EXPECT_NE(out.OutputB.find(" V1 ........... 96 (Kts)\r\n VR ........... 96 (Kts)\r\n"), std::string::npos)
         << out.OutputB;
 }
@@ -280,7 +282,7 @@ TEST_F(TakeoffOutputTest, LightFlaps20TakeoffShowsVRNotBelowV1) {
 // Without the charts of the runway condition no figure that depends on them
 // is shown: "No Data!" stands in their place and in the warning label.
 TEST_F(TakeoffOutputTest, RunwayConditionWithoutChartsShowsNoData) {
-    const ScreenOutput out = BuildTakeoffOutput(frame_, kMaxTOWeight, TakeoffCharts{false});
+    const ScreenOutput out = BuildTakeoffOutput(frame_, TakeoffCharts{false});
     EXPECT_EQ(out.Warning, "No Data!");
     EXPECT_EQ(out.WarningColour, kColourRed);
     EXPECT_EQ(out.OutputA,
@@ -311,7 +313,7 @@ TEST_F(TakeoffOutputTest, RunwayConditionWithoutChartsShowsNoData) {
     // As built now: every runway condition whose charts are stand-ins shows
     // "No Data!"; the dry runway's are built.
     EXPECT_TRUE(TakeoffRunwayChartsBuilt(0));
-    for (std::int16_t cond = 0; cond <= 6; ++cond) {
+    for (std::int16_t cond = 0; cond <= Code(kLastTakeoffRunway); ++cond) {
         SetUp();
         Perf.RwyCond = cond;
         const ScreenOutput now = BuildTakeoffOutput(frame_);

@@ -9,6 +9,7 @@
 
 #include "perf/core/flight_path.h"
 #include "base/rounding.h"
+#include "perf/core/runway_codes.h"
 #include "perf/core/takeoff.h"
 #include "screens/logic/takeoff_logic.h"
 #include "tests/screens/logic/screens_fixture.h"
@@ -47,8 +48,9 @@ protected:
 
 TEST_F(ContamTakeoffOutput, EveryContaminantShowsItsOwnFigures) {
     for (int flaps : {1, 2})
-        for (int cond = 2; cond <= 6; ++cond)
+        for (int cond = 0; cond <= Code(kLastTakeoffRunway); ++cond)
             for (int tr : {0, 1}) {
+                if (!IsContaminated(AsTakeoffRunway(static_cast<std::int16_t>(cond)))) continue;
                 SCOPED_TRACE(::testing::Message() << "flaps " << flaps << " cond " << cond << " TR " << tr);
                 Calculate(flaps, cond, tr, 1000, 0, 3000);
                 ASSERT_EQ(Perf.OffChart, kFalse);

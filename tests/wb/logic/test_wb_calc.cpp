@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/rounding.h"
 #include "tests/wb/logic/wb_example.h"
 #include "wb/logic/wb_calc.h"
 
@@ -72,11 +73,11 @@ TEST(WBcalc, CGLimitBands) {
     // 538.526 - 0.000994 x 34000 = 504.73 in; (504.73 - 493.793) x 100 / 99.43 = 10.9997 %MAC.
     ExpectRel(FwdCGLimit(kg34000), 10.999698280197124);
     // Rounded to 0.1: forward 11.0 to 9.0 to 7.0, aft 32.0, 35.0, about 24 at the ramp maximum.
-    EXPECT_DOUBLE_EQ(RoundTenthHalfUp(FwdCGLimit(15000)), 11.0);
-    EXPECT_DOUBLE_EQ(RoundTenthHalfUp(FwdCGLimit(36000 / kLbPerKg)), 9.0);
-    EXPECT_DOUBLE_EQ(RoundTenthHalfUp(FwdCGLimit(53250 / kLbPerKg)), 7.0);
-    EXPECT_DOUBLE_EQ(RoundTenthHalfUp(AftCGLimit(15000)), 32.0);
-    EXPECT_DOUBLE_EQ(RoundTenthHalfUp(AftCGLimit(20000)), 35.0);
+    EXPECT_DOUBLE_EQ(RoundHalfUpTenths(FwdCGLimit(15000)), 11.0);
+    EXPECT_DOUBLE_EQ(RoundHalfUpTenths(FwdCGLimit(36000 / kLbPerKg)), 9.0);
+    EXPECT_DOUBLE_EQ(RoundHalfUpTenths(FwdCGLimit(53250 / kLbPerKg)), 7.0);
+    EXPECT_DOUBLE_EQ(RoundHalfUpTenths(AftCGLimit(15000)), 32.0);
+    EXPECT_DOUBLE_EQ(RoundHalfUpTenths(AftCGLimit(20000)), 35.0);
     EXPECT_NEAR(AftCGLimit(53250 / kLbPerKg), 24.0, 0.1);
     // The pieces are continuous.
     for (double lb : {36000.0, 51850.0}) {

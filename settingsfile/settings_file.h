@@ -108,7 +108,8 @@ int LineOf(const SettingsItems& items, const void* field);
 bool ReadTextItem(std::string_view line, std::string& out);
 // #TRUE# or #FALSE#, blanks around allowed.
 bool ReadBooleanItem(std::string_view line, bool& out);
-// A decimal number with a point, blanks around allowed; an empty line reads 0.
+// A number as StrictNumber reads it (base/strict_number.h), none beyond the
+// range of a double; an empty line reads 0.
 bool ReadNumberItem(std::string_view line, double& out);
 // A number converted to the nearest 16-bit whole number, a half going to the
 // even one; a number outside -32768..32767 does not convert.

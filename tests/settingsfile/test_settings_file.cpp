@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/settings_file.h"
+#include "settingsfile/settings_file.h"
 
 namespace cv612::settings {
 namespace {

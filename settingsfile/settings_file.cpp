@@ -1,11 +1,13 @@
-#include "app/logic/settings_file.h"
+#include "settingsfile/settings_file.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 #include "base/rounding.h"
+#include "base/strict_number.h"
 
 namespace cv612::settings {
 
@@ -101,8 +103,6 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 std::string BooleanText(bool b) { return b ? "#TRUE#" : "#FALSE#"; }
@@ -158,42 +158,13 @@ bool ReadBooleanItem(std::string_view line, bool& out) {
 }
 
 bool ReadNumberItem(std::string_view line, double& out) {
-    std::string_view t = Trim(line);
-    if (t.empty()) {
+    if (Trim(line).empty()) {
         out = 0;
         return true;
     }
-    bool negative = false;
-    if (t.front() == '+' || t.front() == '-') {
-        negative = t.front() == '-';
-        t.remove_prefix(1);
-    }
-    // Digits with at most one point, at least one digit, then an optional
-    // exponent; nothing else.
-    std::size_t p = 0, digits = 0;
-    while (p < t.size() && IsDigit(t[p])) ++p, ++digits;
-    if (p < t.size() && t[p] == '.') {
-        ++p;
-        while (p < t.size() && IsDigit(t[p])) ++p, ++digits;
-    }
-    if (digits == 0) return false;
-    if (p < t.size() && (t[p] == 'e' || t[p] == 'E')) {
-        std::size_t q = p + 1;
-        if (q < t.size() && (t[q] == '+' || t[q] == '-')) ++q;
-        std::size_t expDigits = 0;
-        while (q < t.size() && IsDigit(t[q])) ++q, ++expDigits;
-        if (expDigits == 0) return false;
-        p = q;
-    }
-    if (p != t.size()) return false;
-    // from_chars takes no '+' and no leading '.'; build the plain form.
-    std::string plain;
-    if (t.front() == '.') plain = "0";
-    plain.append(t);
-    double v = 0;
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
-    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(v)) return false;
-    out = negative ? -v : v;
+    const std::optional<double> v = StrictNumber(line, OutOfRange::Refuse);
+    if (!v) return false;
+    out = *v;
     return true;
 }
 
