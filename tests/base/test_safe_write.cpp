@@ -1,13 +1,19 @@
-// The saved file's permissions: a file written through the temporary file
-// gets what an ordinary new file would, the user's umask applied to 0666,
-// not the temporary file's private 0600.
+// What a save and a start do to the data folder: a save changes the bytes of
+// the file and nothing else (its mode, its link, a read-only mark), a new file
+// follows the umask, the start removes only the program's own temporary
+// files, and a failed write leaves no temporary file behind.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/safe_write.h"
 
@@ -15,6 +21,61 @@ namespace cv612 {
 namespace {
 
 namespace fs = std::filesystem;
+
+// One entry of a folder: a file with its bytes, a folder, or a link with what
+// it points to; the mode bits of files and folders.
+struct Entry {
+    enum Kind { File, Folder, Link } kind = File;
+    std::string text;  // a file's bytes, a link's target
+    unsigned mode = 0644;
+    bool operator==(const Entry&) const = default;
+};
+using Tree = std::map<std::string, Entry>;  // by path below the folder
+
+void PrintTo(const Entry& e, std::ostream* os) {
+    *os << (e.kind == Entry::Folder ? "folder" : e.kind == Entry::Link ? "link to " : "file ") << e.text;
+    if (e.kind != Entry::Link) *os << " 0" << std::oct << e.mode << std::dec;
+}
+
+Entry F(std::string text, unsigned mode = 0644) { return {Entry::File, std::move(text), mode}; }
+Entry D(unsigned mode = 0755) { return {Entry::Folder, "", mode}; }
+Entry L(std::string target) { return {Entry::Link, std::move(target), 0}; }
+
+void Make(const fs::path& dir, const Tree& tree) {
+    // Folders first (a map orders a folder before what it holds); modes last,
+    // so that a closed folder can still be filled.
+    for (const auto& [name, e] : tree) {
+        const fs::path p = dir / name;
+        if (e.kind == Entry::Folder) fs::create_directories(p);
+        if (e.kind == Entry::File) std::ofstream(p, std::ios::binary) << e.text;
+        if (e.kind == Entry::Link) fs::create_symlink(e.text, p);
+    }
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        if (it->second.kind != Entry::Link) ::chmod((dir / it->first).c_str(), it->second.mode);
+    }
+}
+
+Tree Read(const fs::path& dir) {
+    Tree tree;
+    for (auto it = fs::recursive_directory_iterator(dir, fs::directory_options::skip_permission_denied);
+         it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().lexically_relative(dir).string();
+        struct stat st {};
+        ::lstat(it->path().c_str(), &st);
+        const unsigned mode = st.st_mode & 07777;
+        if (S_ISLNK(st.st_mode)) {
+            tree[name] = L(fs::read_symlink(it->path()).string());
+        } else if (S_ISDIR(st.st_mode)) {
+            tree[name] = D(mode);
+        } else {
+            std::ifstream in(it->path(), std::ios::binary);
+            std::ostringstream s;
+            s << in.rdbuf();
+            tree[name] = F(s.str(), mode);
+        }
+    }
+    return tree;
+}
 
 unsigned ModeOf(const fs::path& p) {
     struct stat st {};
@@ -31,6 +92,184 @@ private:
     mode_t old_;
 };
 
+class SafeWriteFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("cv612_safe_write_" + std::to_string(::getpid()));
+        Clear();
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { Clear(); }
+    void Clear() {
+        std::error_code ec;
+        if (!fs::exists(dir_, ec)) return;
+        // Closed folders and files opened up again, so that all can go.
+        for (auto it = fs::recursive_directory_iterator(dir_, fs::directory_options::skip_permission_denied, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec)) {
+            if (!it->is_symlink()) ::chmod(it->path().c_str(), 0700);
+        }
+        fs::remove_all(dir_, ec);
+    }
+    fs::path dir_;
+};
+
+const std::string kLongName = std::string(251, 'n') + ".txt";  // 255 bytes
+
+// Each case: the folder before, a save of "new" to a name (or a start's
+// clean-up when `save` is empty), and the whole folder afterwards.
+TEST_F(SafeWriteFolder, ASaveChangesTheBytesOnlyAndAStartRemovesOnlyTheProgramsTemporaries) {
+    UmaskGuard mask(022);
+    const struct Case {
+        const char* what;
+        Tree before;
+        const char* save;  // "" for the start's clean-up
+        bool saved;
+        Tree after;
+    } cases[] = {
+        {"a private file stays private", {{"All82p.ini", F("old", 0600)}}, "All82p.ini", true,
+         {{"All82p.ini", F("new", 0600)}}},
+        {"a group-readable file keeps its mode", {{"report.txt", F("old", 0640)}}, "report.txt", true,
+         {{"report.txt", F("new", 0640)}}},
+        {"a new file follows the umask", {}, "new.txt", true, {{"new.txt", F("new", 0644)}}},
+        {"a link is written through and stays a link",
+         {{"kept", D()}, {"kept/WBconfig01.txt", F("old", 0600)}, {"WBconfig01.txt", L("kept/WBconfig01.txt")}},
+         "WBconfig01.txt", true,
+         {{"kept", D()}, {"kept/WBconfig01.txt", F("new", 0600)}, {"WBconfig01.txt", L("kept/WBconfig01.txt")}}},
+        {"a link of a link to a file not made yet",
+         {{"a.txt", L("b.txt")}, {"b.txt", L("c.txt")}}, "a.txt", true,
+         {{"a.txt", L("b.txt")}, {"b.txt", L("c.txt")}, {"c.txt", F("new", 0644)}}},
+        {"a read-only file is not replaced", {{"Dvbhp1.hlp", F("old", 0444)}}, "Dvbhp1.hlp", false,
+         {{"Dvbhp1.hlp", F("old", 0444)}}},
+        {"a read-only file behind a link is not replaced",
+         {{"real.txt", F("old", 0400)}, {"link.txt", L("real.txt")}}, "link.txt", false,
+         {{"real.txt", F("old", 0400)}, {"link.txt", L("real.txt")}}},
+        {"a link that loops is refused", {{"x.txt", L("y.txt")}, {"y.txt", L("x.txt")}}, "x.txt", false,
+         {{"x.txt", L("y.txt")}, {"y.txt", L("x.txt")}}},
+        {"a 255-byte name saves", {}, kLongName.c_str(), true, {{kLongName, F("new", 0644)}}},
+        {"a 255-byte name is replaced", {{kLongName, F("old", 0600)}}, kLongName.c_str(), true,
+         {{kLongName, F("new", 0600)}}},
+        {"the user's copies survive a start",
+         {{"All82p.ini.backup", F("1")},
+          {"WBconfig01.txt.june25", F("2")},
+          {"WBconfig01.txt.250101", F("3")},
+          {"Dvbhp1.hlp.SAVED1", F("4")},
+          {"Dvbhp1.hlp.ABC123", F("5")},
+          {"ALL82P.INI.BACKUP", F("6")},
+          {"dbdatumc.txt.abc123", F("7")},
+          {"TempoText.txt.Xy12Z9", F("8")}},
+         "", true,
+         {{"All82p.ini.backup", F("1")},
+          {"WBconfig01.txt.june25", F("2")},
+          {"WBconfig01.txt.250101", F("3")},
+          {"Dvbhp1.hlp.SAVED1", F("4")},
+          {"Dvbhp1.hlp.ABC123", F("5")},
+          {"ALL82P.INI.BACKUP", F("6")},
+          {"dbdatumc.txt.abc123", F("7")},
+          {"TempoText.txt.Xy12Z9", F("8")}}},
+        {"the program's stale temporary files go, nothing else",
+         {{".cv612-a1B2c3", F("half", 0600)}, {".cv612-ZZZZZZ", F("", 0644)}, {"All82p.ini", F("whole")}}, "", true,
+         {{"All82p.ini", F("whole")}}},
+        {"folders, links and other names like the mark survive a start",
+         {{".cv612-folder", D()},
+          {".cv612-link01", L("All82p.ini")},
+          {".cv612-dangle", L("gone")},
+          {"All82p.ini", F("whole")},
+          {".cv612-abcde", F("5 letters")},
+          {".cv612-abcdefg", F("7 letters")},
+          {".cv612-ab-cde", F("a hyphen")},
+          {".CV612-abcdef", F("capitals")},
+          {"x.cv612-abcdef", F("a prefix")},
+          {".cv612-abcdef.txt", F("an ending")},
+          {"sub", D()},
+          {"sub/.cv612-abcdef", F("not in the data folder")},
+          {"locked.txt", F("", 0000)},
+          {"shut", D(0000)},
+          {".cv612-qwerty", F("stale", 0000)}},
+         "", true,
+         {{".cv612-folder", D()},
+          {".cv612-link01", L("All82p.ini")},
+          {".cv612-dangle", L("gone")},
+          {"All82p.ini", F("whole")},
+          {".cv612-abcde", F("5 letters")},
+          {".cv612-abcdefg", F("7 letters")},
+          {".cv612-ab-cde", F("a hyphen")},
+          {".CV612-abcdef", F("capitals")},
+          {"x.cv612-abcdef", F("a prefix")},
+          {".cv612-abcdef.txt", F("an ending")},
+          {"sub", D()},
+          {"sub/.cv612-abcdef", F("not in the data folder")},
+          {"locked.txt", F("", 0000)},
+          {"shut", D(0000)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        fs::create_directories(dir_);
+        Make(dir_, c.before);
+        if (*c.save) {
+            const SafeWriteResult r = SafeWriteFile(dir_ / c.save, "new");
+            EXPECT_EQ(r.ok, c.saved) << r.error;
+            if (!c.saved) {
+                EXPECT_NE(r.error.find(c.save), std::string::npos) << "the message names the file: " << r.error;
+            }
+        } else {
+            // A second start finds nothing more to remove.
+            RemoveStaleTemporaries(dir_);
+            EXPECT_EQ(RemoveStaleTemporaries(dir_), 0);
+        }
+        EXPECT_EQ(Read(dir_), c.after);
+    }
+}
+
+// The temporary file of a write whose write, flush or close fails is gone,
+// and the old file is as it was; the same for a download's temporary file.
+TEST_F(SafeWriteFolder, AFailedWriteFlushOrCloseLeavesNoTemporaryFile) {
+    struct Restore {
+        ~Restore() { FailTemporaryStepForTests(TemporaryStep::Write, 0); }
+    } restore;
+    const struct {
+        const char* what;
+        TemporaryStep step;
+        int errnum;
+    } cases[] = {
+        {"write", TemporaryStep::Write, ENOSPC},
+        {"flush", TemporaryStep::Flush, EIO},
+        {"close", TemporaryStep::Close, EDQUOT},
+    };
+    const Tree before = {{"All82p.ini", F("old", 0640)}, {"WBconfig01.txt", F("old2", 0600)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        fs::create_directories(dir_);
+        Make(dir_, before);
+        FailTemporaryStepForTests(c.step, c.errnum);
+        SafeWriteResult r = SafeWriteFile(dir_ / "All82p.ini", "new");
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.errnum, c.errnum);
+        EXPECT_NE(r.error.find("All82p.ini"), std::string::npos) << r.error;
+        EXPECT_EQ(Read(dir_), before);
+        const FileToWrite both[] = {{dir_ / "All82p.ini", "new"}, {dir_ / "WBconfig01.txt", "new"}};
+        EXPECT_FALSE(SafeWriteFiles(both).ok);
+        EXPECT_EQ(Read(dir_), before);
+
+        // A download: written piece by piece, then closed.
+        const Temporary t = OpenTemporary(dir_ / "Dvbhp1.hlp");
+        ASSERT_GE(t.fd, 0);
+        EXPECT_TRUE(IsTemporaryName(fs::path(t.name).filename().string())) << t.name;
+        int err = WriteTemporary(t, "piece");
+        if (err == 0) err = CloseTemporary(t);
+        else DiscardTemporary(t);
+        EXPECT_EQ(err, c.errnum);
+        EXPECT_EQ(Read(dir_), before);
+
+        FailTemporaryStepForTests(c.step, 0);
+        ASSERT_TRUE(SafeWriteFile(dir_ / "All82p.ini", "new").ok);
+        EXPECT_EQ(Read(dir_).at("All82p.ini"), F("new", 0640));
+    }
+}
+
+// A new file gets what an ordinary new file would, the user's umask applied
+// to 0666, not the temporary file's private 0600.
 TEST(SafeWrite, SavedFilesFollowTheUmask) {
     const fs::path dir = fs::temp_directory_path() / ("cv612_safe_write_" + std::to_string(::getpid()));
     fs::remove_all(dir);
