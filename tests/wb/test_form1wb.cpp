@@ -431,19 +431,24 @@ int ColouredPixels(const Form1WB& w, QWidget* point) {
     return n;
 }
 
+// The shipped 8-seat cabin's example loading: two pilots and six passengers
+// at 85 kg, 120 / 60 kg baggage, 3800 / 1500 / 600 kg fuel, 150 kg taxi fuel
+// and a 1000 kg landing reserve.
+void TypeExampleLoading(Form1WB& w) {
+    for (int i = 1; i <= 8; ++i) Type(w.TextSeat1[i], "85");
+    Type(w.TextBagg1[1], "120");
+    Type(w.TextBagg1[2], "60");
+    const char* fuel[] = {nullptr, "3800", "1500", "600", "150", "1000", "0", "0"};
+    for (int k = 1; k <= 7; ++k) Type(w.TextFuel[k], fuel[k]);
+}
+
 // The diagram shows a loading point in its colour only for the current
 // results of a Go: greyed while they are out of date, gone after a failed Go
 // and after Clear All Data, which also empties the trims.
 TEST_F(WBWindow, NoLoadingPointInColourButForTheCurrentGo) {
     Form1WB& w = Open();
     w.show();
-    auto load = [&] {
-        for (int i = 1; i <= 8; ++i) Type(w.TextSeat1[i], "85");
-        Type(w.TextBagg1[1], "120");
-        Type(w.TextBagg1[2], "60");
-        const char* fuel[] = {nullptr, "3800", "1500", "600", "150", "1000", "0", "0"};
-        for (int k = 1; k <= 7; ++k) Type(w.TextFuel[k], fuel[k]);
-    };
+    auto load = [&] { TypeExampleLoading(w); };
     QWidget* const points[] = {w.Image2, w.Shape1, w.Shape2};
     auto expectNoneInColour = [&](const char* state) {
         for (QWidget* p : points)
@@ -488,13 +493,7 @@ TEST_F(WBWindow, NoResultOnShowForOtherInputsAndTheLoadSheetIsOneWholeGo) {
     Form1WB& w = Open();
     ASSERT_EQ(WB.NumSeats, 8);
     ASSERT_EQ(WB.NumBaggStations, 2);
-    auto load = [&] {
-        for (int i = 1; i <= 8; ++i) Type(w.TextSeat1[i], "85");
-        Type(w.TextBagg1[1], "120");
-        Type(w.TextBagg1[2], "60");
-        const char* fuel[] = {nullptr, "3800", "1500", "600", "150", "1000", "0", "0"};
-        for (int k = 1; k <= 7; ++k) Type(w.TextFuel[k], fuel[k]);
-    };
+    auto load = [&] { TypeExampleLoading(w); };
     load();
     w.CommandGo1->click();
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
