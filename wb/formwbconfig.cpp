@@ -101,8 +101,8 @@ void FormWBconfig::Build() {
         f->setFont(frameFont);
         SetForeColor(f, 0x00FF0000);
     }
-    PlaceTw(FrameBOW, 250, 600, 2700, 970);
-    PlaceTw(Frame1, 250 + 2700 + 10, 600, 5300, 970);
+    PlaceTw(FrameBOW, 250, layout.TopFramesTop, 2700, layout.TopFramesHeight);
+    PlaceTw(Frame1, 250 + 2700 + 10, layout.TopFramesTop, 5300, layout.TopFramesHeight);
     PlaceTw(FrameLoad1, 350, layout.LoadTop, 7800, layout.LoadHeight);
     PlaceTw(FrameBags1, 350, layout.BagsTop, 7800, layout.BagsHeight);
 

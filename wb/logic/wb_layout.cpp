@@ -63,6 +63,8 @@ EditorLayout LayOutEditor(int seats, int bagg) {
     EditorLayout l;
     l.SeatRows = (std::max(seats, 1) + 1) / 2;
     l.BaggRows = (std::max(bagg, 1) + 1) / 2;
+    l.TopFramesTop = kTopFramesTop;
+    l.TopFramesHeight = kTopFramesHeight;
     l.LoadTop = kTopFramesTop + kTopFramesHeight + kGap;
     l.LoadHeight = EditorRowTop(l.SeatRows) + kEditorRowHeight + kFrameBottom;
     l.BagsTop = l.LoadTop + l.LoadHeight + kGap;

@@ -50,6 +50,7 @@ inline constexpr int kEditorWidth = 9000;
 inline constexpr int kEditorRowHeight = 325;
 struct EditorLayout {
     int SeatRows = 0, BaggRows = 0;  // rows of the left column
+    int TopFramesTop = 0, TopFramesHeight = 0;  // FrameBOW and Frame1
     int LoadTop = 0, LoadHeight = 0;  // FrameLoad1
     int BagsTop = 0, BagsHeight = 0;  // FrameBags1
     int WindowHeight = 0;
