@@ -722,7 +722,9 @@ void Form1WB::FocusBox(const wb::BoxRef& ref) {
     case wb::Box::Bagg: TryFocus(TextBagg1[ref.index]); break;
     case wb::Box::Fuel: TryFocus(TextFuel[ref.index]); break;
     case wb::Box::Go: TryFocus(CommandGo1); break;
-    default: break;
+    case wb::Box::None:
+    case wb::Box::BOW:
+    case wb::Box::BOWarm: break;  // the focus stays
     }
 }
 
