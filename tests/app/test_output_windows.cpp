@@ -855,6 +855,7 @@ TEST(Help, DocumentsSayWhatTheProgramDoes) {
         {4, "is still computed: the results are shown in full", true},
         {4, "Choose one in the Select Configuration menu", false},
         {4, "in this build it cannot be chosen", true},
+        {4, "its warning label says \"Weight not handed over: press Go in Weight and Balance\"", true},
         {6, "Cancel (or Escape) keeps the program running", true},
         {6, "gets the ending of the chosen file type", true},
         {7, "File, \"Airport Database\"", false},
