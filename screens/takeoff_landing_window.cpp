@@ -5,10 +5,10 @@
 #include <QFontMetrics>
 #include <QTextDocument>
 #include <QIcon>
-#include <QToolTip>
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/app_state.h"
@@ -93,7 +93,7 @@ void TakeoffLandingWindow::BuildInputBoxes(InputScreen screen, int lastLabel) {
     for (int i = 1; i <= lastBox; ++i) {
         boxes_[i] = new VbTextBox(i, Frame0);
         boxes_[i]->setFont(SansFont(9.75, true));
-        boxes_[i]->SetKeyFilter([screen, i](char16_t ch) { return IsAcceptedKey(screen, i, ch); });
+        boxes_[i]->SetKeyFilter([screen, i](char16_t ch) { return IsAcceptedTextChar(screen, i, ch); });
         boxes_[i]->onNavKey = [this, i](int key) { OnNavKey(i, key); };
         boxes_[i]->passOver = [this, i] { return !Reachable(boxes_[i]); };
     }
@@ -227,13 +227,7 @@ void TakeoffLandingWindow::ConnectCommonControls() {
 }
 
 void TakeoffLandingWindow::TakeMeasureKeys(QLineEdit* box) {
-    auto* v = new KeyFilterValidator(box, [](char16_t c) {
-        return c <= 59 && c != '+' && c != ',' && c != '-' && c != '/';
-    });
-    v->onRefused = [box] {
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), QString::fromLatin1(kRefusedInputHint), box);
-    };
-    box->setValidator(v);
+    InstallKeyFilter(box, [](char16_t c) { return c >= 32 && c <= 59 && c != '+' && c != ',' && c != '-' && c != '/'; });
 }
 
 void TakeoffLandingWindow::BuildFileAndAirportMenus(const DatabaseItemNames& names, QAction*& fileDatabase,

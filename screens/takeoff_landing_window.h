@@ -168,7 +168,7 @@ protected:
     // Go, Clear, the runway list and the anti-ice buttons to their handlers.
     void ConnectCommonControls();
     // Takes the characters of a measure (digits, the blank, the point and the
-    // like; no sign, comma or "/").
+    // like; no sign, comma, "/" or control character).
     static void TakeMeasureKeys(QLineEdit* box);
 
     // File menu, the window switches and the Airports menu.
