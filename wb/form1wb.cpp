@@ -13,6 +13,7 @@
 #include "base/safe_write.h"
 #include "common/app_state.h"
 #include "common/data_folder.h"
+#include "screens/logic/hand_over_note.h"
 #include "wb/formwbconfig.h"
 #include "screens/navigation.h"
 #include "base/numtext.h"
@@ -444,7 +445,7 @@ void Form1WB::SetBoxes(const wb::WBBoxes& b) {
 WBHandOver Form1WB::HandOver() const {
     // Out-of-date weights are not handed over.
     return {WB.WBTOWeight, WB.WBLDWeight, !outOfDate_ && !TextTOW->text().isEmpty(),
-            !outOfDate_ && !TextLndW->text().isEmpty()};
+            !outOfDate_ && !TextLndW->text().isEmpty(), wb::HandOverLoading(WB, Boxes())};
 }
 
 // --- configuration ------------------------------------------------------------
@@ -740,12 +741,22 @@ void Form1WB::CommandGo1_Click() {
     } else if (o.ResultsCleared) {
         lastGoSheet_.reset();
     }
+    // The weights of this Go and the loading they belong to outlast the
+    // window, for the hand-over notes; a failed Go leaves none.
+    std::optional<WBGoWeights> handOver;
+    if (o.Computed) {
+        handOver = WBGoWeights{wb::HandOverLoading(WB, Boxes()), std::nullopt, std::nullopt};
+        if (!TextTOW->text().isEmpty()) handOver->Takeoff = WB.WBTOWeight;
+        if (!TextLndW->text().isEmpty()) handOver->Landing = WB.WBLDWeight;
+    }
+    HandOverNotes().WBGo(std::move(handOver));
     ShowOutcome(o);
     if (o.Computed) lastGoSheet_ = LoadSheetOfWindow();
     ShowPointsLook();
 }
 
 void Form1WB::ResultsGone() {
+    HandOverNotes().WBGo(std::nullopt);
     freshness_.Forget();
     lastGoSheet_.reset();
     marks_ = {};

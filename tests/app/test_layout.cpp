@@ -232,14 +232,14 @@ TEST(Layout, OutputLinesShowWholeWithAnyNumberOfWarnings) {
     l.CommandGo1->click();
     ASSERT_EQ(l.LabelWarning->text().split('\n').size(), 4) << l.LabelWarning->text().toStdString();
     ExpectOutputLinesWhole(l, "landing, four warnings");
-    HandOverNotes().Leave(false, false);
+    HandOverNotes().Leave({});  // no weight handed, none held
     l.ShowWarningLook();
     ExpectOutputLinesWhole(l, "landing, four warnings and the note");
     // The wet runway's own distance warning instead of the contaminated one.
     l.SelectRunwayCondition(1);
     l.CommandGo1->click();
     ASSERT_EQ(l.LabelWarning->text().split('\n').size(), 4) << l.LabelWarning->text().toStdString();
-    HandOverNotes().Leave(false, false);
+    HandOverNotes().Leave({});  // no weight handed, none held
     l.ShowWarningLook();
     ExpectOutputLinesWhole(l, "landing wet, four warnings and the note");
     // No warning: the label back to one line, the boxes to their place.
@@ -259,7 +259,7 @@ TEST(Layout, OutputLinesShowWholeWithAnyNumberOfWarnings) {
         t.SelectRunwayCondition(c);
         t.CommandGo1->click();
         ExpectOutputLinesWhole(t, "takeoff, proposed weight");
-        HandOverNotes().Leave(false, false);
+        HandOverNotes().Leave({});  // no weight handed, none held
         t.ShowWarningLook();
         ExpectOutputLinesWhole(t, "takeoff, proposed weight and the note");
     }
@@ -272,7 +272,7 @@ TEST(Layout, OutputLinesShowWholeWithAnyNumberOfWarnings) {
     TypeBoxes(to, {"680", "270", "3000", "0", "29.92", "15", "270", "0", "300", "5000"});
     t.CommandGo1->click();
     ExpectOutputLinesWhole(t, "takeoff, obstacle");
-    HandOverNotes().Leave(false, false);
+    HandOverNotes().Leave({});  // no weight handed, none held
     t.ShowWarningLook();
     ExpectOutputLinesWhole(t, "takeoff, obstacle and the note");
 }

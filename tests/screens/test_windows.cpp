@@ -752,5 +752,44 @@ TEST_F(Windows, LandingResultsOutOfDateFromAnInputChangeToTheNextGo) {
     }
 }
 
+// The note that weight and balance handed no weight under a green "Weight Not
+// Limited!": a line of its own under the caption's, in its own colour, in the
+// label and in the window's printed picture; under the notice of out-of-date
+// results the same. The window's Go ends it.
+TEST_F(Windows, TheHandOverNoteReadsAsAWarning) {
+    ValidTakeoff(t);
+    QTest::mouseClick(t.CommandGo1, Qt::LeftButton);
+    ASSERT_EQ(t.LabelWarning->text(), "Weight Not Limited!");
+    constexpr std::uint32_t kGreen = 0x00008000;
+    ASSERT_EQ(t.LabelWarning->palette().color(QPalette::WindowText), VbColor(kGreen));
+    HandOverNotes().Leave({});  // weight and balance left without a weight
+    t.ShowWarningLook();
+
+    for (const bool outOfDate : {false, true}) {
+        SCOPED_TRACE(outOfDate ? "out of date" : "current");
+        QLabel* note = t.LabelHandOverNote;
+        ASSERT_FALSE(note->isHidden());
+        EXPECT_EQ(note->text(), kWeightNotHandedOverNote);
+        EXPECT_FALSE(t.LabelWarning->text().contains(note->text()));
+        EXPECT_EQ(note->palette().color(QPalette::WindowText), VbColor(kHandOverNoteColour));
+        // Inside the label, under the room the caption's lines take.
+        EXPECT_TRUE(t.LabelWarning->rect().contains(note->geometry()));
+        const QRect caption = QFontMetrics(t.LabelWarning->font())
+                                  .boundingRect(t.LabelWarning->contentsRect(),
+                                                int(t.LabelWarning->alignment()) | Qt::TextWordWrap,
+                                                t.LabelWarning->text());
+        EXPECT_LE(caption.bottom(), note->geometry().top());
+        Grab(t, outOfDate ? "takeoff_note_out_of_date.png" : "takeoff_note.png");
+        EXPECT_GT(PixelsInPicture(t, note, kHandOverNoteColour), 0);
+        EXPECT_EQ(PixelsInPicture(t, note, kGreen), 0);
+        EXPECT_EQ(PixelsInPicture(t, note, kNoticeColour), 0);
+        Type(t.Text1[to_box::Temperature], "25");
+        ASSERT_EQ(t.LabelWarning->text(), kInputsChangedNotice);
+    }
+    QTest::mouseClick(t.CommandGo1, Qt::LeftButton);
+    EXPECT_TRUE(t.LabelHandOverNote->isHidden());
+    EXPECT_EQ(t.LabelWarning->alignment(), Qt::AlignCenter);
+}
+
 }  // namespace
 }  // namespace cv612
