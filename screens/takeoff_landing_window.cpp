@@ -79,7 +79,8 @@ void TakeoffLandingWindow::BuildBackPanel() {
     setCentralWidget(Frame0);
 
     LabelIdent1 = MakeLabel(Frame0, QStringLiteral("LabelIdent1"), QString());
-    PlaceTw(LabelIdent1, 60, 0, 7755, 315);
+    // Up to the Clear Form button, not under it.
+    PlaceTw(LabelIdent1, 60, 0, 7740, 315);
     SetBackColor(LabelIdent1, kIdentBack);
     SetForeColor(LabelIdent1, kIdentText);
     LabelIdent1->setFont(SansFont(9.75, true));

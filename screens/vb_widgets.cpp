@@ -405,7 +405,8 @@ QAction* MakeItem(QMenu* menu, const char* name, const char* caption) {
 
 VbOption* MakeOption(QWidget* parent, const char* name, const char* caption, int left) {
     auto* o = new VbOption(QString::fromLatin1(caption), name, parent);
-    PlaceTw(o, left, 220, 1215, 255);
+    // The buttons of a row stand 1200 or more apart; each ends where the next begins.
+    PlaceTw(o, left, 220, 1200, 255);
     return o;
 }
 

@@ -550,18 +550,20 @@ void Form1WB::MakeWBFormsMedium() {
     PlaceTw(FrameBags1, 50, l.BagsTop, 3830, l.BagsHeight);
 
     PlaceTw(FrameWeights1, l.WeightsLeft, l.WeightsTop, 3150, 1600);
-    const int labelTops[] = {250, 560, 860, 1160};
-    const int boxTops[] = {190, 520, 840, 1160};
-    QLineEdit* boxes[] = {TextRmpW, TextTOW, TextLndW, TextZFW};
+    // Rows 330 apart, each caption ending before its box.
+    QLineEdit* const boxes[] = {TextRmpW, TextTOW, TextLndW, TextZFW};
     for (int n = 0; n < 4; ++n) {
-        PlaceTw(LabelW[n], 50, labelTops[n], 2400, 295);
-        PlaceTw(boxes[n], 2100, boxTops[n], 1000, 325);
+        const int boxTop = 190 + n * 330;
+        PlaceTw(LabelW[n], 50, boxTop + 60, 2000, 265);
+        PlaceTw(boxes[n], 2100, boxTop, 1000, 325);
     }
     PlaceTw(FrameTrim, l.TrimLeft, l.TrimTop, 2055, 975);
 
     PlaceTw(FrameFuel1, l.FuelLeft, l.FuelTop, 3300, 2800);
-    PlaceTw(LabelFtitle1, 50, 180, 3100, 295);
-    PlaceTw(LabelFtitle2, 50, 1600, 3100, 295);
+    // The headings and the rows one under the other, 285 a row, the
+    // captions ending before the boxes.
+    PlaceTw(LabelFtitle1, 50, 165, 3100, 225);
+    PlaceTw(LabelFtitle2, 50, 1590, 3100, 225);
     // The headings' rules of hyphens end where the label does.
     for (auto [label, heading] : {std::pair{LabelFtitle1, "At Ramp: "}, std::pair{LabelFtitle2, "At Landing: "}}) {
         const QFontMetrics metrics(label->font());
@@ -570,9 +572,9 @@ void Form1WB::MakeWBFormsMedium() {
             text += QLatin1Char('-');
         label->setText(text);
     }
-    const int fuelTops[] = {0, 350, 620, 890, 1300, 1800, 2100, 2400};
+    const int fuelTops[] = {0, 390, 675, 960, 1290, 1815, 2100, 2385};
     for (int k = 1; k <= wb::kFuelBoxes; ++k) {
-        PlaceTw(LabelFuel[k], 50, fuelTops[k], 2100, 295);
+        PlaceTw(LabelFuel[k], 50, fuelTops[k], 2040, 285);
         PlaceTw(TextFuel[k], 2100, fuelTops[k], 950, 285);
         TextFuel[k]->setFont(layoutFont);
     }
@@ -673,15 +675,18 @@ void Form1WB::DrawWeightLines1() {
     Image2->MoveTw(p.Image2.left, p.Image2.top, 480, 480);
     Shape1->MoveTw(p.Shape1.left, p.Shape1.top, 110, 110);
     Shape2->MoveTw(p.Shape2.left, p.Shape2.top, 110, 110);
-    ImageTOWcopy->MoveTw(p.ImageTOWcopy.left, p.ImageTOWcopy.top, 480, 480);
+    // The legend's aircraft smaller than the diagram's, so that it stays
+    // clear of its text and of the landing symbol under it.
+    ImageTOWcopy->MoveTw(p.ImageTOWcopy.left, p.ImageTOWcopy.top, 360, 360);
     ShapeLDWcopy->MoveTw(p.ShapeLDWcopy.left, p.ShapeLDWcopy.top, 105, 105);
     ShapeZFWcopy->MoveTw(p.ShapeZFWcopy.left, p.ShapeZFWcopy.top, 105, 105);
     const auto legend = wb::LegendTexts(WB, WBfresh == -1);
     QLabel* labels[] = {LabelLegend1, LabelLegend2, LabelLegend3};
     const float tops[] = {p.TopLegend1, p.TopLegend2, p.TopLegend3};
+    // One line each, 200 apart, right of the symbols.
     for (int n = 0; n < 3; ++n) {
         labels[n]->setText(ToQ(legend[n]));
-        labels[n]->setGeometry(Tw(250), Px(tops[n]), std::max(Tw(250), static_cast<int>(W / 15) - Tw(300)), Tw(250));
+        labels[n]->setGeometry(Tw(300), Px(tops[n]), std::max(Tw(250), static_cast<int>(W / 15) - Tw(350)), Tw(190));
     }
     LabelWarning->raise();
     WBfresh = 0;
