@@ -161,11 +161,10 @@ bool LoadSettings() {
     // Both windows must exist: a missing one is built, hidden, now.
     TakeoffForm();
     LandingForm();
-    QFile file(SettingsFilePath());
     bool whole = false;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        const std::string text = FileBytes(FileTextOf(bytes));
+    // A file that cannot be read (or a pipe, never waited on) leaves the defaults.
+    if (const std::optional<QByteArray> bytes = ReadFileBytes(SettingsFilePath())) {
+        const std::string text = FileBytes(FileTextOf(*bytes));
         SettingsItems it;
         const auto r = settings::ReadSettingsText(text, it);
         Apply(it, r);

@@ -152,7 +152,7 @@ void TakeoffLandingWindow::BuildGoButton(int left, int top) {
     CommandGo1 = MakeButton(Frame0, "CommandGo1", "Go");
     PlaceTw(CommandGo1, left, top, 675, 375);
     CommandGo1->setFont(MonoFont(12, true));
-    CommandGo1->setIcon(QIcon(AppFilePath(QStringLiteral("GoButton.png"))));
+    CommandGo1->setIcon(QIcon(LoadPicture(AppFilePath(QStringLiteral("GoButton.png")))));
 }
 
 void TakeoffLandingWindow::BuildAirportName(const QString& text, TwRect at) {
