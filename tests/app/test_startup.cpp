@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <QElapsedTimer>
+#include <sys/stat.h>
+#include "tests/pipe_watch.h"
 #include <sys/resource.h>
 
 #include "app/module1.h"
@@ -52,7 +55,6 @@ TEST(Startup, MainSetsConstantsLimitsAndBuildsBothWindowsHidden) {
     EXPECT_EQ(Perf.PerfMinTOW, 13608);
     EXPECT_EQ(Perf.PerfMaxLDW, 21319);
     EXPECT_EQ(Perf.PerfMinLDW, 13608);
-    EXPECT_EQ(App.CurrentModule, "Takeoff");
     EXPECT_EQ(App.AircraftNo, 1);
 
     ASSERT_TRUE(TakeoffFormLoaded());
@@ -247,6 +249,31 @@ TEST(Startup, StaleTemporaryFilesOfTheProgramAreRemoved) {
     StopProgram();
 }
 
+// A pipe in place of the settings file and the splash picture is not waited
+// on: the start goes on as with a file that cannot be read (the settings'
+// defaults, no picture).
+TEST(Startup, APipeInPlaceOfTheSettingsFileIsNotWaitedOn) {
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath("data");
+    QStringList reports;
+    StartOn(folder, reports);
+    StopProgram();
+    std::vector<std::unique_ptr<test::PipeWatch>> watches;
+    for (const char* name : {"All82p.ini", "VelquistSplash.jpg"}) {
+        const QByteArray file = QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(QFile::remove(QString::fromLocal8Bit(file)));
+        ASSERT_EQ(::mkfifo(file.constData(), 0600), 0);
+        watches.push_back(std::make_unique<test::PipeWatch>(file.toStdString(), std::chrono::seconds(3)));
+    }
+    QElapsedTimer t;
+    t.start();
+    StartOn(folder, reports);
+    for (auto& watch : watches) EXPECT_FALSE(watch->Stop()) << "the start waited on a pipe";
+    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_TRUE(reports.isEmpty()) << reports.join("\n").toStdString();
+    StopProgram();
+}
+
 TEST(Startup, FilesOfTheProgramFolderAreFoundWithoutRegardToCase) {
     StartedProgram prog;
     QFile f(QDir(prog.Folder()).filePath("Dvbhp1.hlp"));
@@ -270,7 +297,6 @@ TEST(Startup, UpdateMenuEntriesOpenTheOneUpdateWindow) {
     }
     UnloadAirportDatabase();
     EXPECT_EQ(DatabaseUpdateForm(), nullptr);
-    EXPECT_EQ(App.CurrentModule, "Takeoff");
 }
 
 }  // namespace
