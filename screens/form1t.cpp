@@ -1,6 +1,5 @@
 #include "screens/form1t.h"
 
-#include <QMessageBox>
 #include <QMenuBar>
 #include <QResizeEvent>
 
@@ -445,10 +444,7 @@ void Form1T::mnuFileSave_Click() {
     // The previous file stays whole when the save fails; say so rather than
     // let the pilot believe the runway was kept.
     const SafeWriteResult r = WriteAirportFile(FsPath(name), items);
-    if (!r.ok) {
-        QMessageBox::warning(this, QStringLiteral("CV612"),
-                             QStringLiteral("The airport file could not be saved.\r\n%1").arg(ToQ(r.error)));
-    }
+    if (!r.ok) AirportFileMessage()(this, QStringLiteral("The airport file could not be saved.\r\n%1").arg(ToQ(r.error)));
 }
 
 void Form1T::mnuFileOpen_Click() { OpenAirportFile(kAirportFileItems); }

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QTextDocument>
 #include <QIcon>
+#include <QMessageBox>
 #include <QToolTip>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -32,6 +33,13 @@ AirportFileDialogFn& AirportFileDialog() {
         return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), QString(), filter,
                                                    nullptr, QFileDialog::DontConfirmOverwrite)
                     : QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(), filter);
+    };
+    return fn;
+}
+
+AirportFileMessageFn& AirportFileMessage() {
+    static AirportFileMessageFn fn = [](QWidget* parent, const QString& text) {
+        QMessageBox::warning(parent, QStringLiteral("CV612"), text);
     };
     return fn;
 }

@@ -21,6 +21,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/fsuid.h>
@@ -317,6 +318,47 @@ TEST_F(UpdateWindowTest, CheckFailures) {
         window_->ShowMessage = [this](const QString& m) { messages_ << m; };
     }
     EXPECT_EQ(server_.hits.value("/podatci/moved.txt"), 0) << "a redirect was followed";
+}
+
+// A fault of the program's own folder at the check is named with the file,
+// not taken for a failed connection, and asks nothing of the server.
+TEST_F(UpdateWindowTest, CheckLocalFaultsNameTheDateFile) {
+    ServeNewDatabase();
+    const QString date = app_ + "/DBdatumc.txt";
+    const QString notFound = "File Not Found!\r\n";
+    const QString access = "Path or File Access Error!\r\nYour drive may be set to Read Only!\r\n";
+    const QString file = dir_.path() + "/file";
+    Put(file, "x");
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        QString folder;
+        QString message;
+    } cases[] = {
+        {"date file missing", [&] { QFile::remove(date); }, app_, notFound + date},
+        {"a link that points nowhere", [&] { QFile::link(app_ + "/gone.txt", date); }, app_, notFound + date},
+        {"a loop of links", [&] { QFile::link(app_ + "/loop.txt", date); QFile::link(date, app_ + "/loop.txt"); },
+         app_, access + date},
+        {"a folder", [&] { QDir().mkpath(date); }, app_, access + date},
+        {"a pipe", [&] { ::mkfifo(date.toLocal8Bit().constData(), 0600); }, app_, access + date},
+        {"no data folder", [] {}, dir_.path() + "/none", notFound + dir_.path() + "/none/DBdatumc.txt"},
+        {"the data folder is a file", [] {}, file, notFound + file + "/DBdatumc.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(date);
+        QDir(date).removeRecursively();
+        QFile::remove(app_ + "/loop.txt");
+        c.make();
+        messages_.clear();
+        if (window_) window_->close();
+        window_ = new FrmDbUpdate(c.folder);
+        window_->ShowMessage = [this](const QString& m) { messages_ << m; };
+        window_->CmndCheck->click();
+        EXPECT_EQ(messages_, QStringList{c.message});
+        EXPECT_TRUE(!window_ || !window_->isVisible()) << "the check closes the window";
+    }
+    EXPECT_EQ(server_.hits.value("/podatci/DBdatumi.txt"), 0);
 }
 
 TEST_F(UpdateWindowTest, ServerDownIsTheConnectionMessage) {

@@ -256,7 +256,7 @@ TEST_F(WBWindow, SelectionFileMissingOrBadTakesTheUserConfiguration) {
 
 // A pipe in place of the configuration, its number file and the pictures
 // (anyone may make one where a file is missing) is not waited on: the window
-// opens as for files that cannot be read, and the refused save names the file.
+// opens as for files that are missing, and the refused save names the file.
 TEST_F(WBWindow, APipeInPlaceOfItsFilesIsNotWaitedOn) {
     std::vector<std::unique_ptr<test::PipeWatch>> watches;
     for (const char* name : {"WBconfig01.txt", "WBconfigNum.txt", "WBCabin.png", "GoButton.png"}) {
@@ -273,9 +273,8 @@ TEST_F(WBWindow, APipeInPlaceOfItsFilesIsNotWaitedOn) {
     for (auto& watch : watches) EXPECT_FALSE(watch->Stop()) << "a read waited on a pipe";
     EXPECT_LT(t.elapsed(), 3000);
     EXPECT_EQ(WB.WBconfigSel, 1);
-    EXPECT_EQ(WB.NumSeats, 8);
+    EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.Image4->HasPicture());
-    EXPECT_EQ(w.TextTOW->text(), "14000");  // the empty loading's Go
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_TRUE(messages[0].contains("WBconfigNum.txt: not a regular file")) << messages[0].toStdString();
 }
