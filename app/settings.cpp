@@ -148,7 +148,7 @@ bool SaveSettings() {
     // Written beside the old file and put in its place only when whole, so
     // a crash or a full disk leaves the old file as it was.
     const QString path = SettingsFilePath();
-    const SafeWriteResult r = SafeWriteFile(std::filesystem::path(path.toStdString()), text);
+    const SafeWriteResult r = SafeWriteFile(FsPath(path), text);
     const bool ok = r.ok;
     if (!ok) {
         ErrorReporter()(QStringLiteral("The settings could not be saved to\n%1\n\n%2")

@@ -48,7 +48,7 @@ QString ShippedDefaultsFolder() {
 }
 
 QString FindFileNoCase(const QString& folder, const QString& name) {
-    const std::filesystem::path found = FindNoCase(folder.toStdString(), name.toStdString());
+    const std::filesystem::path found = FindNoCase(FsPath(folder), name.toStdString());
     return QDir(folder).filePath(QString::fromStdString(found.filename().string()));
 }
 
@@ -85,7 +85,7 @@ QStringList FillFromDefaults(const QString& folder) {
 }
 
 int RemoveStaleTemporaryFiles(const QString& folder) {
-    return RemoveStaleTemporaries(std::filesystem::path(folder.toStdString()));
+    return RemoveStaleTemporaries(FsPath(folder));
 }
 
 QString AppFilePath(const QString& name) { return FindFileNoCase(App.AppFolder, name); }
