@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -30,6 +31,7 @@
 #include <unistd.h>
 
 #include "airportdb/frm_db_update.h"
+#include "tests/file_limits.h"
 #include "airportdb/logic/airport_search.h"
 #include "airportdb/logic/db_format.h"
 
@@ -449,23 +451,16 @@ TEST_F(UpdateWindowTest, AFolderThatCannotBeWrittenIsAFileErrorNotAConnectionErr
         window_->NewDBDate = "20260101";
         if (c.readOnlyFolder) ::chmod(app_.toLocal8Bit().constData(), 0555);
         if (c.readOnlyDate) ::chmod((app_ + "/DBdatumc.txt").toLocal8Bit().constData(), 0444);
-        rlimit old{};
-        ::getrlimit(RLIMIT_FSIZE, &old);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        if (c.full) {
-            rlimit small = old;
-            small.rlim_cur = 10;
-            ::setrlimit(RLIMIT_FSIZE, &small);
+        {
+            std::optional<test::FileSizeLimit> full;
+            if (c.full) full.emplace(10);
+            // Root may write into any folder: the update runs with another
+            // user's file access (this thread only; the transfer's own
+            // threads touch no file).
+            std::optional<test::OtherUsersFileAccess> other;
+            if (c.readOnlyFolder) other.emplace();
+            window_->Update();
         }
-        // Root may write into any folder: the update runs with another
-        // user's file access (this thread only; the transfer's own threads
-        // touch no file).
-        const bool root = ::geteuid() == 0;
-        if (root && c.readOnlyFolder) ::setfsuid(65534);
-        window_->Update();
-        if (root && c.readOnlyFolder) ::setfsuid(0);
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
         ::chmod(app_.toLocal8Bit().constData(), 0755);
         ::chmod((app_ + "/DBdatumc.txt").toLocal8Bit().constData(), 0644);
         EXPECT_EQ(messages_, QStringList{c.message});

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <QElapsedTimer>
 #include <sys/stat.h>
+#include "tests/file_limits.h"
 #include "tests/pipe_watch.h"
 #include <sys/resource.h>
 
@@ -203,16 +204,11 @@ TEST(Startup, FirstStartReportsAFolderNotMadeAndFilesNotCopied) {
     }
     {
         // Files may grow to 100 bytes at most: the pictures cannot be copied.
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old;
-        lim.rlim_cur = 100;
-        setrlimit(RLIMIT_FSIZE, &lim);
         reports.clear();
-        StartOn(QDir(dir.path()).filePath("full"), reports);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
+        {
+            const test::FileSizeLimit full(100);
+            StartOn(QDir(dir.path()).filePath("full"), reports);
+        }
         ASSERT_EQ(reports.size(), 1);
         EXPECT_TRUE(reports[0].contains("VelquistSplash.jpg could not be copied")) << reports[0].toStdString();
         StopProgram();

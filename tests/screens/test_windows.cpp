@@ -12,11 +12,8 @@
 #include <functional>
 #include <QTest>
 #include <QToolTip>
-#include <csignal>
-#include <sys/fsuid.h>
-#include <sys/resource.h>
+#include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/settings.h"
 #include "app/splash.h"
@@ -27,6 +24,7 @@
 #include "screens/logic/landing_logic.h"
 #include "screens/logic/report.h"
 #include "screens/logic/result_freshness.h"
+#include "tests/file_limits.h"
 #include "tests/gui_test_support.h"
 
 namespace cv612 {
@@ -352,21 +350,13 @@ TEST_F(Windows, AFailedAirportFileSaveNamesTheFileAndTheReason) {
         SCOPED_TRACE(c.file.toStdString());
         messages.clear();
         chosen = c.file;
-        rlimit old{};
-        ::getrlimit(RLIMIT_FSIZE, &old);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        if (c.fileSizeLimit) {
-            rlimit small = old;
-            small.rlim_cur = 10;
-            ::setrlimit(RLIMIT_FSIZE, &small);
+        {
+            std::optional<test::FileSizeLimit> full;
+            if (c.fileSizeLimit) full.emplace(10);
+            std::optional<test::OtherUsersFileAccess> other;
+            if (c.asOther) other.emplace();
+            t.mnuFileSave->trigger();
         }
-        // Root may write into any folder: this save runs with another user's
-        // file access.
-        if (c.asOther && ::geteuid() == 0) ::setfsuid(65534);
-        t.mnuFileSave->trigger();
-        if (c.asOther && ::geteuid() == 0) ::setfsuid(0);
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].startsWith("The airport file could not be saved.\r\ncannot write " + c.file + ": "))
             << messages[0].toStdString();

@@ -1,5 +1,3 @@
-#include <csignal>
-#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "screens/logic/airport_file.h"
+#include "tests/file_limits.h"
 
 namespace cv612 {
 namespace {
@@ -125,15 +124,11 @@ TEST_F(AirportFileTest, AFailedSaveLeavesThePreviousFileWhole) {
     // is as before and no temporary file is left beside it.
     AirportItems other = Sample();
     other[0] = "Another Field, with a name long enough to pass the limit";
-    struct rlimit old {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = WriteAirportFile(file, other).ok;
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved = false;
+    {
+        const test::FileSizeLimit full(16);
+        saved = WriteAirportFile(file, other).ok;
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(Contents(file), AirportFileText(Sample()));
     int files = 0;
