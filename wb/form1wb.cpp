@@ -82,7 +82,7 @@ void VbShape::paintEvent(QPaintEvent*) {
 
 VbImage::VbImage(const char* name, const QString& file, QWidget* parent) : QLabel(parent) {
     setObjectName(QString::fromLatin1(name));
-    QPixmap pic(file);
+    const QPixmap pic = LoadPicture(file);
     if (!pic.isNull()) setPixmap(pic);  // a missing picture leaves the place empty
     setScaledContents(true);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -253,7 +253,7 @@ void Form1WB::Build() {
     // Buttons.
     CommandGo1 = MakeButton(Frame1, "CommandGo1", "Go");
     CommandGo1->setFont(MonoFont(12, true));
-    CommandGo1->setIcon(QIcon(AppFilePath(QStringLiteral("GoButton.png"))));
+    CommandGo1->setIcon(QIcon(LoadPicture(AppFilePath(QStringLiteral("GoButton.png")))));
     Command170All = MakeButton(Frame1, "Command170All", "Auto Fill Seats 80 kg");
     SetBackColor(Command170All, 0x00C0FFFF);
     CmndClearSeats = MakeButton(Frame1, "CmndClearSeats", "Clear All Seats");

@@ -1,7 +1,10 @@
 // The weight-and-balance window and its configuration editor, offscreen.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <algorithm>
 #include <QFile>
@@ -15,6 +18,7 @@
 #include "wb/form1wb.h"
 #include "wb/formwbconfig.h"
 #include "tests/gui_test_support.h"
+#include "tests/pipe_watch.h"
 #include "wb/logic/wb_envelope.h"
 
 namespace cv612 {
@@ -248,6 +252,31 @@ TEST_F(WBWindow, SelectionFileMissingOrBadTakesTheUserConfiguration) {
     EXPECT_EQ(FileBytes(prog.Folder(), "WBconfigNum.txt"), "1\r\n");
     EXPECT_TRUE(w.TextTOW->text().isEmpty());
     EXPECT_EQ(WB.NumSeats, 8);
+}
+
+// A pipe in place of the configuration, its number file and the pictures
+// (anyone may make one where a file is missing) is not waited on: the window
+// opens as for files that are missing, and the refused save names the file.
+TEST_F(WBWindow, APipeInPlaceOfItsFilesIsNotWaitedOn) {
+    std::vector<std::unique_ptr<test::PipeWatch>> watches;
+    for (const char* name : {"WBconfig01.txt", "WBconfigNum.txt", "WBCabin.png", "GoButton.png"}) {
+        const QString file = QDir(prog.Folder()).filePath(QString::fromLatin1(name));
+        QFile::remove(file);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        watches.push_back(std::make_unique<test::PipeWatch>(QFile::encodeName(file).toStdString(),
+                                                            std::chrono::seconds(3)));
+    }
+    QElapsedTimer t;
+    t.start();
+    Form1WB& w = Open();
+    QTest::mouseClick(w.CommandGo1, Qt::LeftButton);
+    for (auto& watch : watches) EXPECT_FALSE(watch->Stop()) << "a read waited on a pipe";
+    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_EQ(WB.WBconfigSel, 1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.Image4->HasPicture());
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages[0].contains("WBconfigNum.txt: not a regular file")) << messages[0].toStdString();
 }
 
 TEST_F(WBWindow, MissingPictureLeavesItsPlaceEmpty) {
