@@ -497,6 +497,8 @@ void Form1WB::SpremiWBFormu() {
 }
 
 void Form1WB::mnuSelectConfigurationUserDefined_Click() {
+    // The configuration's own loading replaces the one shown: nothing of the
+    // last Go belongs to it.
     ResultsGone();
     WB.WBconfigSel = 1;
     ApplyWBConfiguration();
@@ -504,16 +506,32 @@ void Form1WB::mnuSelectConfigurationUserDefined_Click() {
     if (!r.ok)
         Message(QStringLiteral("The configuration selection could not be saved (%1).").arg(ToQ(r.error)));
     SpremiWBFormu();
-    for (QLineEdit* b : {TextTOW, TextLndW, TextZFW, TextRmpW}) b->clear();
 }
 
 void Form1WB::mnuWBconfig_Click() {
+    // The editor shows the selected configuration as its file holds it. This
+    // window keeps its loading, its results and their out-of-date state
+    // until the editor's Save refreshes it; a Cancel leaves it as it is.
+    editorOpening_ = EditorOpening{WB, EditorShadow};
     FormWBconfig& ed = WBConfigForm(this);
-    ReadWBconfig();
-    ApplyWBConfiguration();
+    const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)));
+    wb::WBState s = WB;
+    wb::WBBoxes b = Boxes();
+    wb::EditorBoxes e = ed.Boxes();
+    wb::ReadWBconfig(wb::ReadConfigItems(text.value_or(std::string())), s, b, e);
+    ed.SetBoxes(e);
     setEnabled(false);
     ed.show();
     ed.raise();
+}
+
+void Form1WB::EditorClosed(bool saved) {
+    if (!saved && editorOpening_) {
+        WB = editorOpening_->state;
+        EditorShadow = editorOpening_->shadow;
+    }
+    editorOpening_.reset();
+    setEnabled(true);
 }
 
 // --- layout ----------------------------------------------------------------
@@ -683,7 +701,6 @@ void Form1WB::DrawWeightLines1() {
         labels[n]->setGeometry(Tw(250), Px(tops[n]), std::max(Tw(250), static_cast<int>(W / 15) - Tw(300)), Tw(250));
     }
     LabelWarning->raise();
-    WBfresh = 0;
     FrameCGenv1->update();
 }
 
@@ -696,6 +713,7 @@ void Form1WB::ShowOutcome(const wb::WBCommandOutcome& o) {
             SetRed(w, false);
     }
     if (o.Computed) {
+        WBfresh = 0;
         DrawWeightLines1();
         SetRed(TextRmpW, o.RedRmpW);
         SetRed(TextTOW, o.RedTOW);
@@ -749,8 +767,15 @@ void Form1WB::ResultsGone() {
     freshness_.Forget();
     lastGoSheet_.reset();
     marks_ = {};
-    CheckResultsCurrent();
-    ShowPointsLook();
+    outOfDate_ = false;
+    wb::WBBoxes b = Boxes();
+    wb::ClearResults(WB, b);
+    SetBoxes(b);
+    // The legend without numbers, the points parked and hidden, every result
+    // in its normal colour.
+    WBfresh = -1;
+    DrawWeightLines1();
+    ShowResultsLook();
 }
 
 void Form1WB::ShowPointsLook() {
@@ -804,9 +829,6 @@ void Form1WB::CommandClear1_Click() {
     wb::WBBoxes b = Boxes();
     wb::ClearAllData(WB, b);
     SetBoxes(b);
-    LabelWarning->hide();
-    WBfresh = -1;
-    DrawWeightLines1();
 }
 
 void Form1WB::CmndClearSeats_Click() {
