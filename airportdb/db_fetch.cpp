@@ -4,12 +4,12 @@
 
 #include <QCryptographicHash>
 #include <QEventLoop>
-#include <QFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
 
 #include "base/safe_write.h"
+#include "common/data_folder.h"
 
 namespace cv612 {
 
@@ -18,10 +18,8 @@ QString DefaultUpdateBaseAddress() { return QStringLiteral("https://update.cv612
 QString UpdateBaseAddress(const QString& appFolder) {
     const QByteArray env = qgetenv("CV612_UPDATE_URL");
     if (!env.isEmpty()) return QString::fromUtf8(env);
-    QFile file(QString::fromStdString(
-        dbupdate::FindNoCase(appFolder.toStdString(), "UpdateServer.txt").string()));
-    if (file.open(QIODevice::ReadOnly)) {
-        const std::string item = dbupdate::FirstItem(file.read(4096).toStdString());
+    if (const auto bytes = ReadWholeFile(dbupdate::FindNoCase(FsPath(appFolder), "UpdateServer.txt"))) {
+        const std::string item = dbupdate::FirstItem(*bytes);
         if (!item.empty()) return QString::fromStdString(item);
     }
     return DefaultUpdateBaseAddress();
@@ -129,7 +127,7 @@ public:
     // Why the transfer ended short, when the body ended it.
     QString Failure() const {
         if (overCap_) return QStringLiteral("longer than %1 bytes").arg(maxBytes_);
-        if (writeErr_ != 0) return QString::fromLocal8Bit(std::strerror(writeErr_));
+        if (writeErr_ != 0) return QString::fromStdString(FileErrorText(writeErr_));
         return QString();
     }
     bool OverCap() const { return overCap_; }

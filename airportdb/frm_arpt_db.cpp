@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/data_folder.h"
 #include "screens/vb_widgets.h"
 
 namespace cv612 {
@@ -25,8 +25,6 @@ constexpr int kFrameHeightPx = 30;
 constexpr int kRTBoxTopTw = 585;
 
 QString FromCp1252(const std::string& s) { return QString::fromUtf8(Cp1252ToUtf8(s)); }
-
-std::filesystem::path PathOf(const QString& file) { return QFile::encodeName(file).toStdString(); }
 
 RunwayBoxTexts InUtf8(const RunwayHandOver& h) {
     return {Cp1252ToUtf8(h.elevation), Cp1252ToUtf8(h.heading), Cp1252ToUtf8(h.length), Cp1252ToUtf8(h.slope),
@@ -175,7 +173,7 @@ void FrmArptDB::CmndFind_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString airports = host_.dataFile ? host_.dataFile(QStringLiteral("Dvbhp1.hlp")) : QString();
     const QString runways = host_.dataFile ? host_.dataFile(QStringLiteral("Dvbhp2.hlp")) : QString();
-    search_ = FirstSearch(PathOf(airports), PathOf(runways), id.toStdString());
+    search_ = FirstSearch(FsPath(airports), FsPath(runways), id.toStdString());
     report_ = ComposeAirportReport(search_);
     QApplication::restoreOverrideCursor();
 

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include "airportdb/db_fetch.h"
 #include "airportdb/logic/db_format.h"
 #include "airportdb/logic/db_update.h"
+#include "common/data_folder.h"
 #include "screens/vb_widgets.h"
 
 namespace cv612 {
@@ -21,14 +21,6 @@ namespace cv612 {
 namespace {
 
 QString Q(const char* s) { return QString::fromLatin1(s); }
-
-// The installed date's first item; false when the file cannot be read.
-bool InstalledDate(const QString& folder, std::string& item) {
-    QFile file(QString::fromStdString(dbupdate::FindNoCase(folder.toStdString(), dbupdate::kInstalledDateFile).string()));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    item = dbupdate::FirstItem(file.read(4096).toStdString());
-    return true;
-}
 
 }  // namespace
 
@@ -130,6 +122,15 @@ void FrmDbUpdate::CheckOnline() {
     if (busy_) return;
     Busy(true, false);
     NewDBDate = QStringLiteral("0");
+    // The installed date first: a fault of the program's own folder is named
+    // as such (not taken for a failed connection), and needs no server.
+    const InstalledDate installed = ReadInstalledDate(FsPath(appFolder_));
+    if (!installed.ok) {
+        Busy(false, false);
+        ShowMessage(QString::fromStdString(installed.message));
+        close();
+        return;
+    }
     const UpdateLimits limits = UpdateLimitsFromEnvironment();
     UpdateSession session(limits.checkDeadlineMs, limits);
     session_ = &session;
@@ -138,18 +139,17 @@ void FrmDbUpdate::CheckOnline() {
     session_ = nullptr;
     if (EndIfClosed()) return;
     const Reply reply = JudgeDateReply(f.facts, View(f.body));
-    std::string installed;
     QString message;
     bool close = true, newer = false;
     if (reply == Reply::FileNotFound) {
         message = Q(kMsgFileNotFound);
-    } else if (reply == Reply::Connection || !InstalledDate(appFolder_, installed)) {
+    } else if (reply == Reply::Connection) {
         message = Q(kMsgCheckConnection);
     } else {
         const std::string serverDate = FirstItem(View(f.body));
         NewDBDate = QString::fromStdString(serverDate);
         dateReply_ = f.body;
-        if (!IsNewer(serverDate, installed)) {
+        if (!IsNewer(serverDate, installed.item)) {
             message = Q(kMsgNoUpdates);
         } else {
             newer = true;
@@ -171,7 +171,7 @@ void FrmDbUpdate::Update() {
     UpdateSession session(limits.updateDeadlineMs, limits);
     session_ = &session;
     const QString base = UpdateBaseAddress(appFolder_);
-    const std::filesystem::path folder = appFolder_.toStdString();
+    const std::filesystem::path folder = FsPath(appFolder_);
     const std::filesystem::path airportTarget = FindNoCase(folder, kAirportFile);
     const std::filesystem::path runwayTarget = FindNoCase(folder, kRunwayFile);
     Downloads downloads;
@@ -232,7 +232,7 @@ void FrmDbUpdate::ImportFromCD() {
     if (busy_) return;
     Busy(true, true);
     const std::vector<Medium> media = MapMedia(RemovableMountPoints());
-    const CdCheck c = CheckMedia(media, appFolder_.toStdString());
+    const CdCheck c = CheckMedia(media, FsPath(appFolder_));
     switch (c.outcome) {
     case CdOutcome::NoMedium:
         Busy(false, true);
@@ -253,7 +253,7 @@ void FrmDbUpdate::ImportFromCD() {
     }
     NewDBDate = QString::fromStdString(c.newDate);
     ShowMessage(Q(kMsgNewAvailable));
-    const std::string failure = InstallFromMedium(*c.medium, appFolder_.toStdString());
+    const std::string failure = InstallFromMedium(*c.medium, FsPath(appFolder_));
     Busy(false, true);
     ShowMessage(failure.empty() ? Q(kMsgUpdated) : QString::fromStdString(failure));
 }

@@ -358,16 +358,13 @@ void FormFileSave::mnuFileOpen_Click() {
     // A cancelled dialog changes nothing.
     if (name.isEmpty()) return;
     lastDialogName_ = name;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        FileFailed(QStringLiteral("read"), name, file.errorString());
+    QString why;
+    const std::optional<QByteArray> read = ReadFileBytes(name, &why);
+    if (!read) {
+        FileFailed(QStringLiteral("read"), name, why);
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        FileFailed(QStringLiteral("read"), name, file.errorString());
-        return;
-    }
+    const QByteArray& bytes = *read;
     // The text as the file holds it: rich text as rich text, anything else
     // as plain text; the editor's text is replaced only once it is read.
     auto* doc = new QTextDocument(RichTextBox1);

@@ -125,13 +125,10 @@ void FormHelp1::PositionRTBox1() {
 bool FormHelp1::ShowTopic(int topic) {
     if (topic < 1 || topic > 7) return false;
     const QString path = AppFilePath(DocumentName(topic));
-    QFile file(path);
     QString why;
     auto* doc = new QTextDocument(RTBox1);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
-    } else {
-        const rtf::ReadResult r = rtf::ReadRtf(file.readAll(), *doc);
+    if (const std::optional<QByteArray> bytes = ReadFileBytes(path, &why)) {
+        const rtf::ReadResult r = rtf::ReadRtf(*bytes, *doc);
         if (!r.ok) why = r.error;
     }
     if (!why.isEmpty()) {

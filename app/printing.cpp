@@ -33,7 +33,13 @@ Target OpenTarget() {
     if (!pdf.isEmpty()) {
         t.name = QStringLiteral("PDF file ") + QFileInfo(pdf).absoluteFilePath();
         // The file must be writable before anything is drawn: the print
-        // engine would otherwise fail without a word.
+        // engine would otherwise fail without a word. Only a regular file
+        // (a pipe would be waited on, a device written to).
+        const QFileInfo info(pdf);
+        if (info.exists() && !info.isFile()) {
+            t.error = t.name + QStringLiteral(": not a regular file");
+            return t;
+        }
         QFile probe(pdf);
         if (!probe.open(QIODevice::WriteOnly)) {
             t.error = t.name + QStringLiteral(": ") + probe.errorString();

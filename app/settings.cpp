@@ -148,7 +148,7 @@ bool SaveSettings() {
     // Written beside the old file and put in its place only when whole, so
     // a crash or a full disk leaves the old file as it was.
     const QString path = SettingsFilePath();
-    const SafeWriteResult r = SafeWriteFile(std::filesystem::path(path.toStdString()), text);
+    const SafeWriteResult r = SafeWriteFile(FsPath(path), text);
     const bool ok = r.ok;
     if (!ok) {
         ErrorReporter()(QStringLiteral("The settings could not be saved to\n%1\n\n%2")
@@ -161,11 +161,10 @@ bool LoadSettings() {
     // Both windows must exist: a missing one is built, hidden, now.
     TakeoffForm();
     LandingForm();
-    QFile file(SettingsFilePath());
     bool whole = false;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        const std::string text = FileBytes(FileTextOf(bytes));
+    // A file that cannot be read (or a pipe, never waited on) leaves the defaults.
+    if (const std::optional<QByteArray> bytes = ReadFileBytes(SettingsFilePath())) {
+        const std::string text = FileBytes(FileTextOf(*bytes));
         SettingsItems it;
         const auto r = settings::ReadSettingsText(text, it);
         Apply(it, r);

@@ -16,7 +16,7 @@ namespace cv612 {
 
 void SetSplashBackground(QWidget* w) {
     QPalette p = w->palette();
-    const QPixmap pic(AppFilePath(QStringLiteral("VelquistSplash.jpg")));
+    const QPixmap pic = LoadPicture(AppFilePath(QStringLiteral("VelquistSplash.jpg")));
     if (!pic.isNull()) {
         p.setBrush(QPalette::Window, QBrush(pic.scaled(w->size())));
     } else {

@@ -17,9 +17,20 @@ std::string LowerAscii(std::string_view s);
 // current one.
 std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::string_view name);
 
-// The bytes of a whole file; nothing when it cannot be opened or read (a
-// folder cannot be read). `err`, when given, receives the system's error
-// number of the failure.
+// Reasons of the program's own why a file is not read or written, beside the
+// system's error numbers (which all lie far below them).
+inline constexpr int kNotRegularFile = 0x10000;  // a device, a pipe, a socket (or, to write, a folder)
+inline constexpr int kStrangersLink = 0x10001;   // a link in a shared folder that belongs to another user
+
+// Why a file could not be read or written, in words: the system's text for
+// its error numbers, the program's for its own.
+std::string FileErrorText(int errnum);
+
+// The bytes of a whole file; nothing when it cannot be opened or read. Only a
+// regular file is read: a folder fails with EISDIR, a device, a pipe or a
+// socket with kNotRegularFile, without waiting on it. Links are followed as
+// the system follows them. `err`, when given, receives the error number of
+// the failure.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, int* err = nullptr);
 
 }  // namespace cv612

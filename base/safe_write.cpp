@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/files.h"
+
 namespace cv612 {
 
 namespace fs = std::filesystem;
@@ -36,7 +38,7 @@ int InjectedAt(TemporaryStep step) { return Injected().step == step ? Injected()
 SafeWriteResult Failure(const char* what, const fs::path& file, int err) {
     SafeWriteResult r;
     r.errnum = err;
-    r.error = std::string(what) + " " + file.string() + ": " + std::strerror(err);
+    r.error = std::string(what) + " " + file.string() + ": " + FileErrorText(err);
     return r;
 }
 
@@ -57,29 +59,70 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// The file that gets the bytes written to `file`: a symbolic link is followed
-// to the file it names (which need not exist yet), so the link stays a link.
-// Empty, with `err` set, for a loop of links.
-fs::path WrittenFile(const fs::path& file, int& err) {
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+// Whether the system would follow the link `link` (whose own status is `ls`):
+// in a folder everyone may write to and that is sticky (as /tmp), a link is
+// followed only when it belongs to the user or to the folder's owner, so that
+// another user's planted link cannot send a save elsewhere.
+bool MayFollow(const fs::path& link, const struct stat& ls) {
+    struct stat folder {};
+    if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || ls.st_uid == ::geteuid() || ls.st_uid == folder.st_uid;
+}
+
+// The file that gets the bytes written to a name.
+struct Target {
+    fs::path path;
+    int errnum = 0;         // why nothing may be written (0 when it may)
+    bool exists = false;    // a regular file is replaced (its status in `st`)
+    struct stat st {};
+};
+
+// Where the bytes written to `file` go: a symbolic link is followed to the
+// file it names (which need not exist yet), so the link stays a link. Only a
+// regular file or a new name is written: a folder, a device, a pipe or a
+// socket is refused, as is a loop of links and a link the system would not
+// follow.
+Target WrittenFile(const fs::path& file) {
+    Target t;
     fs::path p = file;
     for (int hops = 0; hops < kMostLinks; ++hops) {
         struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        if (::lstat(p.c_str(), &st) != 0) {
+            // A new name (or one whose folder fails: making the temporary
+            // file there says why).
+            t.path = p;
+            return t;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            if (!S_ISREG(st.st_mode)) {
+                t.errnum = kNotRegularFile;
+                return t;
+            }
+            t.path = p;
+            t.exists = true;
+            t.st = st;
+            return t;
+        }
+        if (!MayFollow(p, st)) {
+            t.errnum = kStrangersLink;
+            return t;
+        }
         std::string to(PATH_MAX, '\0');
         const ssize_t n = ::readlink(p.c_str(), to.data(), to.size());
         if (n < 0) {
-            err = errno;
-            return {};
+            t.errnum = errno;
+            return t;
         }
         to.resize(static_cast<std::size_t>(n));
         const fs::path next(to);
         p = next.is_absolute() ? next : p.parent_path() / next;
     }
-    err = ELOOP;
-    return {};
+    t.errnum = ELOOP;
+    return t;
 }
-
-fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 // A read-only mark on the user's own file holds for every user, root too;
 // another's file is refused when the system would refuse to open it.
@@ -109,16 +152,19 @@ void FailTemporaryStepForTests(TemporaryStep step, int errnum) { Injected() = {s
 
 Temporary OpenTemporary(const fs::path& file) {
     Temporary t;
-    const fs::path target = WrittenFile(file, t.errnum);
-    if (t.errnum != 0) return t;
-    struct stat st {};
-    const bool replaces = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    if (replaces && !MayReplace(target, st)) {
+    const Target target = WrittenFile(file);
+    if (target.errnum != 0) {
+        t.errnum = target.errnum;
+        return t;
+    }
+    const bool replaces = target.exists;
+    const struct stat& st = target.st;
+    if (replaces && !MayReplace(target.path, st)) {
         t.errnum = EACCES;
         return t;
     }
     // Same folder as the file written, so the rename stays on one file system.
-    std::string name = (target.parent_path() / kTemporaryTemplate).string();
+    std::string name = (FolderOf(target.path) / kTemporaryTemplate).string();
     t.fd = ::mkstemp(name.data());
     if (t.fd < 0) {
         t.errnum = errno;
@@ -173,15 +219,15 @@ std::string PrepareTemporary(const fs::path& file, std::string_view bytes, int& 
 SafeWriteResult RenameTemporaries(std::span<const PreparedFile> files) {
     std::vector<fs::path> written;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        int err = 0;
-        const fs::path target = WrittenFile(files[i].file, err);
-        if (err == 0 && std::rename(files[i].temporary.c_str(), target.c_str()) != 0) err = errno;
+        const Target target = WrittenFile(files[i].file);
+        int err = target.errnum;
+        if (err == 0 && std::rename(files[i].temporary.c_str(), target.path.c_str()) != 0) err = errno;
         if (err != 0) {
             for (std::size_t j = i; j < files.size(); ++j) ::unlink(files[j].temporary.c_str());
             for (const fs::path& w : written) SyncFolder(w);
             return Failure("cannot replace", files[i].file, err);
         }
-        written.push_back(target);
+        written.push_back(target.path);
     }
     for (const fs::path& w : written) SyncFolder(w);
     SafeWriteResult r;

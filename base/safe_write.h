@@ -8,6 +8,14 @@
 // is a symbolic link is written through (the file it points to gets the new
 // bytes, the link stays); a file the user may not write is not replaced.
 //
+// Only a regular file or a new name is written: a name that is, or whose
+// links end at, a folder, a device, a pipe or a socket is refused
+// (kNotRegularFile) and the node stays as it was. Links are followed as the
+// system follows them: one in a folder that everyone may write to and that
+// is sticky (as /tmp) only when it belongs to the user or to the folder's
+// owner; another user's link there is refused (kStrangersLink), also when it
+// points nowhere.
+//
 // The temporary files carry the program's mark, whatever the target is
 // called: a hidden ".cv612-" and six letters or digits, in the folder of the
 // file written. No copy a person makes of a file ("All82p.ini.backup") can be
@@ -19,11 +27,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/files.h"
+
 namespace cv612 {
 
 struct SafeWriteResult {
     bool ok = false;
-    int errnum = 0;     // the system's error number of the failure (0 when ok)
+    int errnum = 0;     // the error number of the failure (0 when ok): the system's, or kNotRegularFile / kStrangersLink
     std::string error;  // why it failed, naming the file, for the message to the user
 };
 

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -49,7 +48,7 @@ QString ShippedDefaultsFolder() {
 }
 
 QString FindFileNoCase(const QString& folder, const QString& name) {
-    const std::filesystem::path found = FindNoCase(folder.toStdString(), name.toStdString());
+    const std::filesystem::path found = FindNoCase(FsPath(folder), name.toStdString());
     return QDir(folder).filePath(QString::fromStdString(found.filename().string()));
 }
 
@@ -70,21 +69,23 @@ QStringList FillFromDefaults(const QString& folder) {
     for (const QString& f : files) {
         const QString target = FindFileNoCase(folder, f);
         if (QFileInfo::exists(target)) continue;
-        QFile from(QDir(src).filePath(f));
-        if (!from.copy(target)) {
-            problems << QStringLiteral("The shipped file %1 could not be copied into\n%2\n(%3)")
-                            .arg(f, folder, from.errorString());
-            continue;
+        // Read and written as every file of the program's: a pipe in the
+        // shipped folder is not waited on; the copy is the user's own new
+        // file (the shipped one may be read-only).
+        QString why;
+        const std::optional<QByteArray> bytes = ReadFileBytes(QDir(src).filePath(f), &why);
+        if (bytes) {
+            const SafeWriteResult r = SafeWriteFile(FsPath(target), std::string_view(bytes->constData(), bytes->size()));
+            if (r.ok) continue;
+            why = QString::fromStdString(r.error);
         }
-        // The shipped copies may be read-only; the user's copies are not.
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                     QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+        problems << QStringLiteral("The shipped file %1 could not be copied into\n%2\n(%3)").arg(f, folder, why);
     }
     return problems;
 }
 
 int RemoveStaleTemporaryFiles(const QString& folder) {
-    return RemoveStaleTemporaries(std::filesystem::path(folder.toStdString()));
+    return RemoveStaleTemporaries(FsPath(folder));
 }
 
 QString AppFilePath(const QString& name) { return FindFileNoCase(App.AppFolder, name); }
@@ -92,5 +93,15 @@ QString AppFilePath(const QString& name) { return FindFileNoCase(App.AppFolder, 
 std::filesystem::path FsPath(const QString& name) { return std::filesystem::path(name.toStdU16String()); }
 
 std::filesystem::path AppFsPath(const char* name) { return FsPath(AppFilePath(QString::fromLatin1(name))); }
+
+std::optional<QByteArray> ReadFileBytes(const QString& file, QString* why) {
+    int err = 0;
+    const std::optional<std::string> bytes = ReadWholeFile(FsPath(file), &err);
+    if (!bytes) {
+        if (why) *why = QString::fromStdString(FileErrorText(err));
+        return std::nullopt;
+    }
+    return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+}
 
 }  // namespace cv612

@@ -6,10 +6,12 @@
 // lies below app/ and screens/.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <filesystem>
+#include <optional>
 
 namespace cv612 {
 
@@ -46,5 +48,10 @@ QString FindFileNoCase(const QString& folder, const QString& name);
 std::filesystem::path FsPath(const QString& name);
 // AppFilePath of a name written in Latin-1, as such a path.
 std::filesystem::path AppFsPath(const char* name);
+
+// The bytes of a whole regular file: nothing, with the reason in `why` when
+// given, for a file that cannot be read, a folder, a device or a pipe (never
+// waited on).
+std::optional<QByteArray> ReadFileBytes(const QString& file, QString* why = nullptr);
 
 }  // namespace cv612

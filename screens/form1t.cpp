@@ -1,6 +1,5 @@
 #include "screens/form1t.h"
 
-#include <QMessageBox>
 #include <QMenuBar>
 #include <QResizeEvent>
 
@@ -444,10 +443,8 @@ void Form1T::mnuFileSave_Click() {
         if (b.airportItem > 0) items[static_cast<std::size_t>(b.airportItem - 1)] = ToStd(Text1[b.index]->text());
     // The previous file stays whole when the save fails; say so rather than
     // let the pilot believe the runway was kept.
-    if (!WriteAirportFile(FsPath(name), items)) {
-        QMessageBox::warning(this, QStringLiteral("CV612"),
-                             QStringLiteral("The airport file could not be saved."));
-    }
+    const SafeWriteResult r = WriteAirportFile(FsPath(name), items);
+    if (!r.ok) AirportFileMessage()(this, QStringLiteral("The airport file could not be saved.\r\n%1").arg(ToQ(r.error)));
 }
 
 void Form1T::mnuFileOpen_Click() { OpenAirportFile(kAirportFileItems); }

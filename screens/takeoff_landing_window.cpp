@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QTextDocument>
 #include <QIcon>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QScrollBar>
 
@@ -32,6 +33,13 @@ AirportFileDialogFn& AirportFileDialog() {
         return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), QString(), filter,
                                                    nullptr, QFileDialog::DontConfirmOverwrite)
                     : QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), QString(), filter);
+    };
+    return fn;
+}
+
+AirportFileMessageFn& AirportFileMessage() {
+    static AirportFileMessageFn fn = [](QWidget* parent, const QString& text) {
+        QMessageBox::warning(parent, QStringLiteral("CV612"), text);
     };
     return fn;
 }
@@ -153,7 +161,7 @@ void TakeoffLandingWindow::BuildGoButton(int left, int top) {
     CommandGo1 = MakeButton(Frame0, "CommandGo1", "Go");
     PlaceTw(CommandGo1, left, top, 675, 375);
     CommandGo1->setFont(MonoFont(12, true));
-    CommandGo1->setIcon(QIcon(AppFilePath(QStringLiteral("GoButton.png"))));
+    CommandGo1->setIcon(QIcon(LoadPicture(AppFilePath(QStringLiteral("GoButton.png")))));
 }
 
 void TakeoffLandingWindow::BuildAirportName(const QString& text, TwRect at) {

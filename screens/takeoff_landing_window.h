@@ -33,6 +33,10 @@ struct ScreenOutput;
 // empty text when the user cancelled. Tests replace it.
 using AirportFileDialogFn = std::function<QString(QWidget* parent, bool save)>;
 AirportFileDialogFn& AirportFileDialog();
+// The message of an airport file that could not be saved (a warning box;
+// tests replace it).
+using AirportFileMessageFn = std::function<void(QWidget* parent, const QString& text)>;
+AirportFileMessageFn& AirportFileMessage();
 
 // A rectangle in twips of the parent.
 struct TwRect {

@@ -19,7 +19,15 @@
 
 #include "screens/logic/key_filter.h"
 
+#include "common/data_folder.h"
+
 namespace cv612 {
+
+QPixmap LoadPicture(const QString& file) {
+    QPixmap pic;
+    if (const std::optional<QByteArray> bytes = ReadFileBytes(file)) pic.loadFromData(*bytes);
+    return pic;
+}
 
 QColor VbColor(std::uint32_t bgr) {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));

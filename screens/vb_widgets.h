@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <initializer_list>
 #include <QRadioButton>
@@ -38,6 +39,11 @@ void PlaceTw(QWidget* w, int left, int top, int width, int height);
 // Background and text colours of a widget.
 void SetBackColor(QWidget* w, std::uint32_t bgr);
 void SetForeColor(QWidget* w, std::uint32_t bgr);
+
+// A picture file of the program's, read as its other files are (a pipe or a
+// device in its place is not waited on); a null picture when it cannot be
+// read or is no picture.
+QPixmap LoadPicture(const QString& file);
 
 // A frame with a caption; its children are placed absolutely and whatever
 // lies outside it is cut off.

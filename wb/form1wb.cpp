@@ -83,7 +83,7 @@ void VbShape::paintEvent(QPaintEvent*) {
 
 VbImage::VbImage(const char* name, const QString& file, QWidget* parent) : QLabel(parent) {
     setObjectName(QString::fromLatin1(name));
-    QPixmap pic(file);
+    const QPixmap pic = LoadPicture(file);
     if (!pic.isNull()) setPixmap(pic);  // a missing picture leaves the place empty
     setScaledContents(true);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -254,7 +254,7 @@ void Form1WB::Build() {
     // Buttons.
     CommandGo1 = MakeButton(Frame1, "CommandGo1", "Go");
     CommandGo1->setFont(MonoFont(12, true));
-    CommandGo1->setIcon(QIcon(AppFilePath(QStringLiteral("GoButton.png"))));
+    CommandGo1->setIcon(QIcon(LoadPicture(AppFilePath(QStringLiteral("GoButton.png")))));
     Command170All = MakeButton(Frame1, "Command170All", "Auto Fill Seats 80 kg");
     SetBackColor(Command170All, 0x00C0FFFF);
     CmndClearSeats = MakeButton(Frame1, "CmndClearSeats", "Clear All Seats");
@@ -498,6 +498,8 @@ void Form1WB::SpremiWBFormu() {
 }
 
 void Form1WB::mnuSelectConfigurationUserDefined_Click() {
+    // The configuration's own loading replaces the one shown: nothing of the
+    // last Go belongs to it.
     ResultsGone();
     WB.WBconfigSel = 1;
     ApplyWBConfiguration();
@@ -505,16 +507,32 @@ void Form1WB::mnuSelectConfigurationUserDefined_Click() {
     if (!r.ok)
         Message(QStringLiteral("The configuration selection could not be saved (%1).").arg(ToQ(r.error)));
     SpremiWBFormu();
-    for (QLineEdit* b : {TextTOW, TextLndW, TextZFW, TextRmpW}) b->clear();
 }
 
 void Form1WB::mnuWBconfig_Click() {
+    // The editor shows the selected configuration as its file holds it. This
+    // window keeps its loading, its results and their out-of-date state
+    // until the editor's Save refreshes it; a Cancel leaves it as it is.
+    editorOpening_ = EditorOpening{WB, EditorShadow};
     FormWBconfig& ed = WBConfigForm(this);
-    ReadWBconfig();
-    ApplyWBConfiguration();
+    const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)));
+    wb::WBState s = WB;
+    wb::WBBoxes b = Boxes();
+    wb::EditorBoxes e = ed.Boxes();
+    wb::ReadWBconfig(wb::ReadConfigItems(text.value_or(std::string())), s, b, e);
+    ed.SetBoxes(e);
     setEnabled(false);
     ed.show();
     ed.raise();
+}
+
+void Form1WB::EditorClosed(bool saved) {
+    if (!saved && editorOpening_) {
+        WB = editorOpening_->state;
+        EditorShadow = editorOpening_->shadow;
+    }
+    editorOpening_.reset();
+    setEnabled(true);
 }
 
 // --- layout ----------------------------------------------------------------
@@ -689,7 +707,6 @@ void Form1WB::DrawWeightLines1() {
         labels[n]->setGeometry(Tw(300), Px(tops[n]), std::max(Tw(250), static_cast<int>(W / 15) - Tw(350)), Tw(190));
     }
     LabelWarning->raise();
-    WBfresh = 0;
     FrameCGenv1->update();
 }
 
@@ -702,6 +719,7 @@ void Form1WB::ShowOutcome(const wb::WBCommandOutcome& o) {
             SetRed(w, false);
     }
     if (o.Computed) {
+        WBfresh = 0;
         DrawWeightLines1();
         SetRed(TextRmpW, o.RedRmpW);
         SetRed(TextTOW, o.RedTOW);
@@ -765,8 +783,15 @@ void Form1WB::ResultsGone() {
     freshness_.Forget();
     lastGoSheet_.reset();
     marks_ = {};
-    CheckResultsCurrent();
-    ShowPointsLook();
+    outOfDate_ = false;
+    wb::WBBoxes b = Boxes();
+    wb::ClearResults(WB, b);
+    SetBoxes(b);
+    // The legend without numbers, the points parked and hidden, every result
+    // in its normal colour.
+    WBfresh = -1;
+    DrawWeightLines1();
+    ShowResultsLook();
 }
 
 void Form1WB::ShowPointsLook() {
@@ -820,9 +845,6 @@ void Form1WB::CommandClear1_Click() {
     wb::WBBoxes b = Boxes();
     wb::ClearAllData(WB, b);
     SetBoxes(b);
-    LabelWarning->hide();
-    WBfresh = -1;
-    DrawWeightLines1();
 }
 
 void Form1WB::CmndClearSeats_Click() {

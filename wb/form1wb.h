@@ -137,7 +137,9 @@ public:
     // current or out of date. Every input's change calls it.
     void CheckResultsCurrent();
 
-    // -1 after load and Clear All Data, 0 after every drawing.
+    // 0 while the results of a Go are on show (current or out of date), -1
+    // while there are none (after load, Clear All Data, a failed Go, choosing
+    // a configuration): the legend gives CGs only while it is 0.
     int WBfresh = -1;
     double TOWpercMAC = 0, LDWpercMAC = 0, ZFWpercMAC = 0;
     // The panel's height in twips as the layout set it.
@@ -223,6 +225,11 @@ public:
     void MnuTotalWeight_Click();
     void mnuWBconfig_Click();
     void mnuSelectConfigurationUserDefined_Click();
+    // The configuration editor closed: by Save (`saved`; the editor has
+    // written the file and refreshed this window) or by Cancel, which gives
+    // back the state as it was when the editor opened (Enter in its BOW boxes
+    // takes a value at once). Either way this window is enabled again.
+    void EditorClosed(bool saved);
 
 private:
     void Build();
@@ -242,7 +249,9 @@ private:
     // The results greyed with the notice, or in their colours with the
     // warning as the last Go left them.
     void ShowResultsLook();
-    // The results are gone (cleared, failed Go, other configuration).
+    // Clear All Data and choosing a configuration: nothing of the last Go
+    // stays on show (weights, trims, the legend's CGs, the loading points,
+    // "Warning!", the red and grey marks) and the load sheet has no Go.
     void ResultsGone();
     // The loading points of the diagram (the aircraft symbol at the takeoff
     // CG, the landing and zero-fuel points): in their colours only while
@@ -255,6 +264,12 @@ private:
     // The marks of the last Go: the warning and the red results.
     wb::WBCommandOutcome marks_;
     std::optional<LoadSheetInputs> lastGoSheet_;
+    // What the editor's Cancel gives back, kept while the editor is open.
+    struct EditorOpening {
+        wb::WBState state;
+        wb::EditorBoxes shadow;
+    };
+    std::optional<EditorOpening> editorOpening_;
 };
 
 }  // namespace cv612

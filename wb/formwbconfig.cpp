@@ -241,9 +241,10 @@ void FormWBconfig::LoadWBsettings() {
     e.StationsEnabled = WB.WBconfigSel != 2;
     const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)));
     if (text) {
+        // The window's loading and counts stay as they are until a Save.
+        wb::WBState s = WB;
         wb::WBBoxes b = owner_->Boxes();
-        wb::LoadWBsettings(wb::ReadConfigItems(*text), WB, b, e);
-        owner_->SetBoxes(b);
+        wb::LoadWBsettings(wb::ReadConfigItems(*text), s, b, e);
     }
     SetBoxes(e);
 }
@@ -275,18 +276,26 @@ void FormWBconfig::CommandDone_Click() {
         return;
     }
     if (!SaveWBsettings()) return;
-    owner_->setEnabled(true);
+    owner_->EditorShadow = Boxes();
+    owner_->EditorClosed(true);
     UpdateFormWB();
     Close();
 }
 
 void FormWBconfig::CommandCancel_Click() {
-    owner_->setEnabled(true);
+    owner_->EditorClosed(false);
     Close();
 }
 
+void FormWBconfig::closeEvent(QCloseEvent* e) {
+    // Closed by the window system (Alt+F4): a Cancel, so that the weight-and-
+    // balance window is not left disabled.
+    owner_->EditorClosed(false);
+    gEditor.clear();
+    QWidget::closeEvent(e);
+}
+
 void FormWBconfig::Close() {
-    owner_->EditorShadow = Boxes();
     gEditor.clear();
     hide();
     deleteLater();

@@ -1,9 +1,11 @@
 // The cabin configuration editor FormWBconfig: the basic operating weight and
 // its arm, the station counts and, for the user-defined configuration, the
 // names and arms of all stations. Save checks, writes the selected
-// configuration file and refreshes the weight-and-balance window; Cancel
-// closes without saving. It disables the weight-and-balance window while it
-// is open. The checks and the file text are in wb/logic.
+// configuration file and refreshes the weight-and-balance window (its typed
+// loading kept in the stations that stay, its results out of date when the
+// configuration changed them); Cancel closes and changes nothing. It
+// disables the weight-and-balance window while it is open. The checks and
+// the file text are in wb/logic.
 #pragma once
 
 #include <QLabel>
@@ -26,8 +28,8 @@ public:
     wb::EditorBoxes Boxes() const;
     void SetBoxes(const wb::EditorBoxes& e);
 
-    // Reads the selected configuration file into the editor, the window's
-    // loading boxes and the counts.
+    // Reads the selected configuration file into the editor (the window and
+    // the counts stay as they are until a Save).
     void LoadWBsettings();
     // Writes the editor's values to the selected file; false (after a
     // message) when the file could not be written, and then nothing changed.
@@ -54,6 +56,9 @@ public:
     std::array<QLabel*, wb::kMaxBaggStations + 1> LabelBagg1{};
     std::array<VbTextBox*, wb::kMaxBaggStations + 1> NameBagg1{};
     std::array<VbTextBox*, wb::kMaxBaggStations + 1> TextBagg1{};
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Build();

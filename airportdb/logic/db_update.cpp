@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsAccessError(int err) { return err == EACCES || err == EPERM || err == EROFS; }
+bool IsAccessError(int err) {
+    return err == EACCES || err == EPERM || err == EROFS || err == kNotRegularFile || err == kStrangersLink;
+}
 
 }  // namespace
 
@@ -158,6 +160,22 @@ std::string FolderErrorMessage(int err, const fs::path& folder) {
     return std::string(IsAccessError(err) ? kMsgAccess : kMsgDeviceIo) + "\r\n" + folder.string();
 }
 
+InstalledDate ReadInstalledDate(const fs::path& folder) {
+    InstalledDate d;
+    const fs::path file = FindNoCase(folder, kInstalledDateFile);
+    int err = 0;
+    const std::optional<std::string> text = ReadWholeFile(file, &err);
+    if (text) {
+        d.ok = true;
+        d.item = FirstItem(*text);
+        return d;
+    }
+    const bool missing = err == ENOENT || err == ENOTDIR;
+    const bool access = IsAccessError(err) || err == EISDIR || err == ELOOP;
+    d.message = std::string(missing ? kMsgFileNotFound : access ? kMsgAccess : kMsgDeviceIo) + "\r\n" + file.string();
+    return d;
+}
+
 InstallResult InstallDatabase(const fs::path& folder, std::string_view airportFile, std::string_view runwayFile,
                               std::string_view dateFile) {
     // The date goes last: it says the database beside it is complete.
@@ -179,7 +197,7 @@ InstallResult InstallDownloadedDatabase(const fs::path& folder, const std::strin
         ::unlink(runwayTemp.c_str());
         SafeWriteResult w;
         w.errnum = err;
-        w.error = "cannot write " + dateTarget.string() + ": " + std::strerror(err);
+        w.error = "cannot write " + dateTarget.string() + ": " + FileErrorText(err);
         return Result(w);
     }
     const PreparedFile files[3] = {{airportTemp, airportTarget}, {runwayTemp, runwayTarget}, {dateTemp, dateTarget}};
@@ -374,7 +392,10 @@ std::string InstallFromMedium(const Medium& medium, const fs::path& folder) {
     for (auto [name, out] : {std::pair{kCdDateFile, &date}, {kCdAirportFile, &airports}, {kCdRunwayFile, &runways}}) {
         int err = 0;
         std::optional<std::string> bytes = ReadWholeFile(FindNoCase(medium.root, name), &err);
-        if (!bytes) return err == ENOENT || err == ENOTDIR || err == EISDIR ? kMsgFileNotFound : kMsgDeviceIo;
+        // Not a file there (nothing, a folder, a pipe or a device): not found.
+        if (!bytes)
+            return err == ENOENT || err == ENOTDIR || err == EISDIR || err == kNotRegularFile ? kMsgFileNotFound
+                                                                                                : kMsgDeviceIo;
         *out = std::move(*bytes);
     }
     if (FirstItem(date).empty() || !IsWholeDatabaseFile(airports, kAirportFieldCount) ||

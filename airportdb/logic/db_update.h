@@ -179,6 +179,17 @@ struct InstallResult {
 // folder named on a line of its own.
 std::string FolderErrorMessage(int err, const std::filesystem::path& folder);
 
+// The installed database date: its first item, or, when the date file cannot
+// be read, the message naming it: kMsgFileNotFound when there is no such file
+// (or no data folder), kMsgAccess when it may not be read or is no regular
+// file (a folder, a pipe, a loop of links), kMsgDeviceIo for anything else.
+struct InstalledDate {
+    bool ok = false;
+    std::string item;
+    std::string message;  // when not ok
+};
+InstalledDate ReadInstalledDate(const std::filesystem::path& folder);
+
 // Installs a new database into `folder`: the airport and runway files and
 // the date file text. Everything is first written to temporary files beside
 // the targets; only when all three are whole are they renamed into place,

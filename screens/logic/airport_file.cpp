@@ -53,15 +53,11 @@ std::optional<std::vector<std::string>> ParseAirportItems(std::string_view conte
     return items;
 }
 
-bool WriteAirportFile(const std::filesystem::path& file, const AirportItems& items) {
-    std::string text;
-    for (const auto& item : items) text += '"' + item + "\"\r\n";
-    return SafeWriteFile(file, text).ok;
+SafeWriteResult WriteAirportFile(const std::filesystem::path& file, const AirportItems& items) {
+    return SafeWriteFile(file, AirportFileText(items));
 }
 
 std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, int count) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     const std::optional<std::string> bytes = ReadWholeFile(file);
     if (!bytes) return std::nullopt;
     return ParseAirportItems(*bytes, count);

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/safe_write.h"
 #include "screens/logic/input_boxes.h"
 
 namespace cv612 {
@@ -35,10 +36,9 @@ std::string AirportFileText(const AirportItems& items);
 // The first `count` items of a file's contents; nullopt when it holds fewer.
 std::optional<std::vector<std::string>> ParseAirportItems(std::string_view contents, int count);
 
-// Creates or empties the file and writes the items. Returns false when the
-// file could not be created or written (writing stops at the first failure;
-// what was written stays).
-bool WriteAirportFile(const std::filesystem::path& file, const AirportItems& items);
+// Writes the items as the whole file, through the safe write: on failure the
+// old file stays as it was and the result names the file and the reason.
+SafeWriteResult WriteAirportFile(const std::filesystem::path& file, const AirportItems& items);
 
 // Reads the first `count` items (14 for the takeoff window, 11 for the landing
 // window). nullopt when the file cannot be read or holds fewer items: the

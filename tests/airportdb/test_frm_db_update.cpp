@@ -21,7 +21,9 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -29,6 +31,7 @@
 #include <unistd.h>
 
 #include "airportdb/frm_db_update.h"
+#include "tests/file_limits.h"
 #include "airportdb/logic/airport_search.h"
 #include "airportdb/logic/db_format.h"
 
@@ -319,6 +322,47 @@ TEST_F(UpdateWindowTest, CheckFailures) {
     EXPECT_EQ(server_.hits.value("/podatci/moved.txt"), 0) << "a redirect was followed";
 }
 
+// A fault of the program's own folder at the check is named with the file,
+// not taken for a failed connection, and asks nothing of the server.
+TEST_F(UpdateWindowTest, CheckLocalFaultsNameTheDateFile) {
+    ServeNewDatabase();
+    const QString date = app_ + "/DBdatumc.txt";
+    const QString notFound = "File Not Found!\r\n";
+    const QString access = "Path or File Access Error!\r\nYour drive may be set to Read Only!\r\n";
+    const QString file = dir_.path() + "/file";
+    Put(file, "x");
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        QString folder;
+        QString message;
+    } cases[] = {
+        {"date file missing", [&] { QFile::remove(date); }, app_, notFound + date},
+        {"a link that points nowhere", [&] { QFile::link(app_ + "/gone.txt", date); }, app_, notFound + date},
+        {"a loop of links", [&] { QFile::link(app_ + "/loop.txt", date); QFile::link(date, app_ + "/loop.txt"); },
+         app_, access + date},
+        {"a folder", [&] { QDir().mkpath(date); }, app_, access + date},
+        {"a pipe", [&] { ::mkfifo(date.toLocal8Bit().constData(), 0600); }, app_, access + date},
+        {"no data folder", [] {}, dir_.path() + "/none", notFound + dir_.path() + "/none/DBdatumc.txt"},
+        {"the data folder is a file", [] {}, file, notFound + file + "/DBdatumc.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(date);
+        QDir(date).removeRecursively();
+        QFile::remove(app_ + "/loop.txt");
+        c.make();
+        messages_.clear();
+        if (window_) window_->close();
+        window_ = new FrmDbUpdate(c.folder);
+        window_->ShowMessage = [this](const QString& m) { messages_ << m; };
+        window_->CmndCheck->click();
+        EXPECT_EQ(messages_, QStringList{c.message});
+        EXPECT_TRUE(!window_ || !window_->isVisible()) << "the check closes the window";
+    }
+    EXPECT_EQ(server_.hits.value("/podatci/DBdatumi.txt"), 0);
+}
+
 TEST_F(UpdateWindowTest, ServerDownIsTheConnectionMessage) {
     qputenv("CV612_UPDATE_URL", "http://127.0.0.1:1");
     window_->CmndCheck->click();
@@ -407,23 +451,16 @@ TEST_F(UpdateWindowTest, AFolderThatCannotBeWrittenIsAFileErrorNotAConnectionErr
         window_->NewDBDate = "20260101";
         if (c.readOnlyFolder) ::chmod(app_.toLocal8Bit().constData(), 0555);
         if (c.readOnlyDate) ::chmod((app_ + "/DBdatumc.txt").toLocal8Bit().constData(), 0444);
-        rlimit old{};
-        ::getrlimit(RLIMIT_FSIZE, &old);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        if (c.full) {
-            rlimit small = old;
-            small.rlim_cur = 10;
-            ::setrlimit(RLIMIT_FSIZE, &small);
+        {
+            std::optional<test::FileSizeLimit> full;
+            if (c.full) full.emplace(10);
+            // Root may write into any folder: the update runs with another
+            // user's file access (this thread only; the transfer's own
+            // threads touch no file).
+            std::optional<test::OtherUsersFileAccess> other;
+            if (c.readOnlyFolder) other.emplace();
+            window_->Update();
         }
-        // Root may write into any folder: the update runs with another
-        // user's file access (this thread only; the transfer's own threads
-        // touch no file).
-        const bool root = ::geteuid() == 0;
-        if (root && c.readOnlyFolder) ::setfsuid(65534);
-        window_->Update();
-        if (root && c.readOnlyFolder) ::setfsuid(0);
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
         ::chmod(app_.toLocal8Bit().constData(), 0755);
         ::chmod((app_ + "/DBdatumc.txt").toLocal8Bit().constData(), 0644);
         EXPECT_EQ(messages_, QStringList{c.message});

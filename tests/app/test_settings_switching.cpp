@@ -19,6 +19,7 @@
 #include "screens/form1t.h"
 #include "wb/form1wb.h"
 #include "wb/formwbconfig.h"
+#include "tests/file_limits.h"
 #include "tests/gui_test_support.h"
 
 namespace cv612 {
@@ -305,25 +306,7 @@ TEST(Settings, TextsAreWrittenAsUtf8AndASingleByteFileReadsAsLatin1) {
     EXPECT_EQ(LandingForm().TextInfo[1]->text(), "Z\u00fcrich");
 }
 
-// Files may grow to `bytes` at most while it lives, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old_;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
+using test::FileSizeLimit;
 
 TEST(Settings, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     Running prog;

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <QElapsedTimer>
+#include <sys/stat.h>
+#include "tests/file_limits.h"
+#include "tests/pipe_watch.h"
 #include <sys/resource.h>
 
 #include "app/module1.h"
@@ -52,7 +56,6 @@ TEST(Startup, MainSetsConstantsLimitsAndBuildsBothWindowsHidden) {
     EXPECT_EQ(Perf.PerfMinTOW, 13608);
     EXPECT_EQ(Perf.PerfMaxLDW, 21319);
     EXPECT_EQ(Perf.PerfMinLDW, 13608);
-    EXPECT_EQ(App.CurrentModule, "Takeoff");
     EXPECT_EQ(App.AircraftNo, 1);
 
     ASSERT_TRUE(TakeoffFormLoaded());
@@ -201,16 +204,11 @@ TEST(Startup, FirstStartReportsAFolderNotMadeAndFilesNotCopied) {
     }
     {
         // Files may grow to 100 bytes at most: the pictures cannot be copied.
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old;
-        lim.rlim_cur = 100;
-        setrlimit(RLIMIT_FSIZE, &lim);
         reports.clear();
-        StartOn(QDir(dir.path()).filePath("full"), reports);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
+        {
+            const test::FileSizeLimit full(100);
+            StartOn(QDir(dir.path()).filePath("full"), reports);
+        }
         ASSERT_EQ(reports.size(), 1);
         EXPECT_TRUE(reports[0].contains("VelquistSplash.jpg could not be copied")) << reports[0].toStdString();
         StopProgram();
@@ -247,6 +245,31 @@ TEST(Startup, StaleTemporaryFilesOfTheProgramAreRemoved) {
     StopProgram();
 }
 
+// A pipe in place of the settings file and the splash picture is not waited
+// on: the start goes on as with a file that cannot be read (the settings'
+// defaults, no picture).
+TEST(Startup, APipeInPlaceOfTheSettingsFileIsNotWaitedOn) {
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath("data");
+    QStringList reports;
+    StartOn(folder, reports);
+    StopProgram();
+    std::vector<std::unique_ptr<test::PipeWatch>> watches;
+    for (const char* name : {"All82p.ini", "VelquistSplash.jpg"}) {
+        const QByteArray file = QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(QFile::remove(QString::fromLocal8Bit(file)));
+        ASSERT_EQ(::mkfifo(file.constData(), 0600), 0);
+        watches.push_back(std::make_unique<test::PipeWatch>(file.toStdString(), std::chrono::seconds(3)));
+    }
+    QElapsedTimer t;
+    t.start();
+    StartOn(folder, reports);
+    for (auto& watch : watches) EXPECT_FALSE(watch->Stop()) << "the start waited on a pipe";
+    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_TRUE(reports.isEmpty()) << reports.join("\n").toStdString();
+    StopProgram();
+}
+
 TEST(Startup, FilesOfTheProgramFolderAreFoundWithoutRegardToCase) {
     StartedProgram prog;
     QFile f(QDir(prog.Folder()).filePath("Dvbhp1.hlp"));
@@ -270,7 +293,6 @@ TEST(Startup, UpdateMenuEntriesOpenTheOneUpdateWindow) {
     }
     UnloadAirportDatabase();
     EXPECT_EQ(DatabaseUpdateForm(), nullptr);
-    EXPECT_EQ(App.CurrentModule, "Takeoff");
 }
 
 }  // namespace

@@ -1,16 +1,23 @@
 // What a save and a start do to the data folder: a save changes the bytes of
 // the file and nothing else (its mode, its link, a read-only mark), a new file
-// follows the umask, the start removes only the program's own temporary
-// files, and a failed write leaves no temporary file behind.
+// follows the umask, only a regular file or a new name is written, a link is
+// followed as the system follows it, the start removes only the program's
+// own temporary files, and a failed write leaves no temporary file behind.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,37 +29,73 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One entry of a folder: a file with its bytes, a folder, or a link with what
-// it points to; the mode bits of files and folders.
+// One entry of a folder: a file with its bytes, a folder, a link with what it
+// points to, or a node (a pipe, a character device, a socket); the mode bits
+// of all but links, and whether another user owns it.
 struct Entry {
-    enum Kind { File, Folder, Link } kind = File;
+    enum Kind { File, Folder, Link, Pipe, Device, Socket } kind = File;
     std::string text;  // a file's bytes, a link's target
     unsigned mode = 0644;
+    bool others = false;  // owned by another user (kOtherUser)
     bool operator==(const Entry&) const = default;
 };
 using Tree = std::map<std::string, Entry>;  // by path below the folder
 
+// Another user of the machine (the tests run as root, which may give files away).
+constexpr uid_t kOtherUser = 65534;
+
 void PrintTo(const Entry& e, std::ostream* os) {
-    *os << (e.kind == Entry::Folder ? "folder" : e.kind == Entry::Link ? "link to " : "file ") << e.text;
+    static const char* const kinds[] = {"file ", "folder", "link to ", "pipe", "device", "socket"};
+    *os << kinds[e.kind] << e.text;
     if (e.kind != Entry::Link) *os << " 0" << std::oct << e.mode << std::dec;
+    if (e.others) *os << " of another user";
 }
 
 Entry F(std::string text, unsigned mode = 0644) { return {Entry::File, std::move(text), mode}; }
 Entry D(unsigned mode = 0755) { return {Entry::Folder, "", mode}; }
 Entry L(std::string target) { return {Entry::Link, std::move(target), 0}; }
+Entry Node(Entry::Kind kind, unsigned mode = 0644) { return {kind, "", mode}; }
+// The same entry owned by another user.
+Entry Theirs(Entry e) {
+    e.others = true;
+    return e;
+}
 
-void Make(const fs::path& dir, const Tree& tree) {
-    // Folders first (a map orders a folder before what it holds); modes last,
-    // so that a closed folder can still be filled.
+// A socket file at `p`, left when its socket is closed.
+bool MakeSocket(const fs::path& p) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (fd < 0 || p.string().size() >= sizeof addr.sun_path) return false;
+    std::strcpy(addr.sun_path, p.c_str());
+    const bool made = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return made;
+}
+
+// Makes the entries; false when one cannot be made here (a device or another
+// owner needs root).
+bool Make(const fs::path& dir, const Tree& tree) {
+    // Folders first (a map orders a folder before what it holds); modes and
+    // owners last, so that a closed folder can still be filled.
+    bool made = true;
     for (const auto& [name, e] : tree) {
         const fs::path p = dir / name;
-        if (e.kind == Entry::Folder) fs::create_directories(p);
-        if (e.kind == Entry::File) std::ofstream(p, std::ios::binary) << e.text;
-        if (e.kind == Entry::Link) fs::create_symlink(e.text, p);
+        switch (e.kind) {
+        case Entry::Folder: fs::create_directories(p); break;
+        case Entry::File: std::ofstream(p, std::ios::binary) << e.text; break;
+        case Entry::Link: fs::create_symlink(e.text, p); break;
+        case Entry::Pipe: made &= ::mkfifo(p.c_str(), 0600) == 0; break;
+        case Entry::Device: made &= ::mknod(p.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0; break;  // as /dev/null
+        case Entry::Socket: made &= MakeSocket(p); break;
+        }
     }
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-        if (it->second.kind != Entry::Link) ::chmod((dir / it->first).c_str(), it->second.mode);
+        const fs::path p = dir / it->first;
+        if (it->second.kind != Entry::Link) ::chmod(p.c_str(), it->second.mode);
+        if (it->second.others) made &= ::lchown(p.c_str(), kOtherUser, kOtherUser) == 0;
     }
+    return made;
 }
 
 Tree Read(const fs::path& dir) {
@@ -63,16 +106,24 @@ Tree Read(const fs::path& dir) {
         struct stat st {};
         ::lstat(it->path().c_str(), &st);
         const unsigned mode = st.st_mode & 07777;
+        Entry& e = tree[name];
         if (S_ISLNK(st.st_mode)) {
-            tree[name] = L(fs::read_symlink(it->path()).string());
+            e = L(fs::read_symlink(it->path()).string());
         } else if (S_ISDIR(st.st_mode)) {
-            tree[name] = D(mode);
+            e = D(mode);
+        } else if (S_ISFIFO(st.st_mode)) {
+            e = Node(Entry::Pipe, mode);
+        } else if (S_ISCHR(st.st_mode)) {
+            e = Node(Entry::Device, mode);
+        } else if (S_ISSOCK(st.st_mode)) {
+            e = Node(Entry::Socket, mode);
         } else {
             std::ifstream in(it->path(), std::ios::binary);
             std::ostringstream s;
             s << in.rdbuf();
-            tree[name] = F(s.str(), mode);
+            e = F(s.str(), mode);
         }
+        e.others = st.st_uid != ::geteuid();
     }
     return tree;
 }
@@ -100,6 +151,8 @@ protected:
         fs::create_directories(dir_);
     }
     void TearDown() override { Clear(); }
+
+public:
     void Clear() {
         std::error_code ec;
         if (!fs::exists(dir_, ec)) return;
@@ -115,17 +168,49 @@ protected:
 
 const std::string kLongName = std::string(251, 'n') + ".txt";  // 255 bytes
 
+// A case: the folder before, a save of "new" to a name (or a start's clean-up
+// when `save` is empty), and the whole folder afterwards; a refused save
+// names the file and, where given, the reason.
+struct Case {
+    const char* what;
+    Tree before;
+    const char* save;  // "" for the start's clean-up
+    bool saved;
+    Tree after;
+    const char* why = "";  // a part of a refusal's message
+};
+
+void RunCases(SafeWriteFolder& folder, const fs::path& dir, std::span<const Case> cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Clear();
+        fs::create_directories(dir);
+        if (!Make(dir, c.before)) {
+            // Devices and other owners need root, as the test command runs.
+            std::cout << "not made here, skipped: " << c.what << "\n";
+            continue;
+        }
+        if (*c.save) {
+            const SafeWriteResult r = SafeWriteFile(dir / c.save, "new");
+            EXPECT_EQ(r.ok, c.saved) << r.error;
+            if (!c.saved) {
+                EXPECT_NE(r.error.find(c.save), std::string::npos) << "the message names the file: " << r.error;
+                EXPECT_NE(r.error.find(c.why), std::string::npos) << "the message says why: " << r.error;
+            }
+        } else {
+            // A second start finds nothing more to remove.
+            RemoveStaleTemporaries(dir);
+            EXPECT_EQ(RemoveStaleTemporaries(dir), 0);
+        }
+        EXPECT_EQ(Read(dir), c.after);
+    }
+}
+
 // Each case: the folder before, a save of "new" to a name (or a start's
 // clean-up when `save` is empty), and the whole folder afterwards.
 TEST_F(SafeWriteFolder, ASaveChangesTheBytesOnlyAndAStartRemovesOnlyTheProgramsTemporaries) {
     UmaskGuard mask(022);
-    const struct Case {
-        const char* what;
-        Tree before;
-        const char* save;  // "" for the start's clean-up
-        bool saved;
-        Tree after;
-    } cases[] = {
+    const Case cases[] = {
         {"a private file stays private", {{"All82p.ini", F("old", 0600)}}, "All82p.ini", true,
          {{"All82p.ini", F("new", 0600)}}},
         {"a group-readable file keeps its mode", {{"report.txt", F("old", 0640)}}, "report.txt", true,
@@ -201,24 +286,78 @@ TEST_F(SafeWriteFolder, ASaveChangesTheBytesOnlyAndAStartRemovesOnlyTheProgramsT
           {"locked.txt", F("", 0000)},
           {"shut", D(0000)}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Clear();
-        fs::create_directories(dir_);
-        Make(dir_, c.before);
-        if (*c.save) {
-            const SafeWriteResult r = SafeWriteFile(dir_ / c.save, "new");
-            EXPECT_EQ(r.ok, c.saved) << r.error;
-            if (!c.saved) {
-                EXPECT_NE(r.error.find(c.save), std::string::npos) << "the message names the file: " << r.error;
-            }
-        } else {
-            // A second start finds nothing more to remove.
-            RemoveStaleTemporaries(dir_);
-            EXPECT_EQ(RemoveStaleTemporaries(dir_), 0);
-        }
-        EXPECT_EQ(Read(dir_), c.after);
-    }
+    RunCases(*this, dir_, cases);
+}
+
+// A link is followed as the system follows it: in a folder everyone may write
+// to and that is sticky (as /tmp), only the user's own link or the folder
+// owner's; another user's link planted there is refused and nothing changes
+// anywhere, wherever it points. Only a regular file or a new name is
+// written: a pipe, a device, a socket or a folder, named directly or at the
+// end of links, is refused and stays as it was.
+TEST_F(SafeWriteFolder, OnlyARegularFileIsWrittenAndALinkIsFollowedAsTheSystemWould) {
+    UmaskGuard mask(022);
+    const Entry secret = F("secret", 0600);
+    const Case cases[] = {
+        {"another user's link in a shared folder",
+         {{"home", D(0700)}, {"home/secret.conf", secret}, {"shared", D(01777)},
+          {"shared/report.rtf", Theirs(L("../home/secret.conf"))}},
+         "shared/report.rtf", false,
+         {{"home", D(0700)}, {"home/secret.conf", secret}, {"shared", D(01777)},
+          {"shared/report.rtf", Theirs(L("../home/secret.conf"))}},
+         "a link in a shared folder that belongs to another user"},
+        {"another user's link in a shared folder that points nowhere",
+         {{"home", D(0700)}, {"shared", D(01777)}, {"shared/report.rtf", Theirs(L("../home/made.conf"))}},
+         "shared/report.rtf", false,
+         {{"home", D(0700)}, {"shared", D(01777)}, {"shared/report.rtf", Theirs(L("../home/made.conf"))}},
+         "belongs to another user"},
+        {"another user's link in another user's shared folder",
+         {{"home", D(0700)}, {"home/secret.conf", secret}, {"shared", Theirs(D(01777))},
+          {"shared/a", Theirs(D(01777))}, {"shared/a/report.rtf", Theirs(L("../../home/secret.conf"))},
+          {"shared/b", D(01777)}, {"shared/b/report.rtf", Theirs(L("../../home/secret.conf"))}},
+         "shared/b/report.rtf", false,
+         {{"home", D(0700)}, {"home/secret.conf", secret}, {"shared", Theirs(D(01777))},
+          {"shared/a", Theirs(D(01777))}, {"shared/a/report.rtf", Theirs(L("../../home/secret.conf"))},
+          {"shared/b", D(01777)}, {"shared/b/report.rtf", Theirs(L("../../home/secret.conf"))}},
+         "belongs to another user"},
+        {"the user's own link in a shared folder is followed",
+         {{"home", D(0700)}, {"home/secret.conf", secret}, {"shared", D(01777)},
+          {"shared/report.rtf", L("../home/secret.conf")}},
+         "shared/report.rtf", true,
+         {{"home", D(0700)}, {"home/secret.conf", F("new", 0600)}, {"shared", D(01777)},
+          {"shared/report.rtf", L("../home/secret.conf")}}},
+        {"the shared folder's owner's link is followed",
+         {{"home", D(0700)}, {"home/secret.conf", secret}, {"shared", Theirs(D(01777))},
+          {"shared/report.rtf", Theirs(L("../home/secret.conf"))}},
+         "shared/report.rtf", true,
+         {{"home", D(0700)}, {"home/secret.conf", F("new", 0600)}, {"shared", Theirs(D(01777))},
+          {"shared/report.rtf", Theirs(L("../home/secret.conf"))}}},
+        {"another user's link in a folder that is not both sticky and open to all is followed",
+         {{"home", D(0700)}, {"home/a.txt", F("a")}, {"home/b.txt", F("b")}, {"open", D(0777)},
+          {"open/link", Theirs(L("../home/a.txt"))}, {"sticky", D(01755)}, {"sticky/link", Theirs(L("../open/link"))}},
+         "sticky/link", true,
+         {{"home", D(0700)}, {"home/a.txt", F("new")}, {"home/b.txt", F("b")}, {"open", D(0777)},
+          {"open/link", Theirs(L("../home/a.txt"))}, {"sticky", D(01755)}, {"sticky/link", Theirs(L("../open/link"))}}},
+        {"a pipe", {{"TempoText.txt", Node(Entry::Pipe)}}, "TempoText.txt", false,
+         {{"TempoText.txt", Node(Entry::Pipe)}}, "not a regular file"},
+        {"a device", {{"null", Node(Entry::Device, 0666)}}, "null", false, {{"null", Node(Entry::Device, 0666)}},
+         "not a regular file"},
+        {"a socket", {{"report.rtf", Node(Entry::Socket, 0755)}}, "report.rtf", false,
+         {{"report.rtf", Node(Entry::Socket, 0755)}}, "not a regular file"},
+        {"a folder", {{"All82p.ini", D()}}, "All82p.ini", false, {{"All82p.ini", D()}}, "not a regular file"},
+        {"a link to a device",
+         {{"dev", D()}, {"dev/null", Node(Entry::Device, 0666)}, {"TempoText.txt", L("dev/null")}},
+         "TempoText.txt", false,
+         {{"dev", D()}, {"dev/null", Node(Entry::Device, 0666)}, {"TempoText.txt", L("dev/null")}},
+         "not a regular file"},
+        {"links to a pipe", {{"p", Node(Entry::Pipe)}, {"a.txt", L("b.txt")}, {"b.txt", L("p")}}, "a.txt", false,
+         {{"p", Node(Entry::Pipe)}, {"a.txt", L("b.txt")}, {"b.txt", L("p")}}, "not a regular file"},
+        {"a link to a socket", {{"s", Node(Entry::Socket, 0755)}, {"a.txt", L("s")}}, "a.txt", false,
+         {{"s", Node(Entry::Socket, 0755)}, {"a.txt", L("s")}}, "not a regular file"},
+        {"a link to a folder", {{"kept", D()}, {"kept/x", F("x")}, {"WBconfig01.txt", L("kept")}}, "WBconfig01.txt",
+         false, {{"kept", D()}, {"kept/x", F("x")}, {"WBconfig01.txt", L("kept")}}, "not a regular file"},
+    };
+    RunCases(*this, dir_, cases);
 }
 
 // The temporary file of a write whose write, flush or close fails is gone,

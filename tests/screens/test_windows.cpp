@@ -12,6 +12,8 @@
 #include <functional>
 #include <QTest>
 #include <QClipboard>
+#include <optional>
+#include <sys/stat.h>
 
 #include "app/settings.h"
 #include "app/splash.h"
@@ -24,6 +26,7 @@
 #include "screens/logic/landing_logic.h"
 #include "screens/logic/report.h"
 #include "screens/logic/result_freshness.h"
+#include "tests/file_limits.h"
 #include "tests/gui_test_support.h"
 #include "tests/refusal_note_check.h"
 
@@ -312,6 +315,64 @@ TEST_F(Windows, AirportFileSavedAndOpenedOnBothWindows) {
     EXPECT_EQ(t.Text1[1]->text(), "11");
     EXPECT_EQ(l.Text1[1]->text(), "11");
     AirportFileDialog() = nullptr;
+}
+
+// A failed airport-file save names the file and why, and leaves what was there.
+TEST_F(Windows, AFailedAirportFileSaveNamesTheFileAndTheReason) {
+    QStringList messages;
+    QString chosen;
+    const AirportFileMessageFn shown = AirportFileMessage();
+    AirportFileDialog() = [&chosen](QWidget*, bool) { return chosen; };
+    AirportFileMessage() = [&messages](QWidget*, const QString& m) { messages << m; };
+    const QString dir = prog.Folder();
+    const QString plain = dir + "/plain.a3c", loop = dir + "/loop.a3c", folder = dir + "/folder.a3c",
+                  closed = dir + "/closed", full = dir + "/full.a3c";
+    QFile f(plain);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    ::chmod(QFile::encodeName(plain).constData(), 0444);
+    QFile::link(dir + "/loop2.a3c", loop);
+    QFile::link(loop, dir + "/loop2.a3c");
+    QDir().mkpath(folder);
+    QDir().mkpath(closed);
+    ::chmod(QFile::encodeName(closed).constData(), 0555);
+    ::chmod(QFile::encodeName(dir).constData(), 0755);  // others may pass, as into any user's folder
+    const struct {
+        QString file;
+        const char* why;
+        bool asOther = false, fileSizeLimit = false;
+    } cases[] = {
+        {plain, "Permission denied"},
+        {loop, "Too many levels of symbolic links"},
+        {folder, "not a regular file"},
+        {closed + "/new.a3c", "Permission denied", true},
+        {full, "File too large", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        messages.clear();
+        chosen = c.file;
+        {
+            std::optional<test::FileSizeLimit> full;
+            if (c.fileSizeLimit) full.emplace(10);
+            std::optional<test::OtherUsersFileAccess> other;
+            if (c.asOther) other.emplace();
+            t.mnuFileSave->trigger();
+        }
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith("The airport file could not be saved.\r\ncannot write " + c.file + ": "))
+            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].endsWith(QString::fromLatin1(c.why))) << messages[0].toStdString();
+    }
+    QFile back(plain);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), "old");
+    EXPECT_FALSE(QFileInfo::exists(full));
+    EXPECT_EQ(QDir(closed).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).size(), 0);
+    ::chmod(QFile::encodeName(closed).constData(), 0755);
+    AirportFileDialog() = nullptr;
+    AirportFileMessage() = shown;
 }
 
 TEST_F(Windows, LandingWindowFromMenuToOutputBoxes) {

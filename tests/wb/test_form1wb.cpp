@@ -1,7 +1,10 @@
 // The weight-and-balance window and its configuration editor, offscreen.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <algorithm>
 #include <QFile>
@@ -15,6 +18,7 @@
 #include "wb/form1wb.h"
 #include "wb/formwbconfig.h"
 #include "tests/gui_test_support.h"
+#include "tests/pipe_watch.h"
 #include "wb/logic/wb_envelope.h"
 
 namespace cv612 {
@@ -250,6 +254,31 @@ TEST_F(WBWindow, SelectionFileMissingOrBadTakesTheUserConfiguration) {
     EXPECT_EQ(WB.NumSeats, 8);
 }
 
+// A pipe in place of the configuration, its number file and the pictures
+// (anyone may make one where a file is missing) is not waited on: the window
+// opens as for files that are missing, and the refused save names the file.
+TEST_F(WBWindow, APipeInPlaceOfItsFilesIsNotWaitedOn) {
+    std::vector<std::unique_ptr<test::PipeWatch>> watches;
+    for (const char* name : {"WBconfig01.txt", "WBconfigNum.txt", "WBCabin.png", "GoButton.png"}) {
+        const QString file = QDir(prog.Folder()).filePath(QString::fromLatin1(name));
+        QFile::remove(file);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        watches.push_back(std::make_unique<test::PipeWatch>(QFile::encodeName(file).toStdString(),
+                                                            std::chrono::seconds(3)));
+    }
+    QElapsedTimer t;
+    t.start();
+    Form1WB& w = Open();
+    QTest::mouseClick(w.CommandGo1, Qt::LeftButton);
+    for (auto& watch : watches) EXPECT_FALSE(watch->Stop()) << "a read waited on a pipe";
+    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_EQ(WB.WBconfigSel, 1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.Image4->HasPicture());
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages[0].contains("WBconfigNum.txt: not a regular file")) << messages[0].toStdString();
+}
+
 TEST_F(WBWindow, MissingPictureLeavesItsPlaceEmpty) {
     QFile::remove(QDir(prog.Folder()).filePath("WBCabin.png"));
     QFile::remove(QDir(prog.Folder()).filePath("WBTakeoffPoint.png"));
@@ -369,7 +398,7 @@ TEST_F(WBWindow, EditorKeysAndTheMenuRefill) {
     w.show();
     Type(w.TextSeat1[1], "95");  // typed, not saved
     w.mnuWBconfig->trigger();
-    EXPECT_EQ(w.TextSeat1[1]->text(), "0");  // the stored loading again
+    EXPECT_EQ(w.TextSeat1[1]->text(), "95");  // the window keeps what it holds
     FormWBconfig* ed = WBConfigFormIfLoaded();
     ASSERT_NE(ed, nullptr);
     ed->show();
@@ -384,7 +413,8 @@ TEST_F(WBWindow, EditorKeysAndTheMenuRefill) {
     EXPECT_TRUE(ed->TextBagg1[1]->hasFocus());
     QTest::keyClicks(ed->TextBagg1[1], "a+/,");
     EXPECT_EQ(ed->TextBagg1[1]->text(), "16.2");
-    // Enter in the BOW box takes the value at once; Cancel keeps it.
+    // Enter in the BOW box takes the value at once; Cancel gives the old one
+    // back.
     ed->TextBOW->setFocus();
     ed->TextBOW->setText("14250");
     QTest::keyClick(ed->TextBOW, Qt::Key_Return);
@@ -393,7 +423,7 @@ TEST_F(WBWindow, EditorKeysAndTheMenuRefill) {
     QTest::keyClicks(ed->TextBOWarm, "-");
     EXPECT_FALSE(ed->TextBOWarm->text().contains('-'));
     ed->CommandCancel->click();
-    EXPECT_EQ(WB.BOW, 14250);
+    EXPECT_EQ(WB.BOW, 14000);
 
     // One seat in use: Enter and Down from it go to the first baggage box,
     // Up from there comes back.
@@ -556,6 +586,218 @@ TEST_F(WBWindow, NoResultOnShowForOtherInputsAndTheLoadSheetIsOneWholeGo) {
     w.CommandClear1->click();
     EXPECT_TRUE(w.LoadSheet().NoGo);
     EXPECT_FALSE(w.ResultsOutOfDate());
+}
+
+}  // namespace
+}  // namespace cv612
+
+namespace cv612 {
+namespace {
+
+// The part of the window picture Print Screen prints (the client area) that
+// `frame` covers.
+QImage PrintedPart(Form1WB& w, const QWidget* frame) {
+    QWidget* area = w.centralWidget();
+    return area->grab().toImage().copy(QRect(frame->mapTo(area, QPoint(0, 0)), frame->size()));
+}
+
+// What a Go leaves on show beside the loading: the weights and trims, the
+// legend's CG lines, the diagram with its points, in the window and in its
+// printed picture.
+struct ResultsOnShow {
+    QStringList texts;
+    QList<QImage> pictures;
+    bool operator==(const ResultsOnShow&) const = default;
+};
+ResultsOnShow ResultsOf(Form1WB& w) {
+    ResultsOnShow r;
+    for (const QLineEdit* b : {w.TextRmpW, w.TextTOW, w.TextLndW, w.TextZFW, w.TextTrim20, w.TextTrim12})
+        r.texts << b->text();
+    for (const QLabel* l : {w.LabelLegend1, w.LabelLegend2, w.LabelLegend3}) r.texts << l->text();
+    for (const QWidget* f : std::initializer_list<const QWidget*>{w.FrameWeights1, w.FrameTrim, w.FrameCGenv1})
+        r.pictures << PrintedPart(w, f);
+    return r;
+}
+
+// Choosing a configuration after a Go leaves nothing of that Go on show:
+// the window and its printed picture show what Clear All Data leaves (the
+// shipped file's loading is all 0, as Clear All Data's), the load sheet has
+// no Go, no weight is handed over. A loading inside every limit and one with
+// its zero-fuel CG out of limits (red marks, "Warning!").
+TEST_F(WBWindow, ChoosingAConfigurationClearsWhatClearAllDataClears) {
+    Form1WB& w = Open();
+    w.show();
+    const char* aftBaggage[] = {"60", "1500"};
+    for (const char* bagg2 : aftBaggage) {
+        SCOPED_TRACE(bagg2);
+        auto goWithLoading = [&] {
+            TypeExampleLoading(w);
+            Type(w.TextBagg1[2], bagg2);
+            w.CommandGo1->click();
+            ASSERT_FALSE(w.TextTrim20->text().isEmpty());
+            ASSERT_FALSE(w.LabelLegend1->text().contains(" - "));
+        };
+        goWithLoading();
+        messages.clear();
+        w.CommandClear1->click();
+        const ResultsOnShow cleared = ResultsOf(w);
+        EXPECT_TRUE(cleared.texts.mid(0, 6).join("").isEmpty());
+        EXPECT_EQ(cleared.texts[6], "Takoff Weight           -  %MAC");
+
+        goWithLoading();
+        messages.clear();
+        const bool outOfLimits = std::string(bagg2) != "60";
+        EXPECT_EQ(w.LabelWarning->isHidden(), !outOfLimits);
+        EXPECT_EQ(w.LabelLegend3->palette().color(QPalette::WindowText) == QColor(255, 0, 0), outOfLimits);
+        w.mnuSelectConfigurationUserDefined->trigger();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+        EXPECT_EQ(w.TextSeat1[1]->text(), "0");
+        const ResultsOnShow chosen = ResultsOf(w);
+        EXPECT_EQ(chosen.texts, cleared.texts);
+        for (int n = 0; n < chosen.pictures.size(); ++n) EXPECT_EQ(chosen.pictures[n], cleared.pictures[n]) << n;
+        EXPECT_TRUE(w.LabelWarning->isHidden());
+        EXPECT_FALSE(w.ResultsOutOfDate());
+        EXPECT_FALSE(w.Image2->isVisibleTo(&w));
+        EXPECT_TRUE(w.LoadSheet().NoGo);
+        EXPECT_FALSE(w.HandOver().TakeoffShown);
+        EXPECT_FALSE(w.HandOver().LandingShown);
+        Grab(w, "wb_configuration_chosen.png");
+    }
+}
+
+// Opening the configuration editor and cancelling it (its Cancel, or the
+// window system closing it) changes nothing: the typed loading, the results
+// and whether they are out of date stay, and so does the state the next Go
+// starts from, whatever was typed or entered in the editor.
+TEST_F(WBWindow, CancelInTheEditorChangesNothing) {
+    Form1WB& w = Open();
+    w.show();
+    TypeExampleLoading(w);
+    w.CommandGo1->click();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    const QString towAtGo = w.TextTOW->text();
+    for (bool outOfDate : {false, true}) {
+        for (bool closeBox : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "out of date " << outOfDate << ", close box " << closeBox);
+            Type(w.TextSeat1[3], outOfDate ? "90" : "85");
+            ASSERT_EQ(w.ResultsOutOfDate(), outOfDate);
+            const wb::WBBoxes boxes = w.Boxes();
+            const ResultsOnShow shown = ResultsOf(w);
+            const wb::WBState state = WB;
+
+            w.mnuWBconfig->trigger();
+            FormWBconfig* ed = WBConfigFormIfLoaded();
+            ASSERT_NE(ed, nullptr);
+            EXPECT_EQ(w.Boxes().TextSeat, boxes.TextSeat);
+            ed->TextBOW->setText("15000");
+            ed->TextBOW->setFocus();
+            QTest::keyClick(ed->TextBOW, Qt::Key_Return);
+            ed->TextBOWarm->setText("12");
+            QTest::keyClick(ed->TextBOWarm, Qt::Key_Return);
+            ed->Text2->setText("4");
+            ed->TextSeat1[1]->setText("9");
+            if (closeBox) ed->close();
+            else ed->CommandCancel->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+            EXPECT_EQ(WBConfigFormIfLoaded(), nullptr);
+            EXPECT_TRUE(w.isEnabled());
+            EXPECT_EQ(w.ResultsOutOfDate(), outOfDate);
+            EXPECT_EQ(w.LabelInputsChanged->isVisible(), outOfDate);
+            const wb::WBBoxes after = w.Boxes();
+            EXPECT_EQ(after.TextSeat, boxes.TextSeat);
+            EXPECT_EQ(after.LabelSeat, boxes.LabelSeat);
+            EXPECT_EQ(after.TextBagg, boxes.TextBagg);
+            EXPECT_EQ(after.TextFuel, boxes.TextFuel);
+            EXPECT_EQ(after.TextBOW, boxes.TextBOW);
+            EXPECT_EQ(after.TextBOWarm, boxes.TextBOWarm);
+            EXPECT_TRUE(ResultsOf(w) == shown);
+            EXPECT_EQ(WB.BOW, state.BOW);
+            EXPECT_EQ(WB.BOWarm, state.BOWarm);
+            EXPECT_EQ(WB.NumSeats, state.NumSeats);
+            EXPECT_EQ(WB.SeatArm, state.SeatArm);
+            EXPECT_FALSE(w.LoadSheet().NoGo);
+        }
+    }
+    // Total Weight and the next Go work on the loading shown.
+    Type(w.TextSeat1[3], "85");
+    messages.clear();
+    w.MnuTotalWeight->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("Takeoff Weight:     " + towAtGo + " kg")) << messages[0].toStdString();
+    w.CommandGo1->click();
+    EXPECT_EQ(w.TextTOW->text(), towAtGo);
+    EXPECT_NE(towAtGo, "14000");
+}
+
+// A Save in the editor keeps the typed weights in the stations that stay in
+// use (a station that leaves and comes back starts at 0) and shows the
+// results of the Go before it out of date; a Save that changes nothing the
+// results depend on leaves them current. Before any Go, a Save puts no CG
+// into the legend.
+TEST_F(WBWindow, SaveInTheEditorKeepsTheLoadingAndMarksTheResultsOutOfDate) {
+    Form1WB& w = Open();
+    w.show();
+    auto save = [&](const char* seats, const char* arm1) {
+        w.mnuWBconfig->trigger();
+        FormWBconfig* ed = WBConfigFormIfLoaded();
+        ASSERT_NE(ed, nullptr);
+        if (seats) ed->Text2->setText(seats);
+        if (arm1) ed->TextSeat1[1]->setText(arm1);
+        ed->CommandDone->click();
+        ASSERT_EQ(WBConfigFormIfLoaded(), nullptr);
+        EXPECT_TRUE(w.isEnabled());
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    };
+    save(nullptr, nullptr);
+    save(nullptr, nullptr);
+    EXPECT_EQ(w.LabelLegend1->text(), "Takoff Weight           -  %MAC");
+    EXPECT_EQ(w.LabelLegend3->text(), "Zero Fuel Weight     -  %MAC");
+    EXPECT_FALSE(w.Image2->isVisibleTo(&w));
+
+    TypeExampleLoading(w);
+    w.CommandGo1->click();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    const QString tow = w.TextTOW->text(), legend = w.LabelLegend1->text();
+    save(nullptr, nullptr);
+    EXPECT_FALSE(w.ResultsOutOfDate());
+    EXPECT_EQ(w.TextSeat1[8]->text(), "85");
+    EXPECT_EQ(w.LabelLegend1->text(), legend);
+
+    // Six seats: the first six keep their 85 kg, baggage and fuel stay; the
+    // Go's weights, trims and CGs stay on show, greyed, and go nowhere.
+    save("6", nullptr);
+    EXPECT_EQ(WB.NumSeats, 6);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(w.TextSeat1[i]->text(), "85") << i;
+    EXPECT_FALSE(w.TextSeat1[7]->isVisible());
+    EXPECT_EQ(w.TextBagg1[1]->text(), "120");
+    EXPECT_EQ(w.TextFuel[1]->text(), "3800");
+    EXPECT_TRUE(w.ResultsOutOfDate());
+    EXPECT_TRUE(w.LabelInputsChanged->isVisible());
+    EXPECT_EQ(w.TextTOW->text(), tow);
+    EXPECT_EQ(w.LabelLegend1->text(), legend);
+    for (const QWidget* r : std::initializer_list<const QWidget*>{w.TextTOW, w.TextTrim20, w.LabelLegend1})
+        EXPECT_EQ(r->palette().color(r->foregroundRole()), VbColor(kOutOfDateColour)) << r->objectName().toStdString();
+    EXPECT_FALSE(w.HandOver().TakeoffShown);
+    EXPECT_FALSE(w.LoadSheet().NoGo);
+
+    // Eight again: seats 7 and 8 come back empty.
+    save("8", nullptr);
+    EXPECT_EQ(w.TextSeat1[6]->text(), "85");
+    EXPECT_EQ(w.TextSeat1[7]->text(), "0");
+    EXPECT_EQ(w.TextSeat1[8]->text(), "0");
+    EXPECT_TRUE(w.ResultsOutOfDate());
+
+    // The Go's loading again, then a moved seat: out of date once more.
+    Type(w.TextSeat1[7], "85");
+    Type(w.TextSeat1[8], "85");
+    EXPECT_FALSE(w.ResultsOutOfDate());
+    save(nullptr, "2.5");
+    EXPECT_TRUE(w.ResultsOutOfDate());
+    EXPECT_EQ(WB.SeatArm[1], 2.5);
+    w.CommandGo1->click();
+    EXPECT_FALSE(w.ResultsOutOfDate());
+    EXPECT_NE(w.LabelLegend1->text(), legend);
 }
 
 }  // namespace

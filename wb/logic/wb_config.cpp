@@ -1,5 +1,6 @@
 #include "wb/logic/wb_config.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -151,8 +152,16 @@ EditorSave PrepareEditorSave(const WBState& s, const WBBoxes& b, EditorBoxes& e)
     it[kLineBOW] = Quoted(e.TextBOW);
     it[kLineBOWarm] = Quoted(e.TextBOWarm);
     const bool user = s.WBconfigSel == 1;
+    if (user) {
+        if (const auto c = CountOf(e.Text2, kMaxSeats)) n.NumSeats = *c;
+        if (const auto c = CountOf(e.Text1, kMaxBaggStations)) n.NumBaggStations = *c;
+    }
+    // A station in use before and after keeps its weight; one that leaves or
+    // comes into use is empty ("0").
+    const int seatsKept = std::min(SeatsInUse(s), SeatsInUse(n));
+    const int baggKept = std::min(BaggInUse(s), BaggInUse(n));
     for (int i = 1; i <= kMaxSeats; ++i) {
-        it[SeatWeightLine(i)] = Quoted(b.TextSeat[i]);
+        it[SeatWeightLine(i)] = Quoted(i <= seatsKept ? b.TextSeat[i] : "0");
         if (user) {
             n.SeatName[i] = e.NameSeat[i];
             it[SeatNameLine(i)] = Quoted(e.NameSeat[i]);
@@ -164,7 +173,7 @@ EditorSave PrepareEditorSave(const WBState& s, const WBBoxes& b, EditorBoxes& e)
         }
     }
     for (int i = 1; i <= kMaxBaggStations; ++i) {
-        it[BaggWeightLine(i)] = Quoted(b.TextBagg[i]);
+        it[BaggWeightLine(i)] = Quoted(i <= baggKept ? b.TextBagg[i] : "0");
         if (user) {
             n.BaggName[i] = e.NameBagg[i];
             it[BaggNameLine(i)] = Quoted(e.NameBagg[i]);
@@ -176,10 +185,6 @@ EditorSave PrepareEditorSave(const WBState& s, const WBBoxes& b, EditorBoxes& e)
         }
     }
     for (int k = 1; k <= kFuelBoxes; ++k) it[FuelLine(k)] = Quoted(b.TextFuel[k]);
-    if (user) {
-        if (const auto c = CountOf(e.Text2, kMaxSeats)) n.NumSeats = *c;
-        if (const auto c = CountOf(e.Text1, kMaxBaggStations)) n.NumBaggStations = *c;
-    }
     it[kLineNumSeats] = Bare(n.NumSeats);
     it[kLineNumBagg] = Bare(n.NumBaggStations);
     return out;

@@ -92,6 +92,9 @@ ConfigItems CurrentSettingsItems(const WBState& s, const WBBoxes& b);
 // The editor's Save: what the state becomes and what the file holds. Empty
 // arm boxes of the editor become "0" first. For configuration 2 only the BOW
 // and its arm come from the editor; names, arms and counts stay as they are.
+// The loading is the window's: a station in use before and after the Save
+// keeps its weight box, every other station is written "0" (a station that
+// comes into use starts empty), the fuel boxes as they are.
 // The caller writes the text and takes `next` as the state only when the
 // write succeeded.
 struct EditorSave {

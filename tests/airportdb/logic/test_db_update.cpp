@@ -295,12 +295,11 @@ TEST_F(DbUpdateTest, AFailedInstallLeavesTheOldDatabaseWhole) {
 
 TEST_F(DbUpdateTest, TheDateIsRenamedIntoPlaceOnlyAfterTheDatabaseFiles) {
     // The runway file cannot be replaced (a folder, not empty, holds its
-    // name): the airport file may be new, but the date must stay old.
+    // name; for the download it came while the files were fetched): the
+    // airport file may be new, but the date must stay old.
     for (const bool downloaded : {false, true}) {
         SCOPED_TRACE(downloaded ? "downloaded" : "from bytes");
         Put(app_ / "Dvbhp1.hlp", AirportFile("OLD"));
-        fs::remove(app_ / "Dvbhp2.hlp");
-        Put(app_ / "Dvbhp2.hlp" / "keep", "x");
         InstallResult r;
         if (downloaded) {
             int err = 0;
@@ -308,8 +307,12 @@ TEST_F(DbUpdateTest, TheDateIsRenamedIntoPlaceOnlyAfterTheDatabaseFiles) {
             const std::string b = PrepareTemporary(app_ / "Dvbhp2.hlp", RunwayFile("NEW"), err);
             ASSERT_FALSE(a.empty());
             ASSERT_FALSE(b.empty());
+            fs::remove(app_ / "Dvbhp2.hlp");
+            Put(app_ / "Dvbhp2.hlp" / "keep", "x");
             r = InstallDownloadedDatabase(app_, a, app_ / "Dvbhp1.hlp", b, app_ / "Dvbhp2.hlp", "20260101\r\n");
         } else {
+            fs::remove(app_ / "Dvbhp2.hlp");
+            Put(app_ / "Dvbhp2.hlp" / "keep", "x");
             r = InstallDatabase(app_, AirportFile("NEW"), RunwayFile("NEW"), "20260101\r\n");
         }
         EXPECT_FALSE(r.ok);

@@ -1,5 +1,3 @@
-#include <csignal>
-#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "screens/logic/airport_file.h"
+#include "tests/file_limits.h"
 
 namespace cv612 {
 namespace {
@@ -45,7 +44,7 @@ TEST_F(AirportFileTest, ClearedFormWritesQuotedLines) {
     items.fill("0");
     items[0] = "";
     const fs::path file = dir_ / "cleared.a3c";
-    ASSERT_TRUE(WriteAirportFile(file, items));
+    ASSERT_TRUE(WriteAirportFile(file, items).ok);
     std::string expected = "\"\"\r\n";
     for (int k = 0; k < 13; ++k) expected += "\"0\"\r\n";
     EXPECT_EQ(Contents(file), expected);
@@ -57,7 +56,7 @@ TEST_F(AirportFileTest, RoundTripByteForByte) {
     items[2] = "  leading blanks";
     items[3] = "";
     const fs::path file = dir_ / "round.a3c";
-    ASSERT_TRUE(WriteAirportFile(file, items));
+    ASSERT_TRUE(WriteAirportFile(file, items).ok);
     const std::string written = Contents(file);
     EXPECT_EQ(written, AirportFileText(items));
 
@@ -69,13 +68,13 @@ TEST_F(AirportFileTest, RoundTripByteForByte) {
     AirportItems again;
     std::copy(back->begin(), back->end(), again.begin());
     const fs::path copy = dir_ / "copy.a3c";
-    ASSERT_TRUE(WriteAirportFile(copy, again));
+    ASSERT_TRUE(WriteAirportFile(copy, again).ok);
     EXPECT_EQ(Contents(copy), written);
 }
 
 TEST_F(AirportFileTest, LandingReadsElevenItems) {
     const fs::path file = dir_ / "eleven.a3c";
-    ASSERT_TRUE(WriteAirportFile(file, Sample()));
+    ASSERT_TRUE(WriteAirportFile(file, Sample()).ok);
     const auto items = ReadAirportFile(file, kAirportItemsLanding);
     ASSERT_TRUE(items.has_value());
     ASSERT_EQ(items->size(), 11u);
@@ -111,29 +110,25 @@ TEST_F(AirportFileTest, OtherLineForms) {
 TEST_F(AirportFileTest, NameAsTypedAndReplaced) {
     const fs::path file = dir_ / "noext";
     Put(file, "old contents that are longer than the new ones, much longer, really\r\n");
-    ASSERT_TRUE(WriteAirportFile(file, Sample()));
+    ASSERT_TRUE(WriteAirportFile(file, Sample()).ok);
     EXPECT_TRUE(fs::exists(file));
     EXPECT_FALSE(fs::exists(dir_ / "noext.a3c"));
     EXPECT_EQ(Contents(file), AirportFileText(Sample()));
-    EXPECT_FALSE(WriteAirportFile(dir_ / "no" / "such" / "folder.a3c", Sample()));
+    EXPECT_FALSE(WriteAirportFile(dir_ / "no" / "such" / "folder.a3c", Sample()).ok);
 }
 
 TEST_F(AirportFileTest, AFailedSaveLeavesThePreviousFileWhole) {
     const fs::path file = dir_ / "kept.a3c";
-    ASSERT_TRUE(WriteAirportFile(file, Sample()));
+    ASSERT_TRUE(WriteAirportFile(file, Sample()).ok);
     // A full disk, stood in for by a file-size limit: the save fails, the file
     // is as before and no temporary file is left beside it.
     AirportItems other = Sample();
     other[0] = "Another Field, with a name long enough to pass the limit";
-    struct rlimit old {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = WriteAirportFile(file, other);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved = false;
+    {
+        const test::FileSizeLimit full(16);
+        saved = WriteAirportFile(file, other).ok;
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(Contents(file), AirportFileText(Sample()));
     int files = 0;

@@ -34,7 +34,7 @@ TEST(KillSafety, AKilledSaveLeavesTheOldFileOrTheNewOneWhole) {
          },
          [](int v) { return settings::WriteSettingsText(SettingsVersion(v)); }});
     test::ExpectKillSafe({"airport file",
-                          [](const std::filesystem::path& p, int v) { return WriteAirportFile(p, AirportVersion(v)); },
+                          [](const std::filesystem::path& p, int v) { return WriteAirportFile(p, AirportVersion(v)).ok; },
                           [](int v) { return AirportFileText(AirportVersion(v)); }});
 }
 

@@ -329,6 +329,42 @@ TEST(WBConfig, EditorSaveChecksAndCounts) {
     EXPECT_EQ(e.TextSeat[24], "0");
 }
 
+// The editor's Save writes the window's loading: a station in use before
+// and after keeps its weight, a station that leaves or comes into use is
+// written "0"; the fuel stays.
+TEST(WBConfig, EditorSaveKeepsTheWeightsOfStationsThatStayInUse) {
+    struct Case {
+        std::int16_t sel;
+        int seatsBefore, baggBefore;
+        const char *seatsTyped, *baggTyped;
+        int seatsKept, baggKept;
+    };
+    for (const Case& c : {Case{1, 8, 2, "6", "1", 6, 1}, Case{1, 6, 1, "8", "2", 6, 1}, Case{1, 8, 2, "8", "2", 8, 2},
+                          Case{1, 24, 10, "30", "10", 24, 10}, Case{2, 15, 3, "4", "1", 15, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.sel << ": " << c.seatsBefore << " -> " << c.seatsTyped);
+        WBState s = test::ExampleConfig();
+        s.WBconfigSel = c.sel;
+        s.NumSeats = static_cast<std::int16_t>(c.seatsBefore);
+        s.NumBaggStations = static_cast<std::int16_t>(c.baggBefore);
+        WBBoxes b;
+        for (int i = 1; i <= kMaxSeats; ++i) b.TextSeat[i] = std::to_string(60 + i);
+        for (int j = 1; j <= kMaxBaggStations; ++j) b.TextBagg[j] = std::to_string(100 + j);
+        b.TextFuel = {"", "3800", "1500", "600", "150", "1200", "0", "300"};
+        EditorBoxes e;
+        e.TextBOW = "14000";
+        e.TextBOWarm = "13.1";
+        e.Text2 = c.seatsTyped;
+        e.Text1 = c.baggTyped;
+        ASSERT_FALSE(CheckEditorSave(s, e).has_value());
+        const ConfigItems it = PrepareEditorSave(s, b, e).items;
+        for (int i = 1; i <= kMaxSeats; ++i)
+            EXPECT_EQ(it[SeatWeightLine(i)].text, i <= c.seatsKept ? b.TextSeat[i] : "0") << "seat " << i;
+        for (int j = 1; j <= kMaxBaggStations; ++j)
+            EXPECT_EQ(it[BaggWeightLine(j)].text, j <= c.baggKept ? b.TextBagg[j] : "0") << "baggage " << j;
+        for (int k = 1; k <= kFuelBoxes; ++k) EXPECT_EQ(it[FuelLine(k)].text, b.TextFuel[k]) << "fuel " << k;
+    }
+}
+
 TEST(WBConfig, EditorSaveOfTheOriginalConfigurationKeepsStations) {
     Loaded l = LoadWindow(Shipped(kConfigFile2), 2);
     EXPECT_FALSE(l.e.StationsEnabled);

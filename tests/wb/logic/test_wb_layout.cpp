@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <utility>
+#include <algorithm>
 
 #include "wb/logic/wb_calc.h"
 #include "wb/logic/wb_layout.h"
@@ -53,25 +53,32 @@ TEST(WBLayout, StationCountsDecideFramesScrollAndButtons) {
 }
 
 // The editor's frames and window follow the station counts: every row lies
-// inside its frame, the frames one under the other inside the window, for
-// the shipped counts and for one station more than that.
+// inside its frame and the frames one under the other inside the window, for
+// every count up to one station more than the editor shows; one station more
+// makes the window one row taller exactly when it opens a row of its own (the
+// left column holds the first half, rounded up: from an even count to an odd
+// one), and leaves it as it is otherwise.
 TEST(WBLayout, EditorFramesAndWindowFollowTheStationCounts) {
-    for (auto [seats, bagg] : {std::pair{kMaxSeats, kMaxBaggStations}, std::pair{kMaxSeats + 1, kMaxBaggStations},
-                               std::pair{kMaxSeats, kMaxBaggStations + 1}, std::pair{1, 1}}) {
-        SCOPED_TRACE(testing::Message() << seats << "+" << bagg);
-        const EditorLayout l = LayOutEditor(seats, bagg);
-        // Two columns: the left one holds the first half, rounded up.
-        EXPECT_GE(2 * l.SeatRows, seats);
-        EXPECT_LE(2 * (l.SeatRows - 1), seats - 1);
-        EXPECT_GE(2 * l.BaggRows, bagg);
-        EXPECT_LE(2 * (l.BaggRows - 1), bagg - 1);
-        EXPECT_LT(EditorRowTop(l.SeatRows) + kEditorRowHeight, l.LoadHeight);
-        EXPECT_LT(EditorRowTop(l.BaggRows) + kEditorRowHeight, l.BagsHeight);
-        EXPECT_GT(l.BagsTop, l.LoadTop + l.LoadHeight);
-        EXPECT_LT(l.BagsTop + l.BagsHeight, l.WindowHeight);
+    for (int seats = 1; seats <= kMaxSeats + 1; ++seats) {
+        for (int bagg = 1; bagg <= kMaxBaggStations + 1; ++bagg) {
+            SCOPED_TRACE(testing::Message() << seats << "+" << bagg);
+            const EditorLayout l = LayOutEditor(seats, bagg);
+            EXPECT_GE(2 * l.SeatRows, seats);
+            EXPECT_LE(2 * (l.SeatRows - 1), seats - 1);
+            EXPECT_GE(2 * l.BaggRows, bagg);
+            EXPECT_LE(2 * (l.BaggRows - 1), bagg - 1);
+            EXPECT_LT(EditorRowTop(l.SeatRows) + kEditorRowHeight, l.LoadHeight);
+            EXPECT_LT(EditorRowTop(l.BaggRows) + kEditorRowHeight, l.BagsHeight);
+            EXPECT_GT(l.BagsTop, l.LoadTop + l.LoadHeight);
+            EXPECT_LT(l.BagsTop + l.BagsHeight, l.WindowHeight);
+        }
     }
-    EXPECT_GT(LayOutEditor(kMaxSeats + 1, kMaxBaggStations).WindowHeight,
-              LayOutEditor(kMaxSeats, kMaxBaggStations).WindowHeight);
+    for (int n = 1; n <= std::max(kMaxSeats, kMaxBaggStations); ++n) {
+        SCOPED_TRACE(n);
+        const int grows = n % 2 == 0 ? kEditorRowHeight : 0;
+        EXPECT_EQ(LayOutEditor(n + 1, 1).WindowHeight - LayOutEditor(n, 1).WindowHeight, grows);
+        EXPECT_EQ(LayOutEditor(1, n + 1).WindowHeight - LayOutEditor(1, n).WindowHeight, grows);
+    }
 }
 
 }  // namespace
