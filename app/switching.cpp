@@ -79,9 +79,16 @@ void LeaveWB(bool toLanding) {
         LandingForm().TakeSettings(l);
     }
     // A window handed no weight keeps its own and says so until a weight
-    // comes or its next Go.
+    // comes or its next Go, unless it holds the weight of the last Go of
+    // weight and balance for the loading that still stands.
     if (App.AircraftNo == 1) {
-        HandOverNotes().Leave(toLanding ? otherShown : targetShown, toLanding ? targetShown : otherShown);
+        WBLeave leave;
+        leave.Loading = h.Loading;
+        leave.TakeoffHanded = h.TakeoffShown;
+        leave.LandingHanded = h.LandingShown;
+        leave.TakeoffBox = ToStd(TakeoffForm().Text1[to_box::ProposedWeight]->text());
+        leave.LandingBox = ToStd(LandingForm().Text1[ld_box::LandingWeight]->text());
+        HandOverNotes().Leave(leave);
         TakeoffForm().ShowWarningLook();
         LandingForm().ShowWarningLook();
     }

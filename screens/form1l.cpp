@@ -38,7 +38,7 @@ void Form1L::BuildControls() {
     FrameAirportInfo = BuildInputFrame("FrameAirportInfo", "Airport Information:", {60, 360, 4215, 1600},
                                        {2100, 135, 1900, 3180, 800},
                                        {{ld_box::Elevation, 1, 300},
-                                        {ld_box::RunwayHeading, 2, 585},
+                                        {ld_box::RunwayHeading, 2, 600},
                                         {ld_box::RunwayLength, 3, 900},
                                         {ld_box::RunwaySlope, 4, 1200}});
     Label1[4]->setToolTip(QStringLiteral("Runway Gradient"));

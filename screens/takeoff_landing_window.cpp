@@ -6,10 +6,10 @@
 #include <QTextDocument>
 #include <QIcon>
 #include <QMessageBox>
-#include <QToolTip>
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/app_state.h"
@@ -87,7 +87,8 @@ void TakeoffLandingWindow::BuildBackPanel() {
     setCentralWidget(Frame0);
 
     LabelIdent1 = MakeLabel(Frame0, QStringLiteral("LabelIdent1"), QString());
-    PlaceTw(LabelIdent1, 60, 0, 7755, 315);
+    // Up to the Clear Form button, not under it.
+    PlaceTw(LabelIdent1, 60, 0, 7740, 315);
     SetBackColor(LabelIdent1, kIdentBack);
     SetForeColor(LabelIdent1, kIdentText);
     LabelIdent1->setFont(SansFont(9.75, true));
@@ -101,7 +102,7 @@ void TakeoffLandingWindow::BuildInputBoxes(InputScreen screen, int lastLabel) {
     for (int i = 1; i <= lastBox; ++i) {
         boxes_[i] = new VbTextBox(i, Frame0);
         boxes_[i]->setFont(SansFont(9.75, true));
-        boxes_[i]->SetKeyFilter([screen, i](char16_t ch) { return IsAcceptedKey(screen, i, ch); });
+        boxes_[i]->SetKeyFilter([screen, i](char16_t ch) { return IsAcceptedTextChar(screen, i, ch); });
         boxes_[i]->onNavKey = [this, i](int key) { OnNavKey(i, key); };
         boxes_[i]->passOver = [this, i] { return !Reachable(boxes_[i]); };
     }
@@ -178,6 +179,12 @@ void TakeoffLandingWindow::BuildWarningLabel(TwRect at) {
     LabelWarning->setAlignment(Qt::AlignCenter);
     LabelWarning->setWordWrap(true);
     LabelWarning->setFont(SansFont(12, true));
+    LabelHandOverNote = MakeLabel(LabelWarning, QStringLiteral("LabelHandOverNote"),
+                                  QString::fromLatin1(kWeightNotHandedOverNote));
+    LabelHandOverNote->setAlignment(Qt::AlignCenter);
+    LabelHandOverNote->setWordWrap(true);
+    SetForeColor(LabelHandOverNote, kHandOverNoteColour);
+    LabelHandOverNote->hide();
 }
 
 VbOutputBox* TakeoffLandingWindow::MakeOutputBox(const char* name, TwRect at, double points) {
@@ -235,13 +242,7 @@ void TakeoffLandingWindow::ConnectCommonControls() {
 }
 
 void TakeoffLandingWindow::TakeMeasureKeys(QLineEdit* box) {
-    auto* v = new KeyFilterValidator(box, [](char16_t c) {
-        return c <= 59 && c != '+' && c != ',' && c != '-' && c != '/';
-    });
-    v->onRefused = [box] {
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), QString::fromLatin1(kRefusedInputHint), box);
-    };
-    box->setValidator(v);
+    InstallKeyFilter(box, [](char16_t c) { return c >= 32 && c <= 59 && c != '+' && c != ',' && c != '-' && c != '/'; });
 }
 
 void TakeoffLandingWindow::BuildFileAndAirportMenus(const DatabaseItemNames& names, QAction*& fileDatabase,
@@ -316,7 +317,7 @@ void TakeoffLandingWindow::ShowWarningLook() {
     if (!TextOutputA || !TextOutputB) return;  // still being built: shown once built
     const WarningLabelLook look =
         WarningLabelOf(outOfDate_, ToStd(resultWarning_), resultWarningColour_, HandOverNotes().Noted(screen_));
-    ShowWarningCaption(ToQ(look.Caption));
+    ShowWarningCaption(ToQ(look.Caption), look.Note);
     SetForeColor(LabelWarning, look.Colour);
 }
 
@@ -362,9 +363,10 @@ void TakeoffLandingWindow::WatchResultInputs() {
     for (QAction* a : menuBar()->findChildren<QAction*>()) connect(a, &QAction::triggered, this, check);
 }
 
-void TakeoffLandingWindow::ShowWarningCaption(const QString& text) {
+void TakeoffLandingWindow::ShowWarningCaption(const QString& text, bool note) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString noteText = note ? LabelHandOverNote->text() : QString();
     // The label and the output boxes at their places of the design first.
     if (warningPlace_.isNull()) {
         warningPlace_ = LabelWarning->geometry();
@@ -374,33 +376,54 @@ void TakeoffLandingWindow::ShowWarningCaption(const QString& text) {
     LabelWarning->setGeometry(warningPlace_);
     if (TextOutputA) TextOutputA->setGeometry(outputAPlace_);
     if (TextOutputB) TextOutputB->setGeometry(outputBPlace_);
-    // The font of the design, made smaller until every line fits the label,
-    // but not below the window's own font.
+    // The font of the design, made smaller until every line of the caption
+    // and of the note under it fits the label, but not below the window's own
+    // font.
     const QRect room = LabelWarning->contentsRect().adjusted(2, 2, -2, -2);
     const double smallest = Frame0->font().pointSizeF();
     double points = 12;
     QFont font = SansFont(points, true);
-    auto need = [&room, &shown](const QFont& f) {
+    auto need = [&room](const QFont& f, const QString& lines) {
+        if (lines.isEmpty()) return QRect();
         return QFontMetrics(f).boundingRect(QRect(room.left(), room.top(), room.width(), 100000),
-                                            Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, shown);
+                                            Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines);
+    };
+    auto height = [&need, &shown, &noteText](const QFont& f) {
+        return need(f, shown).height() + need(f, noteText).height();
+    };
+    auto width = [&need, &shown, &noteText](const QFont& f) {
+        return std::max(need(f, shown).width(), need(f, noteText).width());
     };
     while (points - 0.75 >= smallest) {
-        const QRect r = need(font);
-        if (r.height() <= room.height() && r.width() <= room.width()) break;
+        if (height(font) <= room.height() && width(font) <= room.width()) break;
         points -= 0.75;
         font = SansFont(points, true);
     }
     LabelWarning->setFont(font);
     LabelWarning->setText(shown);
+    LabelHandOverNote->setFont(font);
     // Still too tall: the label grows downward and the output boxes below it
     // start lower by as much (their bottoms stay).
-    const int extra = need(font).height() - room.height();
-    if (extra <= 0) return;
-    LabelWarning->setGeometry(warningPlace_.adjusted(0, 0, 0, extra));
-    for (auto [box, place] : {std::pair{static_cast<QWidget*>(TextOutputA), outputAPlace_},
-                              std::pair{static_cast<QWidget*>(TextOutputB), outputBPlace_}}) {
-        if (box && place.top() >= warningPlace_.bottom()) box->setGeometry(place.adjusted(0, extra, 0, 0));
+    const int extra = height(font) - room.height();
+    if (extra > 0) {
+        LabelWarning->setGeometry(warningPlace_.adjusted(0, 0, 0, extra));
+        for (auto [box, place] : {std::pair{static_cast<QWidget*>(TextOutputA), outputAPlace_},
+                                  std::pair{static_cast<QWidget*>(TextOutputB), outputBPlace_}}) {
+            if (box && place.top() >= warningPlace_.bottom()) box->setGeometry(place.adjusted(0, extra, 0, 0));
+        }
     }
+    // The note at the foot of the label and the caption at its head, in the
+    // room above the note; a note alone in the middle of the label.
+    if (!note) {
+        LabelWarning->setAlignment(Qt::AlignCenter);
+        LabelHandOverNote->hide();
+        return;
+    }
+    LabelWarning->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const QRect inside = LabelWarning->contentsRect();
+    const int noteHeight = shown.isEmpty() ? inside.height() : need(font, noteText).height() + 2;
+    LabelHandOverNote->setGeometry(inside.left(), inside.bottom() + 1 - noteHeight, inside.width(), noteHeight);
+    LabelHandOverNote->show();
 }
 
 int TakeoffLandingWindow::OutputLineChars() const {

@@ -100,6 +100,10 @@ public:
 
     std::array<QLineEdit*, 2> TextInfo{};
     QLabel* LabelWarning = nullptr;
+    // The note that weight and balance handed no weight: its own line at the
+    // foot of LabelWarning (a child of it), in its own colour; hidden while
+    // there is no note.
+    QLabel* LabelHandOverNote = nullptr;
     VbOutputBox* TextOutputA = nullptr;
     VbOutputBox* TextOutputB = nullptr;
 
@@ -172,7 +176,7 @@ protected:
     // Go, Clear, the runway list and the anti-ice buttons to their handlers.
     void ConnectCommonControls();
     // Takes the characters of a measure (digits, the blank, the point and the
-    // like; no sign, comma or "/").
+    // like; no sign, comma, "/" or control character).
     static void TakeMeasureKeys(QLineEdit* box);
 
     // File menu, the window switches and the Airports menu.
@@ -227,11 +231,12 @@ protected:
 
 private:
     // LabelWarning's caption, one warning a line (CR LF or LF between them),
+    // and under it, when `note`, the hand-over note on its own line(s), both
     // in the largest font up to the design's that shows every line whole, and
     // never smaller than the window's own font: when the lines need more room
     // there, the label grows downward and the output boxes below it give up
     // that height (they scroll); a shorter caption gives it back.
-    void ShowWarningCaption(const QString& text);
+    void ShowWarningCaption(const QString& text, bool note);
     // The warning label and output colours as current or out of date.
     void ShowResultsLook();
 

@@ -1,12 +1,23 @@
 #include "screens/vb_widgets.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <tuple>
+
+#include "screens/logic/key_filter.h"
 
 #include "common/data_folder.h"
 
@@ -97,10 +108,177 @@ int KeyFilterValidator::Refused(const QString& s) const {
     return n;
 }
 
+char32_t KeyFilterValidator::FirstNewRefused(const QString& input) const {
+    // The refused characters the box held before, each matched once: the
+    // first refused one left over is what the change brought.
+    std::vector<char16_t> before;
+    for (QChar c : last_)
+        if (!accept_(c.unicode())) before.push_back(c.unicode());
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        const char16_t c = input[i].unicode();
+        if (accept_(c)) continue;
+        if (auto it = std::find(before.begin(), before.end(), c); it != before.end()) {
+            before.erase(it);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < input.size() && QChar::isLowSurrogate(input[i + 1].unicode()))
+            return QChar::surrogateToUcs4(c, input[i + 1].unicode());
+        return c;
+    }
+    return 0xFFFD;
+}
+
 QValidator::State KeyFilterValidator::validate(QString& input, int&) const {
     if (Refused(input) <= Refused(last_)) return Acceptable;
-    if (onRefused) onRefused();
+    if (onRefused) onRefused(FirstNewRefused(input));
     return Invalid;
+}
+
+void InstallKeyFilter(QLineEdit* box, KeyFilterValidator::Accept accept, std::function<void()> alsoOnRefused) {
+    auto* v = new KeyFilterValidator(box, std::move(accept));
+    // A refused key or paste says what was refused instead of vanishing
+    // without a word.
+    v->onRefused = [box, v, also = std::move(alsoOnRefused)](char32_t refused) {
+        RefusalNote::Show(box, QString::fromStdString(RefusedInputHint(refused, v->Accepts(u'-'))));
+        if (also) also();
+    };
+    box->setValidator(v);
+}
+
+std::vector<QRect> ControlPlaces(const QWidget* window) {
+    std::vector<QRect> places;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || w->window() != window || !w->isVisibleTo(window)) continue;
+        const bool control = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+                             qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+                             qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+                             qobject_cast<const QMenuBar*>(w) || w->focusPolicy() != Qt::NoFocus;
+        if (!control) continue;
+        // What the widgets around it leave of it (a frame cuts off what lies
+        // outside it).
+        QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+        for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            place &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        place &= window->rect();
+        if (!place.isEmpty()) places.push_back(place);
+    }
+    return places;
+}
+
+RefusalNote::RefusalNote(QWidget* window)
+    : QLabel(window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
+                         Qt::WindowDoesNotAcceptFocus) {
+    setObjectName(QStringLiteral("RefusalNote"));
+    // Clicks and keys pass through it to what lies under it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setPalette(QToolTip::palette());
+    setForegroundRole(QPalette::ToolTipText);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setAutoFillBackground(true);
+    setFrameShape(QFrame::Box);
+    setMargin(3);
+    setFont(SansFont(8.25, true));
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &QWidget::hide);
+    window->installEventFilter(this);
+}
+
+RefusalNote* RefusalNote::Of(const QWidget* window) {
+    return window->findChild<RefusalNote*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void RefusalNote::Show(QLineEdit* box, const QString& text) {
+    QWidget* window = box->window();
+    if (!box->isVisible() || window->focusWidget() != box) return;
+    RefusalNote* note = Of(window);
+    if (!note) note = new RefusalNote(window);
+    note->Attach(box);
+    note->setText(text);
+    note->adjustSize();
+    note->Place();
+    note->show();
+    note->raise();
+    note->timer_->start(kShownMs);
+}
+
+void RefusalNote::Attach(QLineEdit* box) {
+    if (box_ == box) return;
+    if (box_) {
+        box_->removeEventFilter(this);
+        disconnect(boxChanged_);
+        disconnect(boxGone_);
+    }
+    box_ = box;
+    box->installEventFilter(this);
+    boxChanged_ = connect(box, &QLineEdit::textChanged, this, &QWidget::hide);
+    boxGone_ = connect(box, &QObject::destroyed, this, [this] {
+        box_ = nullptr;
+        hide();
+    });
+}
+
+bool RefusalNote::eventFilter(QObject* o, QEvent* e) {
+    const QEvent::Type t = e->type();
+    if (o == box_ && (t == QEvent::FocusOut || t == QEvent::Hide)) hide();
+    if (o == parentWidget() && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Hide ||
+                                t == QEvent::WindowStateChange))
+        hide();
+    return false;
+}
+
+void RefusalNote::Place() {
+    QWidget* window = parentWidget();
+    const QSize size = this->size();
+    const QRect box(box_->mapTo(window, QPoint(0, 0)), box_->size());
+    const std::vector<QRect> taken = ControlPlaces(window);
+    const QRect room = window->rect();
+    constexpr int kGap = 2;
+    constexpr int kStep = 4;
+    const QRect boxAndGap = box.adjusted(-kGap, -kGap, kGap, kGap);
+    auto free = [&](const QRect& r) {
+        if (!room.contains(r) || r.intersects(boxAndGap)) return false;
+        return std::none_of(taken.begin(), taken.end(), [&r](const QRect& t) { return t.intersects(r); });
+    };
+    // Every place of the window on a grid of a few pixels, and the places
+    // right beside the box (under it, over it, left and right of it), the
+    // nearest to the box first; at the same distance under or over the box
+    // before beside it (where its caption is), under before over, its left
+    // edge in line with the box's and its middle level with the box's.
+    std::vector<int> xs{box.left(), box.right() + 1 - size.width(), box.right() + 1 + kGap,
+                        box.left() - kGap - size.width()};
+    std::vector<int> ys{box.bottom() + 1 + kGap, box.top() - kGap - size.height(),
+                        box.top() + (box.height() - size.height()) / 2};
+    for (int x = room.left(); x + size.width() <= room.right() + 1; x += kStep) xs.push_back(x);
+    for (int y = room.top(); y + size.height() <= room.bottom() + 1; y += kStep) ys.push_back(y);
+    auto gap = [](int aLow, int aHigh, int bLow, int bHigh) { return std::max({0, bLow - aHigh, aLow - bHigh}); };
+    using Rank = std::tuple<long long, bool, bool, int, int>;
+    std::optional<std::pair<Rank, QPoint>> best;
+    for (int y : ys) {
+        for (int x : xs) {
+            const QRect r(QPoint(x, y), size);
+            const long long dx = gap(r.left(), r.right(), box.left(), box.right());
+            const long long dy = gap(r.top(), r.bottom(), box.top(), box.bottom());
+            const Rank rank{dx * dx + dy * dy, dx > 0, r.top() < box.top(), std::abs(x - box.left()),
+                            std::abs(r.center().y() - box.center().y())};
+            if (best && !(rank < best->first)) continue;
+            if (free(r)) best = std::pair{rank, r.topLeft()};
+        }
+    }
+    if (best) {
+        move(window->mapToGlobal(best->second));
+        return;
+    }
+    // No free place inside: under the window, or over it when the screen
+    // ends below it.
+    const QRect frame = window->frameGeometry();
+    const QRect screen = window->screen() ? window->screen()->availableGeometry() : QRect();
+    QPoint at(window->mapToGlobal(box.topLeft()).x(), frame.bottom() + 1 + kGap);
+    if (!screen.isNull() && at.y() + size.height() > screen.bottom() + 1) at.setY(frame.top() - kGap - size.height());
+    if (!screen.isNull()) at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
+    move(at);
 }
 
 VbTextBox::VbTextBox(int index, QWidget* parent) : QLineEdit(parent), index_(index) {
@@ -108,13 +286,7 @@ VbTextBox::VbTextBox(int index, QWidget* parent) : QLineEdit(parent), index_(ind
 }
 
 void VbTextBox::SetKeyFilter(KeyFilterValidator::Accept accept) {
-    auto* v = new KeyFilterValidator(this, std::move(accept));
-    // A refused key or paste says why instead of vanishing without a word.
-    v->onRefused = [this] {
-        QToolTip::showText(mapToGlobal(QPoint(0, height())), QString::fromLatin1(kRefusedInputHint), this);
-        emit InputRefused();
-    };
-    setValidator(v);
+    InstallKeyFilter(this, std::move(accept), [this] { emit InputRefused(); });
 }
 
 void VbTextBox::keyPressEvent(QKeyEvent* e) {
@@ -241,7 +413,8 @@ QAction* MakeItem(QMenu* menu, const char* name, const char* caption) {
 
 VbOption* MakeOption(QWidget* parent, const char* name, const char* caption, int left) {
     auto* o = new VbOption(QString::fromLatin1(caption), name, parent);
-    PlaceTw(o, left, 220, 1215, 255);
+    // The buttons of a row stand 1200 or more apart; each ends where the next begins.
+    PlaceTw(o, left, 220, 1200, 255);
     return o;
 }
 

@@ -15,9 +15,11 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QValidator>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace cv612 {
 
@@ -63,17 +65,63 @@ public:
     using Accept = std::function<bool(char16_t)>;
     KeyFilterValidator(QLineEdit* box, Accept accept);
     State validate(QString& input, int& pos) const override;
-    // Called whenever a change is refused.
-    std::function<void()> onRefused;
+    // Called whenever a change is refused, with the character refused (the
+    // first one the change brought that the box does not take).
+    std::function<void(char32_t refused)> onRefused;
+    bool Accepts(char16_t ch) const { return accept_(ch); }
 
 private:
     int Refused(const QString& s) const;
+    char32_t FirstNewRefused(const QString& input) const;
     Accept accept_;
     QString last_;
 };
 
-// What a box says when it refuses a key or a pasted text.
-inline constexpr const char* kRefusedInputHint = "Numbers only: no thousands separators";
+// Holds `box` to the characters `accept` takes, typed or pasted; a refused
+// key or paste shows the box's RefusalNote naming what was refused, then
+// calls `alsoOnRefused` when set.
+void InstallKeyFilter(QLineEdit* box, KeyFilterValidator::Accept accept,
+                      std::function<void()> alsoOnRefused = {});
+
+// The note that says what a box refused ("Numbers only: no sign in this
+// box", screens/logic/key_filter.h), one per window, shown while the pilot
+// types or pastes into the box. It is placed as near the box as it can be
+// without covering any control of the window (a button, box, list, scroll
+// bar or the menu bar; captions and labels may lie under it), outside the
+// window when no such place is free inside, and it takes no clicks or keys:
+// the next click lands where it is aimed. It goes at the next change of the
+// box's text, when the box loses the focus or is hidden, when the window
+// moves, or after a few seconds.
+class RefusalNote : public QLabel {
+    Q_OBJECT
+public:
+    // Shows `text` for `box` when the box is visible and holds its window's
+    // focus (a text the program puts into a box says nothing).
+    static void Show(QLineEdit* box, const QString& text);
+    // The note of `window`, or nullptr when it has none yet.
+    static RefusalNote* Of(const QWidget* window);
+    // The box it speaks for.
+    QLineEdit* Box() const { return box_; }
+    // How long a note stands, in milliseconds.
+    static constexpr int kShownMs = 6000;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    explicit RefusalNote(QWidget* window);
+    void Attach(QLineEdit* box);
+    void Place();
+
+    QLineEdit* box_ = nullptr;
+    QMetaObject::Connection boxChanged_, boxGone_;
+    QTimer* timer_ = nullptr;
+};
+
+// The places in `window` (its own coordinates) of the controls a click or a
+// key goes to: visible buttons, boxes, lists, scroll areas and bars, spin
+// boxes and the menu bar, each cut by the widgets around it.
+std::vector<QRect> ControlPlaces(const QWidget* window);
 
 // An input box of a control array: its index, the whole text selected when it
 // gets the focus, Enter and the arrow keys handed to the window.
@@ -91,7 +139,7 @@ public:
     std::function<bool()> passOver;
 
 signals:
-    // A key or a pasted text was refused (the hint is shown as a tooltip).
+    // A key or a pasted text was refused (the box's RefusalNote says what).
     void InputRefused();
 
 protected:

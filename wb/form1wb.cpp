@@ -13,6 +13,7 @@
 #include "base/safe_write.h"
 #include "common/app_state.h"
 #include "common/data_folder.h"
+#include "screens/logic/hand_over_note.h"
 #include "wb/formwbconfig.h"
 #include "screens/navigation.h"
 #include "base/numtext.h"
@@ -444,7 +445,7 @@ void Form1WB::SetBoxes(const wb::WBBoxes& b) {
 WBHandOver Form1WB::HandOver() const {
     // Out-of-date weights are not handed over.
     return {WB.WBTOWeight, WB.WBLDWeight, !outOfDate_ && !TextTOW->text().isEmpty(),
-            !outOfDate_ && !TextLndW->text().isEmpty()};
+            !outOfDate_ && !TextLndW->text().isEmpty(), wb::HandOverLoading(WB, Boxes())};
 }
 
 // --- configuration ------------------------------------------------------------
@@ -567,18 +568,20 @@ void Form1WB::MakeWBFormsMedium() {
     PlaceTw(FrameBags1, 50, l.BagsTop, 3830, l.BagsHeight);
 
     PlaceTw(FrameWeights1, l.WeightsLeft, l.WeightsTop, 3150, 1600);
-    const int labelTops[] = {250, 560, 860, 1160};
-    const int boxTops[] = {190, 520, 840, 1160};
-    QLineEdit* boxes[] = {TextRmpW, TextTOW, TextLndW, TextZFW};
+    // Rows 330 apart, each caption ending before its box.
+    QLineEdit* const boxes[] = {TextRmpW, TextTOW, TextLndW, TextZFW};
     for (int n = 0; n < 4; ++n) {
-        PlaceTw(LabelW[n], 50, labelTops[n], 2400, 295);
-        PlaceTw(boxes[n], 2100, boxTops[n], 1000, 325);
+        const int boxTop = 190 + n * 330;
+        PlaceTw(LabelW[n], 50, boxTop + 60, 2000, 265);
+        PlaceTw(boxes[n], 2100, boxTop, 1000, 325);
     }
     PlaceTw(FrameTrim, l.TrimLeft, l.TrimTop, 2055, 975);
 
     PlaceTw(FrameFuel1, l.FuelLeft, l.FuelTop, 3300, 2800);
-    PlaceTw(LabelFtitle1, 50, 180, 3100, 295);
-    PlaceTw(LabelFtitle2, 50, 1600, 3100, 295);
+    // The headings and the rows one under the other, 285 a row, the
+    // captions ending before the boxes.
+    PlaceTw(LabelFtitle1, 50, 165, 3100, 225);
+    PlaceTw(LabelFtitle2, 50, 1590, 3100, 225);
     // The headings' rules of hyphens end where the label does.
     for (auto [label, heading] : {std::pair{LabelFtitle1, "At Ramp: "}, std::pair{LabelFtitle2, "At Landing: "}}) {
         const QFontMetrics metrics(label->font());
@@ -587,9 +590,9 @@ void Form1WB::MakeWBFormsMedium() {
             text += QLatin1Char('-');
         label->setText(text);
     }
-    const int fuelTops[] = {0, 350, 620, 890, 1300, 1800, 2100, 2400};
+    const int fuelTops[] = {0, 390, 675, 960, 1290, 1815, 2100, 2385};
     for (int k = 1; k <= wb::kFuelBoxes; ++k) {
-        PlaceTw(LabelFuel[k], 50, fuelTops[k], 2100, 295);
+        PlaceTw(LabelFuel[k], 50, fuelTops[k], 2040, 285);
         PlaceTw(TextFuel[k], 2100, fuelTops[k], 950, 285);
         TextFuel[k]->setFont(layoutFont);
     }
@@ -690,15 +693,18 @@ void Form1WB::DrawWeightLines1() {
     Image2->MoveTw(p.Image2.left, p.Image2.top, 480, 480);
     Shape1->MoveTw(p.Shape1.left, p.Shape1.top, 110, 110);
     Shape2->MoveTw(p.Shape2.left, p.Shape2.top, 110, 110);
-    ImageTOWcopy->MoveTw(p.ImageTOWcopy.left, p.ImageTOWcopy.top, 480, 480);
+    // The legend's aircraft smaller than the diagram's, so that it stays
+    // clear of its text and of the landing symbol under it.
+    ImageTOWcopy->MoveTw(p.ImageTOWcopy.left, p.ImageTOWcopy.top, 360, 360);
     ShapeLDWcopy->MoveTw(p.ShapeLDWcopy.left, p.ShapeLDWcopy.top, 105, 105);
     ShapeZFWcopy->MoveTw(p.ShapeZFWcopy.left, p.ShapeZFWcopy.top, 105, 105);
     const auto legend = wb::LegendTexts(WB, WBfresh == -1);
     QLabel* labels[] = {LabelLegend1, LabelLegend2, LabelLegend3};
     const float tops[] = {p.TopLegend1, p.TopLegend2, p.TopLegend3};
+    // One line each, 200 apart, right of the symbols.
     for (int n = 0; n < 3; ++n) {
         labels[n]->setText(ToQ(legend[n]));
-        labels[n]->setGeometry(Tw(250), Px(tops[n]), std::max(Tw(250), static_cast<int>(W / 15) - Tw(300)), Tw(250));
+        labels[n]->setGeometry(Tw(300), Px(tops[n]), std::max(Tw(250), static_cast<int>(W / 15) - Tw(350)), Tw(190));
     }
     LabelWarning->raise();
     FrameCGenv1->update();
@@ -758,12 +764,22 @@ void Form1WB::CommandGo1_Click() {
     } else if (o.ResultsCleared) {
         lastGoSheet_.reset();
     }
+    // The weights of this Go and the loading they belong to outlast the
+    // window, for the hand-over notes; a failed Go leaves none.
+    std::optional<WBGoWeights> handOver;
+    if (o.Computed) {
+        handOver = WBGoWeights{wb::HandOverLoading(WB, Boxes()), std::nullopt, std::nullopt};
+        if (!TextTOW->text().isEmpty()) handOver->Takeoff = WB.WBTOWeight;
+        if (!TextLndW->text().isEmpty()) handOver->Landing = WB.WBLDWeight;
+    }
+    HandOverNotes().WBGo(std::move(handOver));
     ShowOutcome(o);
     if (o.Computed) lastGoSheet_ = LoadSheetOfWindow();
     ShowPointsLook();
 }
 
 void Form1WB::ResultsGone() {
+    HandOverNotes().WBGo(std::nullopt);
     freshness_.Forget();
     lastGoSheet_.reset();
     marks_ = {};

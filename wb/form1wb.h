@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "screens/logic/report.h"
@@ -30,12 +31,14 @@ namespace cv612 {
 using wb::WB;
 
 // What the window hands to the takeoff and landing windows when it is left:
-// its weights and whether its result boxes show them (a computation ran).
+// its weights, whether its result boxes show them (a computation ran), and
+// the loading that stands (wb::HandOverLoading).
 struct WBHandOver {
     double TakeoffWeight = 0;
     double LandingWeight = 0;
     bool TakeoffShown = false;
     bool LandingShown = false;
+    std::vector<std::string> Loading;
 };
 
 // A line of the diagram: a control with two end points in twips of its frame;

@@ -81,7 +81,8 @@ void FormWBconfig::Build() {
     LabelTitle->setObjectName(QStringLiteral("LabelTitle"));
     LabelTitle->setFont(SansFont(12, true));
     SetForeColor(LabelTitle, 0x000000FF);
-    PlaceTw(LabelTitle, 300, 120, 5745, 375);
+    // Up to the buttons, not under them.
+    PlaceTw(LabelTitle, 300, 120, 4650, 375);
     CommandCancel = MakeButton(this, "CommandCancel", "Cancel");
     CommandDone = MakeButton(this, "CommandDone", "Save");
     for (QPushButton* b : {CommandCancel, CommandDone}) SetBackColor(b, 0x00D8FBFC);
@@ -125,8 +126,8 @@ void FormWBconfig::Build() {
     label(Frame1, ("(Max. " + std::to_string(wb::kMaxBaggStations) + ")").c_str(), 4300, 600, 900);
     Text2 = Box(Frame1, QStringLiteral("Text2"), 0, wb::KeyBox::EditorCount);
     Text1 = Box(Frame1, QStringLiteral("Text1"), 0, wb::KeyBox::EditorCount);
-    PlaceTw(Text2, 3250, 240, 900, 325);
-    PlaceTw(Text1, 3250, 550, 900, 325);
+    PlaceTw(Text2, 3250, 240, 900, 300);
+    PlaceTw(Text1, 3250, 550, 900, 300);
     for (VbTextBox* b : {TextBOW, TextBOWarm, Text2, Text1}) {
         b->setAlignment(Qt::AlignRight);
         b->setFont(bold);
@@ -136,16 +137,20 @@ void FormWBconfig::Build() {
         ->setToolTip(QStringLiteral("MAX TAILCONE BAGGAGE WEIGHT  1000 lb"));
 
     // Station rows in two columns, `half` rows in the left one; row i of the
-    // right column after the arm box of row i - half.
+    // right column after the arm box of row i - half. The boxes are a pixel
+    // less tall than a row and the name box a pixel narrower than its column,
+    // so that no two boxes touch however the twips round.
+    constexpr int kBoxHeight = wb::kEditorRowHeight - 15;
     auto rows = [&](QWidget* frame, int count, int half, auto& labels, auto& names, auto& arms, const char* prefix) {
         for (int i = 1; i <= count; ++i) {
             const int r = i <= half ? i : i - half;
             const int left = i <= half ? 50 : 50 + 250 + 30 + 1900 + 900 + 800;
             const int boxTop = wb::EditorRowTop(r);
             labels[i] = new QLabel((i < 10 ? QStringLiteral("  ") : QString()) + QString::number(i), frame);
+            labels[i]->setObjectName(QStringLiteral("Label%1_%2").arg(QString::fromLatin1(prefix)).arg(i));
             labels[i]->setFont(SansFont(10, true));
             SetForeColor(labels[i], 0);
-            PlaceTw(labels[i], left, boxTop + 50, 250, 325);
+            PlaceTw(labels[i], left, boxTop + 30, 250, kBoxHeight - 30);
             names[i] = Box(frame, QStringLiteral("Name%1_%2").arg(QString::fromLatin1(prefix)).arg(i), i,
                            wb::KeyBox::EditorName);
             arms[i] = Box(frame, QStringLiteral("Text%1_%2").arg(QString::fromLatin1(prefix)).arg(i), i,
@@ -153,8 +158,8 @@ void FormWBconfig::Build() {
             names[i]->setFont(SansFont(10, false));
             arms[i]->setFont(SansFont(10, false));
             arms[i]->setAlignment(Qt::AlignRight);
-            PlaceTw(names[i], left + 250 + 30, boxTop, 1900, wb::kEditorRowHeight);
-            PlaceTw(arms[i], left + 250 + 30 + 1900, boxTop, 900, wb::kEditorRowHeight);
+            PlaceTw(names[i], left + 250 + 30, boxTop, 1900 - 15, kBoxHeight);
+            PlaceTw(arms[i], left + 250 + 30 + 1900, boxTop, 900, kBoxHeight);
         }
     };
     rows(FrameLoad1, wb::kMaxSeats, layout.SeatRows, LabelSeat1, NameSeat1, TextSeat1, "Seat1");

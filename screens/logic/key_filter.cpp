@@ -39,13 +39,67 @@ bool IsAcceptedKey(InputScreen screen, int box, char32_t ch) {
     return BoxTakes(screen, box, ch);
 }
 
+bool IsAcceptedTextChar(InputScreen screen, int box, char32_t ch) {
+    return ch >= 32 && ch != 127 && IsAcceptedKey(screen, box, ch);
+}
+
 bool IsAcceptedText(InputScreen screen, int box, std::string_view text) {
     for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
         // Any byte of a multi-byte UTF-8 character is above 127: refused.
-        if (byte < 32 || !IsAcceptedKey(screen, box, byte)) return false;
+        if (!IsAcceptedTextChar(screen, box, static_cast<unsigned char>(c))) return false;
     }
     return true;
+}
+
+namespace {
+
+bool IsSeparator(char32_t ch) {
+    // Comma, blank, apostrophe, and the no-break, narrow no-break and thin
+    // spaces and the right single quote that locales group digits with.
+    return ch == U',' || ch == U' ' || ch == U'\'' || ch == 0x00A0 || ch == 0x202F || ch == 0x2009 ||
+           ch == 0x2019;
+}
+
+bool IsLetter(char32_t ch) {
+    if ((ch >= U'a' && ch <= U'z') || (ch >= U'A' && ch <= U'Z')) return true;
+    // Latin-1 and Latin Extended-A letters (the multiplication and division
+    // signs excepted).
+    return ch >= 0xC0 && ch <= 0x17F && ch != 0xD7 && ch != 0xF7;
+}
+
+std::string Utf8(char32_t ch) {
+    std::string s;
+    if (ch < 0x80) {
+        s += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+        s += static_cast<char>(0xC0 | (ch >> 6));
+        s += static_cast<char>(0x80 | (ch & 0x3F));
+    } else if (ch < 0x10000) {
+        s += static_cast<char>(0xE0 | (ch >> 12));
+        s += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (ch >> 18));
+        s += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+    return s;
+}
+
+}  // namespace
+
+std::string RefusedInputHint(char32_t ch, bool takesMinus) {
+    if (ch == U'+') return takesMinus ? kRefusedPlusHint : kRefusedSignHint;
+    if (ch == U'-') return kRefusedSignHint;
+    if (ch == U'.') return kRefusedPointHint;
+    if (IsSeparator(ch)) return kRefusedSeparatorHint;
+    if (IsLetter(ch)) return kRefusedLetterHint;
+    if (ch < 32 || ch == 127 || (ch >= 0x80 && ch < 0xA0) || ch == 0x2028 || ch == 0x2029) return kRefusedControlHint;
+    // A lone surrogate or a number beyond Unicode is shown as the
+    // replacement character.
+    const bool valid = ch <= 0x10FFFF && (ch < 0xD800 || ch > 0xDFFF);
+    return "Numbers only: no \"" + Utf8(valid ? ch : 0xFFFD) + "\"";
 }
 
 }  // namespace cv612

@@ -6,13 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -36,9 +42,12 @@
 #include "screens/form1l.h"
 #include "screens/form1t.h"
 #include "screens/logic/hand_over_note.h"
+#include "screens/logic/key_filter.h"
+#include "screens/logic/runway_choices.h"
 #include "wb/form1wb.h"
 #include "wb/formwbconfig.h"
 #include "tests/gui_test_support.h"
+#include "tests/refusal_note_check.h"
 
 namespace cv612 {
 namespace {
@@ -232,14 +241,14 @@ TEST(Layout, OutputLinesShowWholeWithAnyNumberOfWarnings) {
     l.CommandGo1->click();
     ASSERT_EQ(l.LabelWarning->text().split('\n').size(), 4) << l.LabelWarning->text().toStdString();
     ExpectOutputLinesWhole(l, "landing, four warnings");
-    HandOverNotes().Leave(false, false);
+    HandOverNotes().Leave({});  // no weight handed, none held
     l.ShowWarningLook();
     ExpectOutputLinesWhole(l, "landing, four warnings and the note");
     // The wet runway's own distance warning instead of the contaminated one.
     l.SelectRunwayCondition(1);
     l.CommandGo1->click();
     ASSERT_EQ(l.LabelWarning->text().split('\n').size(), 4) << l.LabelWarning->text().toStdString();
-    HandOverNotes().Leave(false, false);
+    HandOverNotes().Leave({});  // no weight handed, none held
     l.ShowWarningLook();
     ExpectOutputLinesWhole(l, "landing wet, four warnings and the note");
     // No warning: the label back to one line, the boxes to their place.
@@ -259,7 +268,7 @@ TEST(Layout, OutputLinesShowWholeWithAnyNumberOfWarnings) {
         t.SelectRunwayCondition(c);
         t.CommandGo1->click();
         ExpectOutputLinesWhole(t, "takeoff, proposed weight");
-        HandOverNotes().Leave(false, false);
+        HandOverNotes().Leave({});  // no weight handed, none held
         t.ShowWarningLook();
         ExpectOutputLinesWhole(t, "takeoff, proposed weight and the note");
     }
@@ -272,7 +281,7 @@ TEST(Layout, OutputLinesShowWholeWithAnyNumberOfWarnings) {
     TypeBoxes(to, {"680", "270", "3000", "0", "29.92", "15", "270", "0", "300", "5000"});
     t.CommandGo1->click();
     ExpectOutputLinesWhole(t, "takeoff, obstacle");
-    HandOverNotes().Leave(false, false);
+    HandOverNotes().Leave({});  // no weight handed, none held
     t.ShowWarningLook();
     ExpectOutputLinesWhole(t, "takeoff, obstacle and the note");
 }
@@ -286,6 +295,194 @@ TEST(Layout, WeightAndBalanceAndItsEditorShowEveryTextWhole) {
     ExpectWhole(&w, "weight and balance after a Go");
     w.mnuWBconfig->trigger();
     ExpectWhole(WBConfigFormIfLoaded(), "configuration editor");
+}
+
+// The parts a control is made of (a list's arrow, an output box's page and
+// scroll bars, a box's clear button) are the control's own, laid out by Qt:
+// not looked at.
+bool MadeOfParts(const QWidget* w) {
+    return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QMenuBar*>(w);
+}
+
+// Pairs of visible widgets of `window` with one parent whose parts left
+// showing by the widgets around them overlap: one would hide the other's text
+// or take its clicks. A widget holding another (a frame its boxes, the
+// warning label its note) is no such pair. `placedByTheLoading` are widgets
+// the loading places, not the design: they are left out.
+QStringList OverlappingWidgets(QWidget* window, const QList<const QWidget*>& placedByTheLoading = {}) {
+    QStringList found;
+    QList<QWidget*> parents{window};
+    parents += window->findChildren<QWidget*>();
+    for (QWidget* parent : parents) {
+        if (parent->window() != window || (parent != window && !parent->isVisibleTo(window))) continue;
+        if (MadeOfParts(parent)) continue;
+        std::vector<std::pair<QWidget*, QRect>> shown;
+        for (QObject* o : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isWindow() || !w->isVisibleTo(window) || placedByTheLoading.contains(w)) continue;
+            const QRect part = ShownPart(w);
+            if (!part.isEmpty()) shown.emplace_back(w, part);
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                if (shown[i].second.intersects(shown[j].second))
+                    found << Describe(shown[i].first, QString()) + QStringLiteral(" over ") +
+                                 Describe(shown[j].first, QString()) + QStringLiteral(" in ") + parent->objectName();
+    }
+    return found;
+}
+
+void ExpectApart(QWidget* window, const std::string& state, const QList<const QWidget*>& placedByTheLoading = {}) {
+    ASSERT_NE(window, nullptr) << state;
+    window->show();
+    QApplication::processEvents();
+    const QStringList over = OverlappingWidgets(window, placedByTheLoading);
+    EXPECT_TRUE(over.isEmpty()) << state << ":\n" << over.join(QStringLiteral("\n")).toStdString();
+}
+
+// Weight and balance with the shipped configuration `selection` (1: 8 seats,
+// 2: 15 seats), opened from the takeoff window.
+Form1WB& OpenWB(const QString& folder, const char* selection) {
+    QFile f(QDir(folder).filePath(QStringLiteral("WBconfigNum.txt")));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(selection);
+    f.close();
+    TakeoffForm().mnuWB->trigger();
+    return WBForm();
+}
+
+// No two widgets of a window's frame lie over one another, in every window
+// and the states that move its widgets: the takeoff window in each obstacle
+// and SID mode on a dry and a contaminated runway and with the hand-over
+// note, the landing window on every runway condition and with four warnings
+// and the note, weight and balance with 8 and 15 seats before and after a Go
+// (with "Warning!" shown), and the configuration editor. The loading points
+// of the diagram (the aircraft at the takeoff CG, the landing and zero-fuel
+// points) stand where the loading puts them, over the diagram's lines and
+// captions and over one another as the CGs come: they alone are left out.
+TEST(Layout, NoTwoWidgetsOfAFrameOverlap) {
+    Running prog;
+    QStringList messages;
+    const auto shippedBox = Form1WB::MessageBox();
+    Form1WB::MessageBox() = [&messages](QWidget*, const QString& text) { messages << text; };
+    Form1T& t = TakeoffForm();
+    for (int condition : {0, 4}) {
+        t.SelectRunwayCondition(condition);
+        for (QPushButton* mode : {t.CommandNone, t.CommandSid, t.CommandObs}) {
+            mode->click();
+            ExpectApart(&t, "takeoff, " + mode->text().toStdString() + ", runway " + std::to_string(condition));
+        }
+    }
+    HandOverNotes().Leave({});  // no weight handed, none held
+    t.ShowWarningLook();
+    ExpectApart(&t, "takeoff with the note");
+    ExpectWhole(&t, "takeoff with the note");
+
+    Form1L& l = LandingForm();
+    for (int condition = 0; condition < static_cast<int>(std::size(kLandingRunwayChoices)); ++condition) {
+        l.SelectRunwayCondition(condition);
+        ExpectApart(&l, "landing, runway " + std::to_string(condition));
+    }
+    TypeBoxes(std::span<VbTextBox*>(l.Text1), {"680", "270", "1300", "0", "29.92", "15", "270", "0", "22000"});
+    l.SelectRunwayCondition(3);
+    l.CommandGo1->click();
+    ASSERT_EQ(l.LabelWarning->text().split('\n').size(), 4) << l.LabelWarning->text().toStdString();
+    HandOverNotes().Leave({});
+    l.ShowWarningLook();
+    ASSERT_FALSE(l.LabelHandOverNote->isHidden());
+    ExpectApart(&l, "landing, four warnings and the note");
+    ExpectWhole(&l, "landing, four warnings and the note");
+
+    for (const char* selection : {"1\r\n", "2\r\n"}) {
+        Form1WB& w = OpenWB(prog.Folder(), selection);
+        const std::string seats = std::to_string(WB.NumSeats) + " seats";
+        const QList<const QWidget*> points{w.Image2, w.Shape1, w.Shape2};
+        ExpectApart(&w, "weight and balance, " + seats, points);
+        w.CommandGo1->click();
+        ExpectApart(&w, "weight and balance after a Go, " + seats, points);
+        // Seats filled and the tanks full at ramp and landing: over the
+        // maximum landing weight.
+        w.Command170All->click();
+        const int full[] = {wb::kMainTankMax, wb::kCenterTankMax, wb::kAftTankMax};
+        for (int k = 0; k < 3; ++k) {
+            w.TextFuel[k + 1]->setText(QString::number(full[k]));
+            w.TextFuel[k + 5]->setText(QString::number(full[k]));
+        }
+        w.TextFuel[4]->setText(QStringLiteral("0"));
+        w.CommandGo1->click();
+        EXPECT_FALSE(w.LabelWarning->isHidden()) << seats;
+        ExpectApart(&w, "weight and balance with its warning, " + seats, points);
+        w.mnuWBconfig->trigger();
+        ExpectApart(WBConfigFormIfLoaded(), "configuration editor, " + seats);
+        WBConfigFormIfLoaded()->CommandCancel->click();
+        w.mnuTakeoff->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral("\n")).toStdString();
+    Form1WB::MessageBox() = shippedBox;
+}
+
+// A key refused by each box of `window` that holds its text to some
+// characters: the note names it, covers no control of the window and takes no
+// click.
+void ExpectRefusalNotesClear(QWidget* window, const std::string& state) {
+    ASSERT_NE(window, nullptr) << state;
+    window->show();
+    QApplication::processEvents();
+    int boxes = 0;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        const auto* filter = qobject_cast<const KeyFilterValidator*>(box->validator());
+        if (!filter || box->window() != window || !box->isVisibleTo(window) || !box->isEnabled() ||
+            box->isReadOnly() || ShownPart(box).isEmpty())
+            continue;
+        QChar refused;
+        for (const char c : {',', '+', 'x', '.', '/'}) {
+            if (!filter->Accepts(static_cast<char16_t>(c))) {
+                refused = QChar::fromLatin1(c);
+                break;
+            }
+        }
+        if (refused.isNull()) continue;  // a name takes any character
+        ++boxes;
+        test::ExpectKeyRefused(box, refused, RefusedInputHint(refused.unicode(), filter->Accepts(u'-')),
+                               state + ", " + box->objectName().toStdString());
+    }
+    EXPECT_GT(boxes, 0) << state;
+}
+
+// The refusal note of every box in every window and the states that move the
+// boxes covers no control.
+TEST(Layout, RefusalNotesCoverNoControl) {
+    Running prog;
+    const auto shippedBox = Form1WB::MessageBox();
+    Form1WB::MessageBox() = [](QWidget*, const QString&) {};
+    Form1T& t = TakeoffForm();
+    for (int condition : {0, 4}) {
+        t.SelectRunwayCondition(condition);
+        for (QPushButton* mode : {t.CommandNone, t.CommandSid, t.CommandObs}) {
+            mode->click();
+            ExpectRefusalNotesClear(&t, "takeoff, " + mode->text().toStdString() + ", runway " +
+                                            std::to_string(condition));
+        }
+    }
+    Form1L& l = LandingForm();
+    for (int condition : {0, 3}) {
+        l.SelectRunwayCondition(condition);
+        ExpectRefusalNotesClear(&l, "landing, runway " + std::to_string(condition));
+    }
+    for (const char* selection : {"1\r\n", "2\r\n"}) {
+        Form1WB& w = OpenWB(prog.Folder(), selection);
+        const std::string seats = std::to_string(WB.NumSeats) + " seats";
+        ExpectRefusalNotesClear(&w, "weight and balance, " + seats);
+        w.mnuWBconfig->trigger();
+        ExpectRefusalNotesClear(WBConfigFormIfLoaded(), "configuration editor, " + seats);
+        WBConfigFormIfLoaded()->CommandCancel->click();
+        w.mnuTakeoff->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Form1WB::MessageBox() = shippedBox;
 }
 
 TEST(Layout, DialogsShowEveryTextWhole) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
@@ -17,6 +18,7 @@
 #include "screens/form1l.h"
 #include "screens/form1t.h"
 #include "wb/form1wb.h"
+#include "wb/formwbconfig.h"
 #include "tests/file_limits.h"
 #include "tests/gui_test_support.h"
 
@@ -496,9 +498,7 @@ TEST(Switching, AWeightNotHandedOverIsNoted) {
     Running prog;
     const auto savedBox = Form1WB::MessageBox();
     Form1WB::MessageBox() = [](QWidget*, const QString&) {};
-    auto noted = [](TakeoffLandingWindow& w) {
-        return w.LabelWarning->text().contains(QStringLiteral("Weight not handed over"));
-    };
+    auto noted = [](TakeoffLandingWindow& w) { return !w.LabelHandOverNote->isHidden(); };
     auto computeInWB = [] {
         Form1WB& wb = WBForm();
         for (int i = 1; i <= 2; ++i) wb.TextSeat1[i]->setText("85");
@@ -512,7 +512,8 @@ TEST(Switching, AWeightNotHandedOverIsNoted) {
     WBForm().mnuLanding->trigger();
     EXPECT_TRUE(noted(LandingForm()));
     EXPECT_TRUE(noted(TakeoffForm()));
-    EXPECT_EQ(LandingForm().LabelWarning->text(), kWeightNotHandedOverNote);
+    EXPECT_EQ(LandingForm().LabelHandOverNote->text(), kWeightNotHandedOverNote);
+    EXPECT_EQ(LandingForm().LabelWarning->text(), "");
 
     // The landing window's Go ends its note, not the takeoff window's.
     LandingForm().CommandGo1->click();
@@ -544,6 +545,134 @@ TEST(Switching, AWeightNotHandedOverIsNoted) {
     WBForm().mnuLanding->trigger();
     EXPECT_TRUE(noted(LandingForm()));
     EXPECT_TRUE(noted(TakeoffForm()));
+    Form1WB::MessageBox() = savedBox;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A click on an item of a window's menu bar, as the mouse gives it.
+void ClickMenu(QMainWindow& w, QAction* item) {
+    QMenuBar* bar = w.menuBar();
+    const QRect at = bar->actionGeometry(item);
+    ASSERT_FALSE(at.isEmpty()) << item->objectName().toStdString();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, at.center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TypeInto(QLineEdit* box, const char* text) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromLatin1(text));
+}
+
+// The note says that a window's weight may not be the one weight and balance
+// gives for the loading that stands. A look at weight and balance that
+// changes nothing raises no note in windows that hold the weights of its last
+// Go; a weight typed over, a changed loading, a configuration change, a
+// failed Go or Clear All Data raise it, and a Go ends it.
+TEST(Switching, ALookAtWeightAndBalanceRaisesNoNote) {
+    Running prog;
+    const auto savedBox = Form1WB::MessageBox();
+    Form1WB::MessageBox() = [](QWidget*, const QString&) {};
+    auto noted = [](TakeoffLandingWindow& w) { return !w.LabelHandOverNote->isHidden(); };
+    auto toWB = [] {
+        QMainWindow& from = TakeoffForm().isVisible() ? static_cast<QMainWindow&>(TakeoffForm()) : LandingForm();
+        ClickMenu(from, TakeoffForm().isVisible() ? TakeoffForm().mnuWB : LandingForm().mnuWB);
+        ASSERT_TRUE(WBForm().isVisible());
+    };
+    auto goInWB = [] { QTest::mouseClick(WBForm().CommandGo1, Qt::LeftButton); };
+
+    // A Go, the weights handed over.
+    toWB();
+    TypeInto(WBForm().TextSeat1[1], "85");
+    TypeInto(WBForm().TextSeat1[2], "90");
+    TypeInto(WBForm().TextFuel[1], "3800");
+    TypeInto(WBForm().TextFuel[5], "1000");
+    goInWB();
+    const QString towText = WBForm().TextTOW->text();
+    const QString ldwText = WBForm().TextLndW->text();
+    ASSERT_FALSE(towText.isEmpty());
+    ClickMenu(WBForm(), WBForm().mnuTakeoff);
+    const QString tow = TakeoffForm().Text1[to_box::ProposedWeight]->text();
+    const QString ldw = LandingForm().Text1[ld_box::LandingWeight]->text();
+    EXPECT_FALSE(noted(TakeoffForm()) || noted(LandingForm()));
+
+    // Looks, back to takeoff and to landing: nothing changed, no note, the
+    // weights as they were.
+    for (int look = 0; look < 2; ++look) {
+        toWB();
+        EXPECT_TRUE(WBForm().TextTOW->text().isEmpty());  // the window shows no results until a Go
+        ClickMenu(WBForm(), look == 0 ? WBForm().mnuTakeoff : WBForm().mnuLanding);
+        EXPECT_FALSE(noted(TakeoffForm())) << look;
+        EXPECT_FALSE(noted(LandingForm())) << look;
+        EXPECT_EQ(TakeoffForm().Text1[to_box::ProposedWeight]->text(), tow);
+        EXPECT_EQ(LandingForm().Text1[ld_box::LandingWeight]->text(), ldw);
+    }
+
+    // Another weight typed in the landing window: a look notes it there only.
+    TypeInto(LandingForm().Text1[ld_box::LandingWeight], "17000");
+    toWB();
+    ClickMenu(WBForm(), WBForm().mnuLanding);
+    EXPECT_TRUE(noted(LandingForm()));
+    EXPECT_FALSE(noted(TakeoffForm()));
+    EXPECT_EQ(LandingForm().Text1[ld_box::LandingWeight]->text(), "17000");
+    QTest::mouseClick(LandingForm().CommandGo1, Qt::LeftButton);  // the pilot's own weight, his Go
+    EXPECT_FALSE(noted(LandingForm()));
+    TypeInto(LandingForm().Text1[ld_box::LandingWeight], ldw.toLatin1().constData());
+
+    // A loading changed and not computed: both noted.
+    toWB();
+    TypeInto(WBForm().TextSeat1[1], "95");
+    ClickMenu(WBForm(), WBForm().mnuTakeoff);
+    EXPECT_TRUE(noted(TakeoffForm()) && noted(LandingForm()));
+    // Back to the loading of the last Go: its weights stand again.
+    toWB();
+    TypeInto(WBForm().TextSeat1[1], "85");
+    ClickMenu(WBForm(), WBForm().mnuTakeoff);
+    EXPECT_FALSE(noted(TakeoffForm()) || noted(LandingForm()));
+
+    // A configuration change (a seat arm in the editor, saved): both noted.
+    toWB();
+    ClickMenu(WBForm(), WBForm().mnuWBconfig);
+    FormWBconfig* editor = WBConfigFormIfLoaded();
+    ASSERT_NE(editor, nullptr);
+    const QString arm = editor->TextSeat1[1]->text();
+    TypeInto(editor->TextSeat1[1], "8.5");
+    QTest::mouseClick(editor->CommandDone, Qt::LeftButton);
+    ClickMenu(WBForm(), WBForm().mnuTakeoff);
+    EXPECT_TRUE(noted(TakeoffForm()) && noted(LandingForm()));
+    // The arm back and a Go: handed over, no note.
+    toWB();
+    ClickMenu(WBForm(), WBForm().mnuWBconfig);
+    TypeInto(WBConfigFormIfLoaded()->TextSeat1[1], arm.toLatin1().constData());
+    QTest::mouseClick(WBConfigFormIfLoaded()->CommandDone, Qt::LeftButton);
+    goInWB();
+    EXPECT_EQ(WBForm().TextTOW->text(), towText);
+    ClickMenu(WBForm(), WBForm().mnuTakeoff);
+    EXPECT_FALSE(noted(TakeoffForm()) || noted(LandingForm()));
+
+    // A failed Go, the loading then put back without a Go: noted, although
+    // the loading is that of the Go before.
+    toWB();
+    TypeInto(WBForm().TextFuel[1], "9999");
+    goInWB();
+    EXPECT_TRUE(WBForm().TextTOW->text().isEmpty());
+    TypeInto(WBForm().TextFuel[1], "3800");
+    ClickMenu(WBForm(), WBForm().mnuTakeoff);
+    EXPECT_TRUE(noted(TakeoffForm()) && noted(LandingForm()));
+
+    // A Go, then Clear All Data and the loading typed again: noted.
+    toWB();
+    goInWB();
+    EXPECT_EQ(WBForm().TextLndW->text(), ldwText);
+    QTest::mouseClick(WBForm().CommandClear1, Qt::LeftButton);
+    TypeInto(WBForm().TextSeat1[1], "85");
+    TypeInto(WBForm().TextSeat1[2], "90");
+    TypeInto(WBForm().TextFuel[1], "3800");
+    TypeInto(WBForm().TextFuel[5], "1000");
+    ClickMenu(WBForm(), WBForm().mnuLanding);
+    EXPECT_TRUE(noted(TakeoffForm()) && noted(LandingForm()));
+
     Form1WB::MessageBox() = savedBox;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

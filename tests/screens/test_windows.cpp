@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <functional>
 #include <QTest>
-#include <QToolTip>
+#include <QClipboard>
 #include <optional>
 #include <sys/stat.h>
 
@@ -21,11 +21,14 @@
 #include "perf/core/runway_codes.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
+#include "screens/logic/hand_over_note.h"
+#include "screens/logic/key_filter.h"
 #include "screens/logic/landing_logic.h"
 #include "screens/logic/report.h"
 #include "screens/logic/result_freshness.h"
 #include "tests/file_limits.h"
 #include "tests/gui_test_support.h"
+#include "tests/refusal_note_check.h"
 
 namespace cv612 {
 namespace {
@@ -593,17 +596,89 @@ TEST_F(Windows, EnterPressesTheFocusedButton) {
     EXPECT_EQ(t.Text1[to_box::RunwayLength]->text(), "0");
 }
 
-// A refused paste says why.
-TEST_F(Windows, RefusedPasteSaysWhy) {
-    QSignalSpy refused(t.Text1[1], &VbTextBox::InputRefused);
-    t.Text1[1]->setText("0");
-    t.Text1[1]->selectAll();
-    t.Text1[1]->insert("1,500");
-    EXPECT_EQ(t.Text1[1]->text(), "0");
-    EXPECT_EQ(refused.count(), 1);
-    EXPECT_EQ(QToolTip::text(), "Numbers only: no thousands separators");
-    t.Text1[1]->insert("1500");  // taken without a word
-    EXPECT_EQ(refused.count(), 1);
+// The pilot's sequence: a Go with a proposed weight, the weight box emptied
+// and "-" typed. The note says the box takes no sign, covers neither Go nor
+// any other control, and the one click on Go (routed as a real click: to
+// whatever lies on top at that point of the screen) runs Go.
+TEST_F(Windows, ARefusedKeyCostsNoClick) {
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    ValidTakeoff(t);
+    QLineEdit* weight = t.Text1[to_box::ProposedWeight];
+    Type(weight, "21000");
+    ASSERT_EQ(test::ClickAt(test::CentreOf(t.CommandGo1)), t.CommandGo1);
+    ASSERT_FALSE(t.ResultsOutOfDate());
+    QTest::mouseClick(weight, Qt::LeftButton);
+    QTest::keyClick(weight, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(weight, Qt::Key_Delete);
+    ASSERT_TRUE(t.ResultsOutOfDate());
+    test::ExpectKeyRefused(weight, '-', kRefusedSignHint, "proposed weight");
+    EXPECT_EQ(weight->text(), "");
+
+    EXPECT_EQ(test::ClickAt(test::CentreOf(t.CommandGo1)), t.CommandGo1);
+    EXPECT_FALSE(t.ResultsOutOfDate());
+    // The note went with the box's focus.
+    EXPECT_FALSE(RefusalNote::Of(&t)->isVisible());
+}
+
+// A refused key or paste names what was refused: a sign where the box takes
+// none, a plus where it takes only the minus, a point where it takes none, a
+// thousands separator, a letter, anything else by itself. A paste the box
+// takes says nothing.
+TEST_F(Windows, ARefusalNamesWhatWasRefused) {
+    l.show();
+    l.SelectRunwayCondition(3);  // contaminated: the depth box in use
+    t.CommandObs->click();
+    struct Key {
+        QLineEdit* box;
+        const char* what;
+        char key;
+        std::string hint;
+    };
+    const Key keys[] = {
+        {t.Text1[to_box::ProposedWeight], "takeoff weight", '-', kRefusedSignHint},
+        {t.Text1[to_box::ProposedWeight], "takeoff weight", '+', kRefusedSignHint},
+        {t.Text1[to_box::RunwaySlope], "takeoff slope", '+', kRefusedPlusHint},
+        {t.Text1[to_box::Elevation], "takeoff elevation", '.', kRefusedPointHint},
+        {t.Text1[to_box::Altimeter], "takeoff altimeter", ',', kRefusedSeparatorHint},
+        {t.Text1[to_box::RunwayLength], "takeoff length", ' ', kRefusedSeparatorHint},
+        {t.Text1[to_box::ObstacleOrSid1], "obstacle height", 'e', kRefusedLetterHint},
+        {l.Text1[ld_box::LandingWeight], "landing weight", '.', kRefusedPointHint},
+        {l.Text1[ld_box::Temperature], "landing temperature", '+', kRefusedPlusHint},
+        {l.Text1[ld_box::WindSpeed], "landing wind", '\'', kRefusedSeparatorHint},
+        {l.Text1[ld_box::Elevation], "landing elevation", 'F', kRefusedLetterHint},
+        {l.Text1[ld_box::Elevation], "landing elevation", '/', "Numbers only: no \"/\""},
+        {l.TextDepth1, "contaminant depth", '-', kRefusedSignHint},
+        {l.TextDepth1, "contaminant depth", 'x', kRefusedLetterHint},
+    };
+    for (const Key& k : keys) test::ExpectKeyRefused(k.box, QChar::fromLatin1(k.key), k.hint, k.what);
+
+    struct Paste {
+        QLineEdit* box;
+        const char* text;
+        std::string hint;
+    };
+    const Paste pastes[] = {
+        {t.Text1[to_box::Elevation], "1,500", kRefusedSeparatorHint},
+        {t.Text1[to_box::ProposedWeight], "-20000", kRefusedSignHint},
+        {t.Text1[to_box::Altimeter], "29.92inHg", kRefusedLetterHint},
+        {l.Text1[ld_box::LandingWeight], "18000.5", kRefusedPointHint},
+        {l.Text1[ld_box::Elevation], "12\t", kRefusedControlHint},
+        {t.Text1[to_box::RunwayLength], "2500\n", kRefusedControlHint},
+    };
+    for (const Paste& p : pastes) test::ExpectPasteRefused(p.box, QString::fromLatin1(p.text), p.hint, p.text);
+
+    // The note goes when the box it speaks for loses the focus.
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    QSignalSpy refused(t.Text1[to_box::Elevation], &VbTextBox::InputRefused);
+    QTest::mouseClick(t.Text1[to_box::Elevation], Qt::LeftButton);
+    QTest::keyClick(t.Text1[to_box::Elevation], Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("1500"));
+    QTest::keyClick(t.Text1[to_box::Elevation], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(t.Text1[to_box::Elevation]->text(), "1500");
+    EXPECT_EQ(refused.count(), 0);
+    EXPECT_FALSE(RefusalNote::Of(&t)->isVisible());
 }
 
 // Pixels of a colour (&H00BBGGRR) inside `control` in the window's picture
@@ -676,8 +751,9 @@ TEST_F(Windows, TakeoffResultsOutOfDateFromAnInputChangeToTheNextGo) {
         EXPECT_FALSE(t.ResultsOutOfDate());
         EXPECT_NE(t.LabelWarning->text(), kInputsChangedNotice);
         EXPECT_EQ(t.TextOutputA->palette().color(QPalette::Text), VbColor(t.TextOutputA->TextColor()));
-        if (t.LabelWarning->text() == warning)
+        if (t.LabelWarning->text() == warning) {
             EXPECT_EQ(t.LabelWarning->palette().color(QPalette::WindowText), warningColour);
+        }
     }
 
     // The settings file written and read back holds the same inputs: the
@@ -735,6 +811,45 @@ TEST_F(Windows, LandingResultsOutOfDateFromAnInputChangeToTheNextGo) {
         EXPECT_FALSE(l.ResultsOutOfDate());
         EXPECT_NE(l.LabelWarning->text(), kInputsChangedNotice);
     }
+}
+
+// The note that weight and balance handed no weight under a green "Weight Not
+// Limited!": a line of its own under the caption's, in its own colour, in the
+// label and in the window's printed picture; under the notice of out-of-date
+// results the same. The window's Go ends it.
+TEST_F(Windows, TheHandOverNoteReadsAsAWarning) {
+    ValidTakeoff(t);
+    QTest::mouseClick(t.CommandGo1, Qt::LeftButton);
+    ASSERT_EQ(t.LabelWarning->text(), "Weight Not Limited!");
+    constexpr std::uint32_t kGreen = 0x00008000;
+    ASSERT_EQ(t.LabelWarning->palette().color(QPalette::WindowText), VbColor(kGreen));
+    HandOverNotes().Leave({});  // weight and balance left without a weight
+    t.ShowWarningLook();
+
+    for (const bool outOfDate : {false, true}) {
+        SCOPED_TRACE(outOfDate ? "out of date" : "current");
+        QLabel* note = t.LabelHandOverNote;
+        ASSERT_FALSE(note->isHidden());
+        EXPECT_EQ(note->text(), kWeightNotHandedOverNote);
+        EXPECT_FALSE(t.LabelWarning->text().contains(note->text()));
+        EXPECT_EQ(note->palette().color(QPalette::WindowText), VbColor(kHandOverNoteColour));
+        // Inside the label, under the room the caption's lines take.
+        EXPECT_TRUE(t.LabelWarning->rect().contains(note->geometry()));
+        const QRect caption = QFontMetrics(t.LabelWarning->font())
+                                  .boundingRect(t.LabelWarning->contentsRect(),
+                                                int(t.LabelWarning->alignment()) | Qt::TextWordWrap,
+                                                t.LabelWarning->text());
+        EXPECT_LE(caption.bottom(), note->geometry().top());
+        Grab(t, outOfDate ? "takeoff_note_out_of_date.png" : "takeoff_note.png");
+        EXPECT_GT(PixelsInPicture(t, note, kHandOverNoteColour), 0);
+        EXPECT_EQ(PixelsInPicture(t, note, kGreen), 0);
+        EXPECT_EQ(PixelsInPicture(t, note, kNoticeColour), 0);
+        Type(t.Text1[to_box::Temperature], "25");
+        ASSERT_EQ(t.LabelWarning->text(), kInputsChangedNotice);
+    }
+    QTest::mouseClick(t.CommandGo1, Qt::LeftButton);
+    EXPECT_TRUE(t.LabelHandOverNote->isHidden());
+    EXPECT_EQ(t.LabelWarning->alignment(), Qt::AlignCenter);
 }
 
 }  // namespace

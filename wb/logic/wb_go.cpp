@@ -128,6 +128,31 @@ std::vector<std::string> GoInputs(const WBState& s, const WBBoxes& b) {
 }
 
 namespace {
+std::string LoadingText(const std::string& box) {
+    const auto v = StrictNumber(box);
+    return v ? PlainNumber(*v) : box;
+}
+}  // namespace
+
+std::vector<std::string> HandOverLoading(const WBState& s, const WBBoxes& b) {
+    std::vector<std::string> v{PlainNumber(s.WBconfigSel), LoadingText(b.TextBOW),   LoadingText(b.TextBOWarm),
+                               PlainNumber(s.BOW),         PlainNumber(s.BOWarm),    PlainNumber(s.NumSeats),
+                               PlainNumber(s.NumBaggStations)};
+    for (int i = 1; i <= SeatsInUse(s); ++i) {
+        v.push_back(LoadingText(b.TextSeat[i]));
+        v.push_back(b.LabelSeat[i]);
+        v.push_back(PlainNumber(s.SeatArm[i]));
+    }
+    for (int j = 1; j <= BaggInUse(s); ++j) {
+        v.push_back(LoadingText(b.TextBagg[j]));
+        v.push_back(b.LabelBagg[j]);
+        v.push_back(PlainNumber(s.BaggArm[j]));
+    }
+    for (int k = 1; k <= kFuelBoxes; ++k) v.push_back(LoadingText(b.TextFuel[k]));
+    return v;
+}
+
+namespace {
 WBCommandOutcome CheckedGo(WBState& s, WBBoxes& b, bool visible) {
     WBCommandOutcome o;
     o.Warning = false;

@@ -97,6 +97,14 @@ void ClearResults(WBState& s, WBBoxes& b);
 // counts, every station in use (box and arm) and the fuel boxes.
 std::vector<std::string> GoInputs(const WBState& s, const WBBoxes& b);
 
+// What the weights handed to the takeoff and landing windows were computed
+// from, as text: the configuration selected, the BOW and its arm (boxes and
+// state), the station counts, every station in use (weight box, name, arm)
+// and the fuel boxes. A box holding a number gives its value, so "80" and
+// "80.0" are one loading. Equal after a Go and at a later leave: the Go's
+// weights are those of the loading that stands.
+std::vector<std::string> HandOverLoading(const WBState& s, const WBBoxes& b);
+
 // Total Weight: the station weights and the fuel, checked as by the Go; on
 // success the one message is the weight summary (WBOutput).
 WBCommandOutcome TotalWeight(WBState& s, WBBoxes& b, std::string& wbOutput);

@@ -8,6 +8,7 @@
 
 #include "perf/core/field_length.h"
 #include "perf/core/perf_state.h"
+#include "perf/core/runway_codes.h"
 #include "base/rounding.h"
 #include "perf/core/takeoff.h"
 #include "perf/runway/contam.h"
@@ -142,7 +143,10 @@ TEST_F(ContamDriver, DispatcherGivesThePrintedReadings) {
 }
 
 TEST_F(ContamDriver, OtherRunwayCodesRunNothing) {
-    for (int cond : {0, 1, 7, -1}) {
+    // Dry, wet, and the numbers on either side of the codes, which are no
+    // runway condition at all.
+    const int noCondition = Code(kLastTakeoffRunway) + 1;
+    for (int cond : {0, 1, noCondition, -1}) {
         Set(1, cond);
         Perf.FieldLimWeight = 21500;
         Perf.ContamLimWeight = 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "screens/logic/key_filter.h"
 
 namespace cv612 {
@@ -67,6 +69,39 @@ TEST(KeyFilter, PastedTextHeldToTheSameCharacters) {
     EXPECT_FALSE(IsAcceptedText(T, 6, "15\xC2\xB0"));  // a degree sign
     EXPECT_FALSE(IsAcceptedText(L, 9, "20000.5"));
     EXPECT_TRUE(IsAcceptedText(L, 7, "270.5"));
+}
+
+// The refusal names what was refused, and for a sign whether the box takes
+// the minus.
+TEST(KeyFilter, RefusalHintNamesWhatWasRefused) {
+    const struct {
+        char32_t ch;
+        bool takesMinus;
+        std::string hint;
+    } cases[] = {
+        {U'-', false, kRefusedSignHint},
+        {U'+', false, kRefusedSignHint},
+        {U'+', true, kRefusedPlusHint},
+        {U'.', false, kRefusedPointHint},
+        {U'.', true, kRefusedPointHint},
+        {U',', false, kRefusedSeparatorHint},
+        {U' ', true, kRefusedSeparatorHint},
+        {U'\'', false, kRefusedSeparatorHint},
+        {0x00A0, false, kRefusedSeparatorHint},  // no-break space
+        {0x202F, false, kRefusedSeparatorHint},  // narrow no-break space
+        {U'e', false, kRefusedLetterHint},
+        {U'K', true, kRefusedLetterHint},
+        {0x00E9, false, kRefusedLetterHint},  // e acute
+        {U'\t', false, kRefusedControlHint},
+        {U'\n', false, kRefusedControlHint},
+        {U'/', false, "Numbers only: no \"/\""},
+        {U';', true, "Numbers only: no \";\""},
+        {0x00B0, false, "Numbers only: no \"\xC2\xB0\""},        // degree sign
+        {0x20AC, false, "Numbers only: no \"\xE2\x82\xAC\""},    // euro sign
+        {0xD800, false, "Numbers only: no \"\xEF\xBF\xBD\""},    // a lone surrogate
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RefusedInputHint(c.ch, c.takesMinus), c.hint) << static_cast<unsigned>(c.ch) << " " << c.takesMinus;
 }
 
 }  // namespace

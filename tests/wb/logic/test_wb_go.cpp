@@ -307,5 +307,40 @@ TEST(WBGo, GoInputsFollowEveryInputInUse) {
     EXPECT_EQ(GoInputs(s, b2), go);
 }
 
+// The loading a hand-over belongs to: every configuration item and loading
+// box in use changes it, a number written otherwise or a station beyond the
+// counts does not.
+TEST(WBGo, HandOverLoadingFollowsTheConfigurationAndTheLoading) {
+    const WBState s = ExampleConfig();
+    const WBBoxes b = ExampleBoxes();
+    const auto base = HandOverLoading(s, b);
+    struct Change {
+        const char* what;
+        void (*make)(WBState&, WBBoxes&);
+        bool changes;
+    } changes[] = {
+        {"seat weight", [](WBState&, WBBoxes& x) { x.TextSeat[1] = "99"; }, true},
+        {"baggage weight", [](WBState&, WBBoxes& x) { x.TextBagg[1] = "1"; }, true},
+        {"fuel", [](WBState&, WBBoxes& x) { x.TextFuel[7] = "10"; }, true},
+        {"BOW box", [](WBState&, WBBoxes& x) { x.TextBOW = "9000"; }, true},
+        {"BOW of the configuration", [](WBState& y, WBBoxes&) { y.BOW += 100; }, true},
+        {"BOW arm of the configuration", [](WBState& y, WBBoxes&) { y.BOWarm += 0.1; }, true},
+        {"seat arm", [](WBState& y, WBBoxes&) { y.SeatArm[2] += 0.5; }, true},
+        {"baggage arm", [](WBState& y, WBBoxes&) { y.BaggArm[1] += 0.5; }, true},
+        {"seat name", [](WBState&, WBBoxes& x) { x.LabelSeat[1] += "x"; }, true},
+        {"seat count", [](WBState& y, WBBoxes&) { y.NumSeats = static_cast<std::int16_t>(y.NumSeats + 1); }, true},
+        {"configuration selected", [](WBState& y, WBBoxes&) { y.WBconfigSel = 2; }, true},
+        {"a seat weight written otherwise", [](WBState&, WBBoxes& x) { x.TextSeat[1] += ".0"; }, false},
+        {"a seat beyond the count", [](WBState& y, WBBoxes& x) { x.TextSeat[y.NumSeats + 1] = "77"; }, false},
+        {"a result box", [](WBState&, WBBoxes& x) { x.TextTOW = "1"; }, false},
+    };
+    for (const Change& c : changes) {
+        WBState s2 = s;
+        WBBoxes b2 = b;
+        c.make(s2, b2);
+        EXPECT_EQ(HandOverLoading(s2, b2) != base, c.changes) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace cv612::wb
