@@ -856,9 +856,12 @@ TEST(Help, DocumentsSayWhatTheProgramDoes) {
         {4, "Choose one in the Select Configuration menu", false},
         {4, "in this build it cannot be chosen", true},
         {4, "its warning label says \"Weight not handed over: press Go in Weight and Balance\"", true},
+        {4, "A look at Weight and Balance that changes nothing raises no such note", true},
         {6, "Cancel (or Escape) keeps the program running", true},
         {6, "gets the ending of the chosen file type", true},
         {7, "File, \"Airport Database\"", false},
+        {7, "Any failure, including a sign-in page", false},
+        {7, "\"File Not Found!\" when the installed date file \"DBdatumc.txt\" or the data folder itself is missing", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(topic(c.topic).contains(QString::fromLatin1(c.text)), c.said) << c.topic << ": " << c.text;
