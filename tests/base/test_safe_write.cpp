@@ -15,8 +15,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
@@ -169,16 +171,23 @@ public:
 const std::string kLongName = std::string(251, 'n') + ".txt";  // 255 bytes
 
 // A case: the folder before, a save of "new" to a name (or a start's clean-up
-// when `save` is empty), and the whole folder afterwards; a refused save
+// when `save` is empty), and the whole folder afterwards (kUnchanged when it
+// is the folder before); a refused save
 // names the file and, where given, the reason.
 struct Case {
     const char* what;
     Tree before;
     const char* save;  // "" for the start's clean-up
     bool saved;
-    Tree after;
+    // The folder afterwards, or kUnchanged: as it was before.
+    struct After {
+        After(std::initializer_list<Tree::value_type> entries) : tree(entries) {}
+        After(std::nullopt_t) {}
+        std::optional<Tree> tree;
+    } after;
     const char* why = "";  // a part of a refusal's message
 };
+constexpr std::nullopt_t kUnchanged = std::nullopt;
 
 void RunCases(SafeWriteFolder& folder, const fs::path& dir, std::span<const Case> cases) {
     for (const Case& c : cases) {
@@ -202,7 +211,7 @@ void RunCases(SafeWriteFolder& folder, const fs::path& dir, std::span<const Case
             RemoveStaleTemporaries(dir);
             EXPECT_EQ(RemoveStaleTemporaries(dir), 0);
         }
-        EXPECT_EQ(Read(dir), c.after);
+        EXPECT_EQ(Read(dir), c.after.tree.value_or(c.before));
     }
 }
 
@@ -223,13 +232,10 @@ TEST_F(SafeWriteFolder, ASaveChangesTheBytesOnlyAndAStartRemovesOnlyTheProgramsT
         {"a link of a link to a file not made yet",
          {{"a.txt", L("b.txt")}, {"b.txt", L("c.txt")}}, "a.txt", true,
          {{"a.txt", L("b.txt")}, {"b.txt", L("c.txt")}, {"c.txt", F("new", 0644)}}},
-        {"a read-only file is not replaced", {{"Dvbhp1.hlp", F("old", 0444)}}, "Dvbhp1.hlp", false,
-         {{"Dvbhp1.hlp", F("old", 0444)}}},
+        {"a read-only file is not replaced", {{"Dvbhp1.hlp", F("old", 0444)}}, "Dvbhp1.hlp", false, kUnchanged},
         {"a read-only file behind a link is not replaced",
-         {{"real.txt", F("old", 0400)}, {"link.txt", L("real.txt")}}, "link.txt", false,
-         {{"real.txt", F("old", 0400)}, {"link.txt", L("real.txt")}}},
-        {"a link that loops is refused", {{"x.txt", L("y.txt")}, {"y.txt", L("x.txt")}}, "x.txt", false,
-         {{"x.txt", L("y.txt")}, {"y.txt", L("x.txt")}}},
+         {{"real.txt", F("old", 0400)}, {"link.txt", L("real.txt")}}, "link.txt", false, kUnchanged},
+        {"a link that loops is refused", {{"x.txt", L("y.txt")}, {"y.txt", L("x.txt")}}, "x.txt", false, kUnchanged},
         {"a 255-byte name saves", {}, kLongName.c_str(), true, {{kLongName, F("new", 0644)}}},
         {"a 255-byte name is replaced", {{kLongName, F("old", 0600)}}, kLongName.c_str(), true,
          {{kLongName, F("new", 0600)}}},
@@ -242,15 +248,7 @@ TEST_F(SafeWriteFolder, ASaveChangesTheBytesOnlyAndAStartRemovesOnlyTheProgramsT
           {"ALL82P.INI.BACKUP", F("6")},
           {"dbdatumc.txt.abc123", F("7")},
           {"TempoText.txt.Xy12Z9", F("8")}},
-         "", true,
-         {{"All82p.ini.backup", F("1")},
-          {"WBconfig01.txt.june25", F("2")},
-          {"WBconfig01.txt.250101", F("3")},
-          {"Dvbhp1.hlp.SAVED1", F("4")},
-          {"Dvbhp1.hlp.ABC123", F("5")},
-          {"ALL82P.INI.BACKUP", F("6")},
-          {"dbdatumc.txt.abc123", F("7")},
-          {"TempoText.txt.Xy12Z9", F("8")}}},
+         "", true, kUnchanged},
         {"the program's stale temporary files go, nothing else",
          {{".cv612-a1B2c3", F("half", 0600)}, {".cv612-ZZZZZZ", F("", 0644)}, {"All82p.ini", F("whole")}}, "", true,
          {{"All82p.ini", F("whole")}}},
@@ -302,23 +300,17 @@ TEST_F(SafeWriteFolder, OnlyARegularFileIsWrittenAndALinkIsFollowedAsTheSystemWo
         {"another user's link in a shared folder",
          {{"home", D(0700)}, {"home/secret.conf", secret}, {"shared", D(01777)},
           {"shared/report.rtf", Theirs(L("../home/secret.conf"))}},
-         "shared/report.rtf", false,
-         {{"home", D(0700)}, {"home/secret.conf", secret}, {"shared", D(01777)},
-          {"shared/report.rtf", Theirs(L("../home/secret.conf"))}},
+         "shared/report.rtf", false, kUnchanged,
          "a link in a shared folder that belongs to another user"},
         {"another user's link in a shared folder that points nowhere",
          {{"home", D(0700)}, {"shared", D(01777)}, {"shared/report.rtf", Theirs(L("../home/made.conf"))}},
-         "shared/report.rtf", false,
-         {{"home", D(0700)}, {"shared", D(01777)}, {"shared/report.rtf", Theirs(L("../home/made.conf"))}},
+         "shared/report.rtf", false, kUnchanged,
          "belongs to another user"},
         {"another user's link in another user's shared folder",
          {{"home", D(0700)}, {"home/secret.conf", secret}, {"shared", Theirs(D(01777))},
           {"shared/a", Theirs(D(01777))}, {"shared/a/report.rtf", Theirs(L("../../home/secret.conf"))},
           {"shared/b", D(01777)}, {"shared/b/report.rtf", Theirs(L("../../home/secret.conf"))}},
-         "shared/b/report.rtf", false,
-         {{"home", D(0700)}, {"home/secret.conf", secret}, {"shared", Theirs(D(01777))},
-          {"shared/a", Theirs(D(01777))}, {"shared/a/report.rtf", Theirs(L("../../home/secret.conf"))},
-          {"shared/b", D(01777)}, {"shared/b/report.rtf", Theirs(L("../../home/secret.conf"))}},
+         "shared/b/report.rtf", false, kUnchanged,
          "belongs to another user"},
         {"the user's own link in a shared folder is followed",
          {{"home", D(0700)}, {"home/secret.conf", secret}, {"shared", D(01777)},
@@ -338,24 +330,22 @@ TEST_F(SafeWriteFolder, OnlyARegularFileIsWrittenAndALinkIsFollowedAsTheSystemWo
          "sticky/link", true,
          {{"home", D(0700)}, {"home/a.txt", F("new")}, {"home/b.txt", F("b")}, {"open", D(0777)},
           {"open/link", Theirs(L("../home/a.txt"))}, {"sticky", D(01755)}, {"sticky/link", Theirs(L("../open/link"))}}},
-        {"a pipe", {{"TempoText.txt", Node(Entry::Pipe)}}, "TempoText.txt", false,
-         {{"TempoText.txt", Node(Entry::Pipe)}}, "not a regular file"},
-        {"a device", {{"null", Node(Entry::Device, 0666)}}, "null", false, {{"null", Node(Entry::Device, 0666)}},
+        {"a pipe", {{"TempoText.txt", Node(Entry::Pipe)}}, "TempoText.txt", false, kUnchanged, "not a regular file"},
+        {"a device", {{"null", Node(Entry::Device, 0666)}}, "null", false, kUnchanged,
          "not a regular file"},
         {"a socket", {{"report.rtf", Node(Entry::Socket, 0755)}}, "report.rtf", false,
-         {{"report.rtf", Node(Entry::Socket, 0755)}}, "not a regular file"},
-        {"a folder", {{"All82p.ini", D()}}, "All82p.ini", false, {{"All82p.ini", D()}}, "not a regular file"},
+         kUnchanged, "not a regular file"},
+        {"a folder", {{"All82p.ini", D()}}, "All82p.ini", false, kUnchanged, "not a regular file"},
         {"a link to a device",
          {{"dev", D()}, {"dev/null", Node(Entry::Device, 0666)}, {"TempoText.txt", L("dev/null")}},
-         "TempoText.txt", false,
-         {{"dev", D()}, {"dev/null", Node(Entry::Device, 0666)}, {"TempoText.txt", L("dev/null")}},
+         "TempoText.txt", false, kUnchanged,
          "not a regular file"},
         {"links to a pipe", {{"p", Node(Entry::Pipe)}, {"a.txt", L("b.txt")}, {"b.txt", L("p")}}, "a.txt", false,
-         {{"p", Node(Entry::Pipe)}, {"a.txt", L("b.txt")}, {"b.txt", L("p")}}, "not a regular file"},
+         kUnchanged, "not a regular file"},
         {"a link to a socket", {{"s", Node(Entry::Socket, 0755)}, {"a.txt", L("s")}}, "a.txt", false,
-         {{"s", Node(Entry::Socket, 0755)}, {"a.txt", L("s")}}, "not a regular file"},
+         kUnchanged, "not a regular file"},
         {"a link to a folder", {{"kept", D()}, {"kept/x", F("x")}, {"WBconfig01.txt", L("kept")}}, "WBconfig01.txt",
-         false, {{"kept", D()}, {"kept/x", F("x")}, {"WBconfig01.txt", L("kept")}}, "not a regular file"},
+         false, kUnchanged, "not a regular file"},
     };
     RunCases(*this, dir_, cases);
 }
