@@ -14,4 +14,7 @@ char16_t Cp1252ToUnicode(unsigned char b);
 // A single-byte text as UTF-8.
 std::string Cp1252ToUtf8(std::string_view text);
 
+// Appends the character `cp` (a Unicode scalar value) to `out` as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+
 }  // namespace cv612

@@ -1,5 +1,6 @@
 #include "screens/logic/key_filter.h"
 
+#include "base/cp1252.h"
 #include "screens/logic/input_boxes.h"
 
 namespace cv612 {
@@ -67,26 +68,6 @@ bool IsLetter(char32_t ch) {
     return ch >= 0xC0 && ch <= 0x17F && ch != 0xD7 && ch != 0xF7;
 }
 
-std::string Utf8(char32_t ch) {
-    std::string s;
-    if (ch < 0x80) {
-        s += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        s += static_cast<char>(0xC0 | (ch >> 6));
-        s += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        s += static_cast<char>(0xE0 | (ch >> 12));
-        s += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (ch >> 18));
-        s += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-    return s;
-}
-
 }  // namespace
 
 std::string RefusedInputHint(char32_t ch, bool takesMinus) {
@@ -99,7 +80,9 @@ std::string RefusedInputHint(char32_t ch, bool takesMinus) {
     // A lone surrogate or a number beyond Unicode is shown as the
     // replacement character.
     const bool valid = ch <= 0x10FFFF && (ch < 0xD800 || ch > 0xDFFF);
-    return "Numbers only: no \"" + Utf8(valid ? ch : 0xFFFD) + "\"";
+    std::string hint = "Numbers only: no \"";
+    AppendUtf8(hint, valid ? ch : 0xFFFD);
+    return hint + "\"";
 }
 
 }  // namespace cv612
