@@ -135,20 +135,13 @@ std::string LoadingText(const std::string& box) {
 }  // namespace
 
 std::vector<std::string> HandOverLoading(const WBState& s, const WBBoxes& b) {
-    std::vector<std::string> v{PlainNumber(s.WBconfigSel), LoadingText(b.TextBOW),   LoadingText(b.TextBOWarm),
-                               PlainNumber(s.BOW),         PlainNumber(s.BOWarm),    PlainNumber(s.NumSeats),
-                               PlainNumber(s.NumBaggStations)};
-    for (int i = 1; i <= SeatsInUse(s); ++i) {
-        v.push_back(LoadingText(b.TextSeat[i]));
-        v.push_back(b.LabelSeat[i]);
-        v.push_back(PlainNumber(s.SeatArm[i]));
-    }
-    for (int j = 1; j <= BaggInUse(s); ++j) {
-        v.push_back(LoadingText(b.TextBagg[j]));
-        v.push_back(b.LabelBagg[j]);
-        v.push_back(PlainNumber(s.BaggArm[j]));
-    }
-    for (int k = 1; k <= kFuelBoxes; ++k) v.push_back(LoadingText(b.TextFuel[k]));
+    // What a Go's results follow, each number by its value, and besides the
+    // configuration, the BOW taken and the station names.
+    std::vector<std::string> v = GoInputs(s, b);
+    for (std::string& t : v) t = LoadingText(t);
+    v.insert(v.end(), {PlainNumber(s.WBconfigSel), PlainNumber(s.BOW), PlainNumber(s.BOWarm)});
+    for (int i = 1; i <= SeatsInUse(s); ++i) v.push_back(b.LabelSeat[i]);
+    for (int j = 1; j <= BaggInUse(s); ++j) v.push_back(b.LabelBagg[j]);
     return v;
 }
 
