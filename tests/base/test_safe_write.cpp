@@ -182,6 +182,7 @@ struct Case {
     // The folder afterwards, or kUnchanged: as it was before.
     struct After {
         After(std::initializer_list<Tree::value_type> entries) : tree(entries) {}
+        After(Tree t) : tree(std::move(t)) {}
         After(std::nullopt_t) {}
         std::optional<Tree> tree;
     } after;
@@ -219,6 +220,24 @@ void RunCases(SafeWriteFolder& folder, const fs::path& dir, std::span<const Case
 // clean-up when `save` is empty), and the whole folder afterwards.
 TEST_F(SafeWriteFolder, ASaveChangesTheBytesOnlyAndAStartRemovesOnlyTheProgramsTemporaries) {
     UmaskGuard mask(022);
+    // Folders, links, names like the mark and unreadable entries: a start
+    // leaves them all.
+    const Tree nearMisses = {{".cv612-folder", D()},
+                             {".cv612-link01", L("All82p.ini")},
+                             {".cv612-dangle", L("gone")},
+                             {"All82p.ini", F("whole")},
+                             {".cv612-abcde", F("5 letters")},
+                             {".cv612-abcdefg", F("7 letters")},
+                             {".cv612-ab-cde", F("a hyphen")},
+                             {".CV612-abcdef", F("capitals")},
+                             {"x.cv612-abcdef", F("a prefix")},
+                             {".cv612-abcdef.txt", F("an ending")},
+                             {"sub", D()},
+                             {"sub/.cv612-abcdef", F("not in the data folder")},
+                             {"locked.txt", F("", 0000)},
+                             {"shut", D(0000)}};
+    Tree nearMissesAndStale = nearMisses;
+    nearMissesAndStale[".cv612-qwerty"] = F("stale", 0000);
     const Case cases[] = {
         {"a private file stays private", {{"All82p.ini", F("old", 0600)}}, "All82p.ini", true,
          {{"All82p.ini", F("new", 0600)}}},
@@ -252,37 +271,7 @@ TEST_F(SafeWriteFolder, ASaveChangesTheBytesOnlyAndAStartRemovesOnlyTheProgramsT
         {"the program's stale temporary files go, nothing else",
          {{".cv612-a1B2c3", F("half", 0600)}, {".cv612-ZZZZZZ", F("", 0644)}, {"All82p.ini", F("whole")}}, "", true,
          {{"All82p.ini", F("whole")}}},
-        {"folders, links and other names like the mark survive a start",
-         {{".cv612-folder", D()},
-          {".cv612-link01", L("All82p.ini")},
-          {".cv612-dangle", L("gone")},
-          {"All82p.ini", F("whole")},
-          {".cv612-abcde", F("5 letters")},
-          {".cv612-abcdefg", F("7 letters")},
-          {".cv612-ab-cde", F("a hyphen")},
-          {".CV612-abcdef", F("capitals")},
-          {"x.cv612-abcdef", F("a prefix")},
-          {".cv612-abcdef.txt", F("an ending")},
-          {"sub", D()},
-          {"sub/.cv612-abcdef", F("not in the data folder")},
-          {"locked.txt", F("", 0000)},
-          {"shut", D(0000)},
-          {".cv612-qwerty", F("stale", 0000)}},
-         "", true,
-         {{".cv612-folder", D()},
-          {".cv612-link01", L("All82p.ini")},
-          {".cv612-dangle", L("gone")},
-          {"All82p.ini", F("whole")},
-          {".cv612-abcde", F("5 letters")},
-          {".cv612-abcdefg", F("7 letters")},
-          {".cv612-ab-cde", F("a hyphen")},
-          {".CV612-abcdef", F("capitals")},
-          {"x.cv612-abcdef", F("a prefix")},
-          {".cv612-abcdef.txt", F("an ending")},
-          {"sub", D()},
-          {"sub/.cv612-abcdef", F("not in the data folder")},
-          {"locked.txt", F("", 0000)},
-          {"shut", D(0000)}}},
+        {"folders, links and other names like the mark survive a start", nearMissesAndStale, "", true, nearMisses},
     };
     RunCases(*this, dir_, cases);
 }
