@@ -84,7 +84,9 @@ FrmArptDB::FrmArptDB(AirportDbHost host) : QWidget(nullptr), host_(std::move(hos
 
     Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Airport ID:"));
     Label1->setFont(SansFont(9.75, true));
-    PlaceTw(Label1, 60, 130, 1275, 315);
+    // As wide as the room left of the identifier box (its text needs less):
+    // wider, it would lie under the box.
+    PlaceTw(Label1, 60, 130, 1200, 315);
     Text1 = new IdentifierBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(SansFont(9.75, false));

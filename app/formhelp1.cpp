@@ -77,7 +77,11 @@ FormHelp1::FormHelp1() : QWidget(nullptr, Qt::Window) {
         const QByteArray name = "Command" + QByteArray::number(k);
         Command[k] = MakeButton(this, name.constData(), kTopics[k].caption);
         Command[k]->setFont(SansFont(8.25, false));
-        PlaceTw(Command[k], kTopics[k].left, 0, kTopics[k].width, 330);
+        // Each edge rounded to pixels on its own: "File Saving" ends where
+        // "Airport Database" begins, and a width rounded apart from its left
+        // edge would lay the one a pixel over the other.
+        const int left = Tw(kTopics[k].left);
+        Command[k]->setGeometry(left, 0, Tw(kTopics[k].left + kTopics[k].width) - left, Tw(330));
         connect(Command[k], &QPushButton::clicked, this, [this, k] { ShowTopic(k); });
     }
     CommandClose = MakeButton(this, "CommandClose", "Close");

@@ -27,6 +27,11 @@ void SetSplashBackground(QWidget* w) {
 }
 
 namespace {
+// The version and the identification stand one line apart, 300 twips: each
+// label as high as that, so that neither lies over the other (the line of
+// text needs less).
+constexpr int kLineHeightTw = 300;
+
 QLabel* SplashLabel(QWidget* parent, const char* name, const QString& text, double pt) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -44,10 +49,10 @@ FormSplash::FormSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWind
     setFixedSize(Tw(7200), Tw(7200));
     // 2-3. Version and identification.
     Label2 = SplashLabel(this, "Label2", QStringLiteral("Ver.  ") + App.VersionText, 9.75);
-    PlaceTw(Label2, 300, 750, 3000, 350);
+    PlaceTw(Label2, 300, 750, 3000, kLineHeightTw);
     LabelTailNumber = SplashLabel(this, "LabelTailNumber", App.TailNumber, 9.75);
     SetForeColor(LabelTailNumber, 0x000000FF);
-    PlaceTw(LabelTailNumber, 300, 750 + 300, 3000, 350);
+    PlaceTw(LabelTailNumber, 300, 750 + 300, 3000, kLineHeightTw);
     // 4. Hidden picture box.
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -99,10 +104,10 @@ FormSplash2::FormSplash2() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint
     Label1 = SplashLabel(this, "Label1", QString::fromLatin1(kNoticeText), 12);
     PlaceTw(Label1, 1520, 280, 7200 - 1520 - 150, 450);
     Label2 = SplashLabel(this, "Label2", QStringLiteral("Ver.  ") + App.VersionText, 9.75);
-    PlaceTw(Label2, 300, 750, 3000, 350);
+    PlaceTw(Label2, 300, 750, 3000, kLineHeightTw);
     LabelTailNumber = SplashLabel(this, "LabelTailNumber", App.TailNumber, 9.75);
     SetForeColor(LabelTailNumber, 0x000000FF);
-    PlaceTw(LabelTailNumber, 300, 750 + 300, 3000, 350);
+    PlaceTw(LabelTailNumber, 300, 750 + 300, 3000, kLineHeightTw);
 }
 
 }  // namespace cv612

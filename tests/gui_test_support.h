@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <functional>
@@ -36,6 +37,13 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
     t.start();
     while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
+}
+
+// Saves a picture of a window as `name` (a PNG file) for a look at its layout
+// when CV612_GRAB_DIR is set.
+inline void GrabWindow(QWidget& w, const QString& name) {
+    const QString dir = qEnvironmentVariable("CV612_GRAB_DIR");
+    if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(name));
 }
 
 // A started program on a temporary program folder: Main has run, the splash

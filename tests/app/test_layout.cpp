@@ -23,9 +23,11 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTcpServer>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -485,32 +487,150 @@ TEST(Layout, RefusalNotesCoverNoControl) {
     Form1WB::MessageBox() = shippedBox;
 }
 
+// A server that takes the connection and never answers: a check or an update
+// asking it waits until it is cancelled.
+struct SilentServer {
+    QTcpServer server;
+    SilentServer() { server.listen(QHostAddress::LocalHost, 0); }
+    QByteArray Address() const { return "http://127.0.0.1:" + QByteArray::number(server.serverPort()); }
+};
+
+// The update window while `run` (its check or its update) waits for the
+// server: looked at from inside the wait, then closed, which ends the
+// transfer.
+void LookWhileRunning(FrmDbUpdate* u, void (FrmDbUpdate::*run)(), const std::function<void(QWidget*)>& look) {
+    ASSERT_NE(u, nullptr);
+    QStringList messages;
+    u->ShowMessage = [&messages](const QString& text) { messages << text; };
+    bool looked = false;
+    QTimer inTheWait;  // gone with this call, should the wait end first
+    inTheWait.setSingleShot(true);
+    QObject::connect(&inTheWait, &QTimer::timeout, u, [u, &look, &looked] {
+        looked = true;
+        EXPECT_TRUE(u->IsBusy());
+        look(u);
+        u->close();
+    });
+    inTheWait.start(0);
+    (u->*run)();
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral("\n")).toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every window but the three main windows and the configuration editor, in
+// each state that changes what it shows, opened from the takeoff window:
+// `look` is called with the window in each state (and a picture saved).
+void LookAtTheOtherWindows(const test::StartedProgram& prog,
+                           const std::function<void(QWidget*, const std::string&)>& look) {
+    Form1T& t = TakeoffForm();
+    SilentServer server;
+    QFile servers(QDir(prog.Folder()).filePath(QStringLiteral("UpdateServer.txt")));
+    ASSERT_TRUE(servers.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    servers.write(server.Address() + "\r\n");
+    servers.close();
+    // Each state with what brings it about; the steps run in this order.
+    using Look = std::function<void(QWidget*)>;
+    const std::vector<std::pair<std::string, std::function<void(const Look&)>>> states = {
+        {"splash",
+         [](const Look& l) {
+             ShowSplash();
+             SplashForm()->Timer1->stop();  // no main window opened meanwhile
+             l(SplashForm());
+             delete SplashForm();
+         }},
+        {"About", [&t](const Look& l) { t.mnuHelpAbout->trigger(); l(&AboutForm()); }},
+        {"help", [&t](const Look& l) { t.mnuHelpMainHelp->trigger(); l(HelpIfOpen()); }},
+        {"help at its least size",
+         [](const Look& l) {
+             ASSERT_NE(HelpIfOpen(), nullptr);
+             HelpIfOpen()->resize(HelpIfOpen()->minimumSize());
+             l(HelpIfOpen());
+         }},
+        {"print",
+         [](const Look& l) {
+             FormPrint* print = ShowPrintDialog();
+             l(print);
+             print->close();
+         }},
+        {"output editor", [&t](const Look& l) { t.MnuFileSaveOutput->trigger(); l(OutputEditorIfOpen()); }},
+        {"output editor after a save",
+         [&prog](const Look& l) {
+             // The file type of a saved text file in the status bar.
+             FormFileSave* editor = OutputEditorIfOpen();
+             ASSERT_NE(editor, nullptr);
+             const QString file = QDir(prog.Folder()).filePath(QStringLiteral("rep1.txt"));
+             auto& dialogs = OutputEditorDialogs();
+             const EditorDialogs shipped = dialogs;
+             dialogs.FileName = [file](QWidget*, bool) { return file; };
+             ASSERT_TRUE(editor->mnuFileSaveAs_Click());
+             dialogs = shipped;
+             EXPECT_EQ(editor->Panel2->text(), QStringLiteral("File Type: ") + FileTypeText);
+             l(editor);
+         }},
+        {"airport database", [&t](const Look& l) { t.mnuAirportsData->trigger(); l(AirportDatabaseForm()); }},
+        {"airport database with a report",
+         [](const Look& l) {
+             FrmArptDB* db = AirportDatabaseForm();
+             ASSERT_NE(db, nullptr);
+             db->Text1->setText(QStringLiteral("KORD"));
+             db->CmndFind->click();
+             ASSERT_FALSE(db->Search().AirportNotFound);
+             ASSERT_EQ(db->Combo1->count(), 16);
+             l(db);
+         }},
+        {"airport database, airport not found",
+         [](const Look& l) {
+             FrmArptDB* db = AirportDatabaseForm();
+             ASSERT_NE(db, nullptr);
+             db->Text1->setText(QStringLiteral("QQQQ"));
+             db->CmndFind->click();
+             ASSERT_TRUE(db->Search().AirportNotFound);
+             l(db);
+             db->CmndCancel->click();
+         }},
+        {"database update", [&t](const Look& l) { t.mnuAirportsUpdate->trigger(); l(DatabaseUpdateForm()); }},
+        {"database update while a check runs",
+         [](const Look& l) { LookWhileRunning(DatabaseUpdateForm(), &FrmDbUpdate::CheckOnline, l); }},
+        {"database update while an update runs",
+         [](const Look& l) {
+             OpenDatabaseUpdate();
+             LookWhileRunning(DatabaseUpdateForm(), &FrmDbUpdate::Update, l);
+         }},
+        {"not built yet",
+         [&t](const Look& l) {
+             QWidget* note = ShowNotBuiltYet(&t, "takeoff");
+             l(note);
+             note->close();
+         }},
+    };
+    for (const auto& [state, show] : states) {
+        SCOPED_TRACE(state);
+        show([&look, state = state](QWidget* w) {
+            look(w, state);
+            if (!w) return;
+            QString file = QStringLiteral("layout_") + QString::fromStdString(state) + QStringLiteral(".png");
+            for (QChar& c : file)
+                if (c == QLatin1Char(' ') || c == QLatin1Char(',')) c = QLatin1Char('_');
+            test::GrabWindow(*w, file);
+        });
+    }
+}
+
+// No two widgets of a frame overlap in every other window: the splash, the
+// About box, the help window at its design and its least size, the print
+// dialog, the output editor, the airport database before a search, with an
+// airport's report and with none found, the update window idle and while a
+// check or an update waits for the server, and the note on a window not
+// built.
+TEST(Layout, NoTwoWidgetsOfADialogOverlap) {
+    Running prog;
+    LookAtTheOtherWindows(prog, [](QWidget* w, const std::string& state) { ExpectApart(w, state); });
+}
+
 TEST(Layout, DialogsShowEveryTextWhole) {
     Running prog;
-    Form1T& t = TakeoffForm();
-    t.mnuAirportsData->trigger();
-    ExpectWhole(AirportDatabaseForm(), "airport database");
-    OpenDatabaseUpdate();
-    ExpectWhole(DatabaseUpdateForm(), "database update");
-    t.MnuFileSaveOutput->trigger();
-    FormFileSave* editor = OutputEditorIfOpen();
-    ExpectWhole(editor, "output editor");
-    // The file type of a saved text file in the status bar.
-    const QString file = QDir(prog.Folder()).filePath(QStringLiteral("rep1.txt"));
-    auto& dialogs = OutputEditorDialogs();
-    const EditorDialogs shipped = dialogs;
-    dialogs.FileName = [file](QWidget*, bool) { return file; };
-    ASSERT_TRUE(editor->mnuFileSaveAs_Click());
-    dialogs = shipped;
-    EXPECT_EQ(editor->Panel2->text(), QStringLiteral("File Type: ") + FileTypeText);
-    ExpectWhole(editor, "output editor after a save");
-    t.mnuHelpMainHelp->trigger();
-    ExpectWhole(HelpIfOpen(), "help");
-    t.mnuHelpAbout->trigger();
-    ExpectWhole(&AboutForm(), "About");
-    FormPrint* print = ShowPrintDialog();
-    ExpectWhole(print, "print");
-    if (print) print->close();
+    LookAtTheOtherWindows(prog, [](QWidget* w, const std::string& state) { ExpectWhole(w, state.c_str()); });
 }
 
 }  // namespace
