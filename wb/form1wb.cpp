@@ -797,10 +797,10 @@ void Form1WB::ResultsGone() {
 void Form1WB::ShowPointsLook() {
     const bool shown = lastGoSheet_.has_value();
     for (QWidget* point : std::initializer_list<QWidget*>{Image2, Shape1, Shape2}) point->setVisible(shown);
-    // A disabled picture is drawn greyed.
-    Image2->setEnabled(!outOfDate_);
-    Shape1->SetGreyed(outOfDate_);
-    Shape2->SetGreyed(outOfDate_);
+    // A disabled picture is drawn greyed. The legend's keys stay on show and
+    // follow the points' colours.
+    for (VbImage* aircraft : {Image2, ImageTOWcopy}) aircraft->setEnabled(!outOfDate_);
+    for (VbShape* point : {Shape1, Shape2, ShapeLDWcopy, ShapeZFWcopy}) point->SetGreyed(outOfDate_);
 }
 
 void Form1WB::CheckResultsCurrent() {

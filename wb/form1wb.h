@@ -256,7 +256,8 @@ private:
     // The loading points of the diagram (the aircraft symbol at the takeoff
     // CG, the landing and zero-fuel points): in their colours only while
     // they show the current results of a Go, greyed while those are out of
-    // date, hidden while there are none.
+    // date, hidden while there are none. The legend's keys, always shown,
+    // are greyed with them.
     void ShowPointsLook();
 
     ResultFreshness freshness_;

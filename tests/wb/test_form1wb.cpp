@@ -514,6 +514,42 @@ TEST_F(WBWindow, NoLoadingPointInColourButForTheCurrentGo) {
     Grab(w, "wb_cleared.png");
 }
 
+// The legend's keys (the aircraft symbol, the landing and zero-fuel points
+// under the diagram) are greyed with the loading points while the results
+// are out of date, and in their colours again after the next Go; with no
+// results they stay in colour, as the legend without CGs does.
+TEST_F(WBWindow, LegendKeysGreyedWithThePointsWhileOutOfDate) {
+    Form1WB& w = Open();
+    w.show();
+    QWidget* const keys[] = {w.ImageTOWcopy, w.ShapeLDWcopy, w.ShapeZFWcopy};
+    auto expectKeys = [&](bool coloured, const char* state) {
+        for (QWidget* k : keys) {
+            const int n = ColouredPixels(w, k);
+            if (coloured) EXPECT_GT(n, 10) << state << ": " << k->objectName().toStdString();
+            else EXPECT_EQ(n, 0) << state << ": " << k->objectName().toStdString();
+        }
+    };
+    expectKeys(true, "before a Go");
+    TypeExampleLoading(w);
+    w.CommandGo1->click();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    expectKeys(true, "current");
+
+    Type(w.TextSeat1[3], "90");
+    ASSERT_TRUE(w.ResultsOutOfDate());
+    expectKeys(false, "out of date");
+    Grab(w, "wb_legend_out_of_date.png");
+
+    w.CommandGo1->click();
+    ASSERT_FALSE(w.ResultsOutOfDate());
+    expectKeys(true, "after the next Go");
+
+    Type(w.TextSeat1[3], "85");
+    ASSERT_TRUE(w.ResultsOutOfDate());
+    w.CommandClear1->click();
+    expectKeys(true, "after Clear All Data");
+}
+
 // The shipped 8-seat cabin with two pilots and six passengers at 85 kg,
 // 120 / 60 kg baggage, 3800 / 1500 / 600 kg fuel, 150 kg taxi fuel and a
 // 1000 kg landing reserve: a first Go within every limit. From then on no
