@@ -513,7 +513,7 @@ void Form1WB::mnuWBconfig_Click() {
     // The editor shows the selected configuration as its file holds it. This
     // window keeps its loading, its results and their out-of-date state
     // until the editor's Save refreshes it; a Cancel leaves it as it is.
-    editorOpening_ = EditorOpening{WB, EditorShadow};
+    editorOpening_ = WB;
     FormWBconfig& ed = WBConfigForm(this);
     const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)));
     wb::WBState s = WB;
@@ -527,10 +527,7 @@ void Form1WB::mnuWBconfig_Click() {
 }
 
 void Form1WB::EditorClosed(bool saved) {
-    if (!saved && editorOpening_) {
-        WB = editorOpening_->state;
-        EditorShadow = editorOpening_->shadow;
-    }
+    if (!saved && editorOpening_) WB = *editorOpening_;
     editorOpening_.reset();
     setEnabled(true);
 }
@@ -767,11 +764,7 @@ void Form1WB::CommandGo1_Click() {
     // The weights of this Go and the loading they belong to outlast the
     // window, for the hand-over notes; a failed Go leaves none.
     std::optional<WBGoWeights> handOver;
-    if (o.Computed) {
-        handOver = WBGoWeights{wb::HandOverLoading(WB, Boxes()), std::nullopt, std::nullopt};
-        if (!TextTOW->text().isEmpty()) handOver->Takeoff = WB.WBTOWeight;
-        if (!TextLndW->text().isEmpty()) handOver->Landing = WB.WBLDWeight;
-    }
+    if (o.Computed) handOver = WBGoWeights{wb::HandOverLoading(WB, Boxes()), WB.WBTOWeight, WB.WBLDWeight};
     HandOverNotes().WBGo(std::move(handOver));
     ShowOutcome(o);
     if (o.Computed) lastGoSheet_ = LoadSheetOfWindow();

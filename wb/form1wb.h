@@ -265,12 +265,10 @@ private:
     // The marks of the last Go: the warning and the red results.
     wb::WBCommandOutcome marks_;
     std::optional<LoadSheetInputs> lastGoSheet_;
-    // What the editor's Cancel gives back, kept while the editor is open.
-    struct EditorOpening {
-        wb::WBState state;
-        wb::EditorBoxes shadow;
-    };
-    std::optional<EditorOpening> editorOpening_;
+    // The state the editor's Cancel gives back (Enter in its BOW boxes
+    // changes it), kept while the editor is open. EditorShadow needs no
+    // keeping: only the editor's Save writes it while the editor exists.
+    std::optional<wb::WBState> editorOpening_;
 };
 
 }  // namespace cv612
