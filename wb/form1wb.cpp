@@ -513,7 +513,7 @@ void Form1WB::mnuWBconfig_Click() {
     // The editor shows the selected configuration as its file holds it. This
     // window keeps its loading, its results and their out-of-date state
     // until the editor's Save refreshes it; a Cancel leaves it as it is.
-    editorOpening_ = EditorOpening{WB, EditorShadow};
+    editorOpening_ = WB;
     FormWBconfig& ed = WBConfigForm(this);
     const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)));
     wb::WBState s = WB;
@@ -527,10 +527,7 @@ void Form1WB::mnuWBconfig_Click() {
 }
 
 void Form1WB::EditorClosed(bool saved) {
-    if (!saved && editorOpening_) {
-        WB = editorOpening_->state;
-        EditorShadow = editorOpening_->shadow;
-    }
+    if (!saved && editorOpening_) WB = *editorOpening_;
     editorOpening_.reset();
     setEnabled(true);
 }
@@ -767,11 +764,7 @@ void Form1WB::CommandGo1_Click() {
     // The weights of this Go and the loading they belong to outlast the
     // window, for the hand-over notes; a failed Go leaves none.
     std::optional<WBGoWeights> handOver;
-    if (o.Computed) {
-        handOver = WBGoWeights{wb::HandOverLoading(WB, Boxes()), std::nullopt, std::nullopt};
-        if (!TextTOW->text().isEmpty()) handOver->Takeoff = WB.WBTOWeight;
-        if (!TextLndW->text().isEmpty()) handOver->Landing = WB.WBLDWeight;
-    }
+    if (o.Computed) handOver = WBGoWeights{wb::HandOverLoading(WB, Boxes()), WB.WBTOWeight, WB.WBLDWeight};
     HandOverNotes().WBGo(std::move(handOver));
     ShowOutcome(o);
     if (o.Computed) lastGoSheet_ = LoadSheetOfWindow();
@@ -797,10 +790,10 @@ void Form1WB::ResultsGone() {
 void Form1WB::ShowPointsLook() {
     const bool shown = lastGoSheet_.has_value();
     for (QWidget* point : std::initializer_list<QWidget*>{Image2, Shape1, Shape2}) point->setVisible(shown);
-    // A disabled picture is drawn greyed.
-    Image2->setEnabled(!outOfDate_);
-    Shape1->SetGreyed(outOfDate_);
-    Shape2->SetGreyed(outOfDate_);
+    // A disabled picture is drawn greyed. The legend's keys stay on show and
+    // follow the points' colours.
+    for (VbImage* aircraft : {Image2, ImageTOWcopy}) aircraft->setEnabled(!outOfDate_);
+    for (VbShape* point : {Shape1, Shape2, ShapeLDWcopy, ShapeZFWcopy}) point->SetGreyed(outOfDate_);
 }
 
 void Form1WB::CheckResultsCurrent() {

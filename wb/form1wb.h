@@ -256,7 +256,8 @@ private:
     // The loading points of the diagram (the aircraft symbol at the takeoff
     // CG, the landing and zero-fuel points): in their colours only while
     // they show the current results of a Go, greyed while those are out of
-    // date, hidden while there are none.
+    // date, hidden while there are none. The legend's keys, always shown,
+    // are greyed with them.
     void ShowPointsLook();
 
     ResultFreshness freshness_;
@@ -264,12 +265,10 @@ private:
     // The marks of the last Go: the warning and the red results.
     wb::WBCommandOutcome marks_;
     std::optional<LoadSheetInputs> lastGoSheet_;
-    // What the editor's Cancel gives back, kept while the editor is open.
-    struct EditorOpening {
-        wb::WBState state;
-        wb::EditorBoxes shadow;
-    };
-    std::optional<EditorOpening> editorOpening_;
+    // The state the editor's Cancel gives back (Enter in its BOW boxes
+    // changes it), kept while the editor is open. EditorShadow needs no
+    // keeping: only the editor's Save writes it while the editor exists.
+    std::optional<wb::WBState> editorOpening_;
 };
 
 }  // namespace cv612

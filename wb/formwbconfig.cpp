@@ -1,5 +1,6 @@
 #include "wb/formwbconfig.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 
 #include <string>
@@ -285,6 +286,14 @@ void FormWBconfig::CommandDone_Click() {
 void FormWBconfig::CommandCancel_Click() {
     owner_->EditorClosed(false);
     Close();
+}
+
+void FormWBconfig::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Cancel)) {
+        CommandCancel_Click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void FormWBconfig::closeEvent(QCloseEvent* e) {

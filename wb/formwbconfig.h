@@ -3,9 +3,9 @@
 // names and arms of all stations. Save checks, writes the selected
 // configuration file and refreshes the weight-and-balance window (its typed
 // loading kept in the stations that stay, its results out of date when the
-// configuration changed them); Cancel closes and changes nothing. It
-// disables the weight-and-balance window while it is open. The checks and
-// the file text are in wb/logic.
+// configuration changed them); Cancel (or Escape, from any box or button)
+// closes and changes nothing. It disables the weight-and-balance window
+// while it is open. The checks and the file text are in wb/logic.
 #pragma once
 
 #include <QLabel>
@@ -59,6 +59,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Escape, which no box or button of the editor takes, is Cancel.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Build();

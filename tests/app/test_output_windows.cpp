@@ -857,6 +857,8 @@ TEST(Help, DocumentsSayWhatTheProgramDoes) {
         {4, "in this build it cannot be chosen", true},
         {4, "its warning label says \"Weight not handed over: press Go in Weight and Balance\"", true},
         {4, "A look at Weight and Balance that changes nothing raises no such note", true},
+        {4, "Cancel (or Escape, from any of its boxes or buttons) changes nothing", true},
+        {4, "the legend with its symbols and the loading points are greyed", true},
         {6, "Cancel (or Escape) keeps the program running", true},
         {6, "gets the ending of the chosen file type", true},
         {7, "File, \"Airport Database\"", false},

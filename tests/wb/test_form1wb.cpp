@@ -514,6 +514,42 @@ TEST_F(WBWindow, NoLoadingPointInColourButForTheCurrentGo) {
     Grab(w, "wb_cleared.png");
 }
 
+// The legend's keys (the aircraft symbol, the landing and zero-fuel points
+// under the diagram) are greyed with the loading points while the results
+// are out of date, and in their colours again after the next Go; with no
+// results they stay in colour, as the legend without CGs does.
+TEST_F(WBWindow, LegendKeysGreyedWithThePointsWhileOutOfDate) {
+    Form1WB& w = Open();
+    w.show();
+    QWidget* const keys[] = {w.ImageTOWcopy, w.ShapeLDWcopy, w.ShapeZFWcopy};
+    auto expectKeys = [&](bool coloured, const char* state) {
+        for (QWidget* k : keys) {
+            const int n = ColouredPixels(w, k);
+            if (coloured) EXPECT_GT(n, 10) << state << ": " << k->objectName().toStdString();
+            else EXPECT_EQ(n, 0) << state << ": " << k->objectName().toStdString();
+        }
+    };
+    expectKeys(true, "before a Go");
+    TypeExampleLoading(w);
+    w.CommandGo1->click();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    expectKeys(true, "current");
+
+    Type(w.TextSeat1[3], "90");
+    ASSERT_TRUE(w.ResultsOutOfDate());
+    expectKeys(false, "out of date");
+    Grab(w, "wb_legend_out_of_date.png");
+
+    w.CommandGo1->click();
+    ASSERT_FALSE(w.ResultsOutOfDate());
+    expectKeys(true, "after the next Go");
+
+    Type(w.TextSeat1[3], "85");
+    ASSERT_TRUE(w.ResultsOutOfDate());
+    w.CommandClear1->click();
+    expectKeys(true, "after Clear All Data");
+}
+
 // The shipped 8-seat cabin with two pilots and six passengers at 85 kg,
 // 120 / 60 kg baggage, 3800 / 1500 / 600 kg fuel, 150 kg taxi fuel and a
 // 1000 kg landing reserve: a first Go within every limit. From then on no
@@ -665,6 +701,52 @@ TEST_F(WBWindow, ChoosingAConfigurationClearsWhatClearAllDataClears) {
     }
 }
 
+// What the window shows and holds that the editor's Cancel gives back as it
+// was when the editor opened: the loading typed, the results on show and
+// whether they are out of date, the state the next Go starts from, the load
+// sheet.
+struct WindowBeforeEditor {
+    wb::WBBoxes boxes;
+    ResultsOnShow shown;
+    wb::WBState state;
+    bool outOfDate = false;
+
+    explicit WindowBeforeEditor(Form1WB& w)
+        : boxes(w.Boxes()), shown(ResultsOf(w)), state(WB), outOfDate(w.ResultsOutOfDate()) {}
+
+    void ExpectSameIn(Form1WB& w) const {
+        EXPECT_EQ(WBConfigFormIfLoaded(), nullptr);
+        EXPECT_TRUE(w.isEnabled());
+        EXPECT_EQ(w.ResultsOutOfDate(), outOfDate);
+        EXPECT_EQ(w.LabelInputsChanged->isVisible(), outOfDate);
+        const wb::WBBoxes after = w.Boxes();
+        EXPECT_EQ(after.TextSeat, boxes.TextSeat);
+        EXPECT_EQ(after.LabelSeat, boxes.LabelSeat);
+        EXPECT_EQ(after.TextBagg, boxes.TextBagg);
+        EXPECT_EQ(after.TextFuel, boxes.TextFuel);
+        EXPECT_EQ(after.TextBOW, boxes.TextBOW);
+        EXPECT_EQ(after.TextBOWarm, boxes.TextBOWarm);
+        EXPECT_TRUE(ResultsOf(w) == shown);
+        EXPECT_EQ(WB.BOW, state.BOW);
+        EXPECT_EQ(WB.BOWarm, state.BOWarm);
+        EXPECT_EQ(WB.NumSeats, state.NumSeats);
+        EXPECT_EQ(WB.SeatArm, state.SeatArm);
+        EXPECT_FALSE(w.LoadSheet().NoGo);
+    }
+};
+
+// Changes in the open editor a Cancel must take back: a basic operating
+// weight and arm taken with Enter, a seat count and an arm typed.
+void ChangeInTheEditor(FormWBconfig* ed) {
+    ed->TextBOW->setText("15000");
+    ed->TextBOW->setFocus();
+    QTest::keyClick(ed->TextBOW, Qt::Key_Return);
+    ed->TextBOWarm->setText("12");
+    QTest::keyClick(ed->TextBOWarm, Qt::Key_Return);
+    ed->Text2->setText("4");
+    ed->TextSeat1[1]->setText("9");
+}
+
 // Opening the configuration editor and cancelling it (its Cancel, or the
 // window system closing it) changes nothing: the typed loading, the results
 // and whether they are out of date stay, and so does the state the next Go
@@ -681,42 +763,18 @@ TEST_F(WBWindow, CancelInTheEditorChangesNothing) {
             SCOPED_TRACE(testing::Message() << "out of date " << outOfDate << ", close box " << closeBox);
             Type(w.TextSeat1[3], outOfDate ? "90" : "85");
             ASSERT_EQ(w.ResultsOutOfDate(), outOfDate);
-            const wb::WBBoxes boxes = w.Boxes();
-            const ResultsOnShow shown = ResultsOf(w);
-            const wb::WBState state = WB;
+            const WindowBeforeEditor before(w);
 
             w.mnuWBconfig->trigger();
             FormWBconfig* ed = WBConfigFormIfLoaded();
             ASSERT_NE(ed, nullptr);
-            EXPECT_EQ(w.Boxes().TextSeat, boxes.TextSeat);
-            ed->TextBOW->setText("15000");
-            ed->TextBOW->setFocus();
-            QTest::keyClick(ed->TextBOW, Qt::Key_Return);
-            ed->TextBOWarm->setText("12");
-            QTest::keyClick(ed->TextBOWarm, Qt::Key_Return);
-            ed->Text2->setText("4");
-            ed->TextSeat1[1]->setText("9");
+            EXPECT_EQ(w.Boxes().TextSeat, before.boxes.TextSeat);
+            ChangeInTheEditor(ed);
             if (closeBox) ed->close();
             else ed->CommandCancel->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-            EXPECT_EQ(WBConfigFormIfLoaded(), nullptr);
-            EXPECT_TRUE(w.isEnabled());
-            EXPECT_EQ(w.ResultsOutOfDate(), outOfDate);
-            EXPECT_EQ(w.LabelInputsChanged->isVisible(), outOfDate);
-            const wb::WBBoxes after = w.Boxes();
-            EXPECT_EQ(after.TextSeat, boxes.TextSeat);
-            EXPECT_EQ(after.LabelSeat, boxes.LabelSeat);
-            EXPECT_EQ(after.TextBagg, boxes.TextBagg);
-            EXPECT_EQ(after.TextFuel, boxes.TextFuel);
-            EXPECT_EQ(after.TextBOW, boxes.TextBOW);
-            EXPECT_EQ(after.TextBOWarm, boxes.TextBOWarm);
-            EXPECT_TRUE(ResultsOf(w) == shown);
-            EXPECT_EQ(WB.BOW, state.BOW);
-            EXPECT_EQ(WB.BOWarm, state.BOWarm);
-            EXPECT_EQ(WB.NumSeats, state.NumSeats);
-            EXPECT_EQ(WB.SeatArm, state.SeatArm);
-            EXPECT_FALSE(w.LoadSheet().NoGo);
+            before.ExpectSameIn(w);
         }
     }
     // Total Weight and the next Go work on the loading shown.
@@ -728,6 +786,65 @@ TEST_F(WBWindow, CancelInTheEditorChangesNothing) {
     w.CommandGo1->click();
     EXPECT_EQ(w.TextTOW->text(), towAtGo);
     EXPECT_NE(towAtGo, "14000");
+}
+
+// The first and the last control the Tab key reaches in `window`.
+std::pair<QWidget*, QWidget*> TabOrderEnds(QWidget* window) {
+    QWidget* first = nullptr;
+    QWidget* last = nullptr;
+    for (QWidget* c = window->nextInFocusChain(); c != window; c = c->nextInFocusChain()) {
+        if (c->window() != window || !(c->focusPolicy() & Qt::TabFocus) || !c->isEnabled() ||
+            !c->isVisibleTo(window))
+            continue;
+        if (!first) first = c;
+        last = c;
+    }
+    return {first, last};
+}
+
+// Escape in the editor is its Cancel, from whatever box or button has the
+// focus: the editor closes and the window is as it was before the editor
+// opened, its results current or out of date, in their colours or red.
+TEST_F(WBWindow, EscapeInTheEditorIsCancel) {
+    Form1WB& w = Open();
+    w.show();
+    TypeExampleLoading(w);
+    Type(w.TextBagg1[2], "1500");  // zero-fuel CG out of limits: red marks, "Warning!"
+    w.CommandGo1->click();
+    ASSERT_FALSE(w.LabelWarning->isHidden());
+    messages.clear();
+    using Place = std::function<QWidget*(FormWBconfig*)>;
+    const std::pair<const char*, Place> places[] = {
+        {"an input box", [](FormWBconfig* ed) { return ed->TextSeat1[3]; }},
+        {"the count box", [](FormWBconfig* ed) { return ed->Text2; }},
+        {"Save", [](FormWBconfig* ed) { return ed->CommandDone; }},
+        {"first of the tab order", [](FormWBconfig* ed) { return TabOrderEnds(ed).first; }},
+        {"last of the tab order", [](FormWBconfig* ed) { return TabOrderEnds(ed).second; }},
+    };
+    for (bool outOfDate : {false, true}) {
+        for (const auto& [where, place] : places) {
+            SCOPED_TRACE(testing::Message() << where << ", out of date " << outOfDate);
+            Type(w.TextSeat1[3], outOfDate ? "90" : "85");
+            ASSERT_EQ(w.ResultsOutOfDate(), outOfDate);
+            const WindowBeforeEditor before(w);
+
+            w.mnuWBconfig->trigger();
+            FormWBconfig* ed = WBConfigFormIfLoaded();
+            ASSERT_NE(ed, nullptr);
+            ed->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(ed));
+            ChangeInTheEditor(ed);
+            QWidget* focus = place(ed);
+            ASSERT_NE(focus, nullptr);
+            focus->setFocus();
+            ASSERT_TRUE(focus->hasFocus()) << focus->objectName().toStdString();
+            QTest::keyClick(focus, Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+            before.ExpectSameIn(w);
+            EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+        }
+    }
 }
 
 // A Save in the editor keeps the typed weights in the stations that stay in
