@@ -1,7 +1,10 @@
 // Where the program's print jobs go: the default printer, or a PDF file when
 // the environment variable CV612_PRINT_PDF names one (or a test sets one).
-// Every failure ends in the "Printing Error" message, naming the printer or
-// the file, and changes nothing else.
+// The PDF file is written as every other file of the program (the safe
+// write: only a regular file or a new name, through links as the system
+// follows them, renamed into place whole). Every failure ends in the
+// "Printing Error" message, naming the printer or the file ("cannot write
+// <file>: <reason>" as every failed save), and changes nothing else.
 #pragma once
 
 #include <QString>

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,7 +27,20 @@
 #include <QTextFragment>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <deque>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/formfilesave.h"
 #include "app/formhelp1.h"
@@ -39,7 +53,10 @@
 #include "screens/form1t.h"
 #include "wb/form1wb.h"
 #include "wb/logic/wb_keys.h"
+#include "base/safe_write.h"
+#include "tests/folder_tree.h"
 #include "tests/gui_test_support.h"
+#include "tests/pipe_watch.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -688,6 +705,125 @@ TEST(Printing, EditorPrintsToThePdfFile) {
     EXPECT_TRUE(prog.messages[0].startsWith(
         "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected"));
     EXPECT_TRUE(prog.messages[0].contains(prog.In("no such folder/print.pdf")));
+}
+
+// The PDF file is written as every other file of the program: the job is
+// drawn into a temporary file beside it that is renamed over it. Only a
+// regular file or a new name is written, through links as the system follows
+// them; anything else is refused with the printing error naming the file and
+// the reason, and nothing changes anywhere (no wait on a pipe). A write that
+// fails half way leaves the old PDF whole and no temporary file. The same
+// for the editor's text and the print dialog's window picture.
+TEST(Printing, ThePdfFileIsWrittenAsEveryOtherFile) {
+    using namespace test;
+    namespace fs = std::filesystem;
+    Running prog;
+    const mode_t oldMask = ::umask(022);
+    struct Restore {
+        mode_t mask;
+        ~Restore() {
+            ::umask(mask);
+            FailTemporaryStepForTests(TemporaryStep::Write, 0);
+        }
+    } restore{oldMask};
+    const fs::path dir = FsPath(prog.In("print"));
+    struct Case {
+        const char* what;
+        Tree before;
+        const char* print;    // the PDF file named, below the folder
+        const char* written;  // the file that gets the PDF; "" when the print is refused
+        std::string why = {};  // the reason the refusal names
+        std::optional<TemporaryStep> failing = {};
+        int errnum = 0;
+    };
+    const std::string strangers = "a link in a shared folder that belongs to another user";
+    const std::string notRegular = "not a regular file";
+    const Entry secret = F("secret", 0600);
+    const Entry oldPdf = F("%PDF old and whole", 0640);
+    const Case cases[] = {
+        {"another user's link in a shared folder",
+         {{"home", D(0700)}, {"home/secret.conf", secret}, {"shared", D(01777)},
+          {"shared/print.pdf", Theirs(L("../home/secret.conf"))}},
+         "shared/print.pdf", "", strangers},
+        {"another user's link in a shared folder that points nowhere",
+         {{"home", D(0700)}, {"shared", D(01777)}, {"shared/print.pdf", Theirs(L("../home/print.pdf"))}},
+         "shared/print.pdf", "", strangers},
+        {"a pipe", {{"print.pdf", Node(Entry::Pipe)}}, "print.pdf", "", notRegular},
+        {"a folder", {{"print.pdf", D()}, {"print.pdf/kept", F("kept")}}, "print.pdf", "", notRegular},
+        {"a link to /dev/null", {{"print.pdf", L("/dev/null")}}, "print.pdf", "", notRegular},
+        {"a device", {{"print.pdf", Node(Entry::Device, 0666)}}, "print.pdf", "", notRegular},
+        {"a socket", {{"print.pdf", Node(Entry::Socket, 0755)}}, "print.pdf", "", notRegular},
+        {"a new file", {}, "print.pdf", "print.pdf"},
+        {"an old PDF replaced, its mode kept", {{"print.pdf", oldPdf}}, "print.pdf", "print.pdf"},
+        {"the user's own link in another user's shared folder is written through",
+         {{"home", D(0700)}, {"home/report.pdf", oldPdf}, {"shared", Theirs(D(01777))},
+          {"shared/print.pdf", L("../home/report.pdf")}},
+         "shared/print.pdf", "home/report.pdf"},
+        {"the write fails", {{"print.pdf", oldPdf}}, "print.pdf", "", std::strerror(ENOSPC), TemporaryStep::Write,
+         ENOSPC},
+        {"the flush fails", {{"print.pdf", oldPdf}}, "print.pdf", "", std::strerror(EIO), TemporaryStep::Flush, EIO},
+        {"the close fails", {{"print.pdf", oldPdf}}, "print.pdf", "", std::strerror(EDQUOT), TemporaryStep::Close,
+         EDQUOT},
+    };
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("Printed report"));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const struct {
+        const char* what;
+        std::function<bool()> print;
+    } jobs[] = {
+        {"text", [&doc] { return PrintTextDocument(doc, nullptr); }},
+        {"picture", [&picture] { return PrintImage(picture, nullptr); }},
+    };
+    const char* const pdfMark = "(a PDF)";
+    for (const Case& c : cases) {
+        for (const auto& job : jobs) {
+            SCOPED_TRACE(std::string(c.what) + ", " + job.what);
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            if (!Make(dir, c.before)) {
+                std::cout << "not made here, skipped: " << c.what << "\n";
+                continue;
+            }
+            prog.messages.clear();
+            const fs::path named = dir / c.print;
+            SetPrintToPdfOverride(QString::fromStdString(named.string()));
+            std::vector<std::unique_ptr<PipeWatch>> watches;
+            for (const auto& [name, e] : c.before) {
+                if (e.kind == Entry::Pipe)
+                    watches.push_back(std::make_unique<PipeWatch>(dir / name, std::chrono::seconds(3), PipeWatch::Over::Write));
+            }
+            if (c.failing) FailTemporaryStepForTests(*c.failing, c.errnum);
+            const bool printed = job.print();
+            FailTemporaryStepForTests(TemporaryStep::Write, 0);
+            for (auto& w : watches) EXPECT_FALSE(w->Stop()) << "the print waited on the pipe";
+            Tree after = Read(dir);
+            Tree expected = c.before;
+            if (*c.written) {
+                EXPECT_TRUE(printed);
+                EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join("; ").toStdString();
+                const QByteArray pdf = Bytes(QString::fromStdString((dir / c.written).string()));
+                EXPECT_TRUE(pdf.startsWith("%PDF-")) << pdf.left(20).toStdString();
+                EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+                EXPECT_EQ(PdfPages(pdf), 1);
+                const auto old = c.before.find(c.written);
+                expected[c.written] = F(pdfMark, old != c.before.end() ? old->second.mode : 0644);
+                if (after.count(c.written) && after[c.written].text.starts_with("%PDF-"))
+                    after[c.written].text = pdfMark;
+            } else {
+                EXPECT_FALSE(printed);
+                EXPECT_EQ(prog.messages.size(), 1);
+                const QString m = prog.messages.value(0);
+                EXPECT_TRUE(m.startsWith("Printing Error\r\nMake sure your printer is\r\nturned on and properly "
+                                         "connected\r\n\r\n"))
+                    << m.toStdString();
+                EXPECT_TRUE(m.endsWith(QString::fromStdString("cannot write " + named.string() + ": " + c.why)))
+                    << m.toStdString();
+            }
+            EXPECT_EQ(after, expected);
+        }
+    }
 }
 
 // No printer and no PDF file: the printing error, and nothing else happens.

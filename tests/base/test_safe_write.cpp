@@ -5,10 +5,7 @@
 // own temporary files, and a failed write leaves no temporary file behind.
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,110 +22,13 @@
 #include <vector>
 
 #include "base/safe_write.h"
+#include "tests/folder_tree.h"
 
 namespace cv612 {
 namespace {
 
 namespace fs = std::filesystem;
-
-// One entry of a folder: a file with its bytes, a folder, a link with what it
-// points to, or a node (a pipe, a character device, a socket); the mode bits
-// of all but links, and whether another user owns it.
-struct Entry {
-    enum Kind { File, Folder, Link, Pipe, Device, Socket } kind = File;
-    std::string text;  // a file's bytes, a link's target
-    unsigned mode = 0644;
-    bool others = false;  // owned by another user (kOtherUser)
-    bool operator==(const Entry&) const = default;
-};
-using Tree = std::map<std::string, Entry>;  // by path below the folder
-
-// Another user of the machine (the tests run as root, which may give files away).
-constexpr uid_t kOtherUser = 65534;
-
-void PrintTo(const Entry& e, std::ostream* os) {
-    static const char* const kinds[] = {"file ", "folder", "link to ", "pipe", "device", "socket"};
-    *os << kinds[e.kind] << e.text;
-    if (e.kind != Entry::Link) *os << " 0" << std::oct << e.mode << std::dec;
-    if (e.others) *os << " of another user";
-}
-
-Entry F(std::string text, unsigned mode = 0644) { return {Entry::File, std::move(text), mode}; }
-Entry D(unsigned mode = 0755) { return {Entry::Folder, "", mode}; }
-Entry L(std::string target) { return {Entry::Link, std::move(target), 0}; }
-Entry Node(Entry::Kind kind, unsigned mode = 0644) { return {kind, "", mode}; }
-// The same entry owned by another user.
-Entry Theirs(Entry e) {
-    e.others = true;
-    return e;
-}
-
-// A socket file at `p`, left when its socket is closed.
-bool MakeSocket(const fs::path& p) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (fd < 0 || p.string().size() >= sizeof addr.sun_path) return false;
-    std::strcpy(addr.sun_path, p.c_str());
-    const bool made = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    ::close(fd);
-    return made;
-}
-
-// Makes the entries; false when one cannot be made here (a device or another
-// owner needs root).
-bool Make(const fs::path& dir, const Tree& tree) {
-    // Folders first (a map orders a folder before what it holds); modes and
-    // owners last, so that a closed folder can still be filled.
-    bool made = true;
-    for (const auto& [name, e] : tree) {
-        const fs::path p = dir / name;
-        switch (e.kind) {
-        case Entry::Folder: fs::create_directories(p); break;
-        case Entry::File: std::ofstream(p, std::ios::binary) << e.text; break;
-        case Entry::Link: fs::create_symlink(e.text, p); break;
-        case Entry::Pipe: made &= ::mkfifo(p.c_str(), 0600) == 0; break;
-        case Entry::Device: made &= ::mknod(p.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0; break;  // as /dev/null
-        case Entry::Socket: made &= MakeSocket(p); break;
-        }
-    }
-    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-        const fs::path p = dir / it->first;
-        if (it->second.kind != Entry::Link) ::chmod(p.c_str(), it->second.mode);
-        if (it->second.others) made &= ::lchown(p.c_str(), kOtherUser, kOtherUser) == 0;
-    }
-    return made;
-}
-
-Tree Read(const fs::path& dir) {
-    Tree tree;
-    for (auto it = fs::recursive_directory_iterator(dir, fs::directory_options::skip_permission_denied);
-         it != fs::recursive_directory_iterator(); ++it) {
-        const std::string name = it->path().lexically_relative(dir).string();
-        struct stat st {};
-        ::lstat(it->path().c_str(), &st);
-        const unsigned mode = st.st_mode & 07777;
-        Entry& e = tree[name];
-        if (S_ISLNK(st.st_mode)) {
-            e = L(fs::read_symlink(it->path()).string());
-        } else if (S_ISDIR(st.st_mode)) {
-            e = D(mode);
-        } else if (S_ISFIFO(st.st_mode)) {
-            e = Node(Entry::Pipe, mode);
-        } else if (S_ISCHR(st.st_mode)) {
-            e = Node(Entry::Device, mode);
-        } else if (S_ISSOCK(st.st_mode)) {
-            e = Node(Entry::Socket, mode);
-        } else {
-            std::ifstream in(it->path(), std::ios::binary);
-            std::ostringstream s;
-            s << in.rdbuf();
-            e = F(s.str(), mode);
-        }
-        e.others = st.st_uid != ::geteuid();
-    }
-    return tree;
-}
+using namespace test;
 
 unsigned ModeOf(const fs::path& p) {
     struct stat st {};
@@ -313,6 +213,17 @@ TEST_F(SafeWriteFolder, OnlyARegularFileIsWrittenAndALinkIsFollowedAsTheSystemWo
          "shared/report.rtf", true,
          {{"home", D(0700)}, {"home/secret.conf", F("new", 0600)}, {"shared", Theirs(D(01777))},
           {"shared/report.rtf", Theirs(L("../home/secret.conf"))}}},
+        {"the user's own link in another user's shared folder is followed",
+         {{"home", D(0700)}, {"home/secret.conf", secret}, {"shared", Theirs(D(01777))},
+          {"shared/report.rtf", L("../home/secret.conf")}},
+         "shared/report.rtf", true,
+         {{"home", D(0700)}, {"home/secret.conf", F("new", 0600)}, {"shared", Theirs(D(01777))},
+          {"shared/report.rtf", L("../home/secret.conf")}}},
+        {"a third user's link in another user's shared folder",
+         {{"home", D(0700)}, {"home/secret.conf", secret}, {"shared", Theirs(D(01777))},
+          {"shared/report.rtf", Theirs(L("../home/secret.conf"), kThirdUser)}},
+         "shared/report.rtf", false, kUnchanged,
+         "belongs to another user"},
         {"another user's link in a folder that is not both sticky and open to all is followed",
          {{"home", D(0700)}, {"home/a.txt", F("a")}, {"home/b.txt", F("b")}, {"open", D(0777)},
           {"open/link", Theirs(L("../home/a.txt"))}, {"sticky", D(01755)}, {"sticky/link", Theirs(L("../open/link"))}},
