@@ -1,6 +1,9 @@
 #include "airportdb/db_fetch.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <optional>
 
 #include <QCryptographicHash>
 #include <QEventLoop>
@@ -15,14 +18,42 @@ namespace cv612 {
 
 QString DefaultUpdateBaseAddress() { return QStringLiteral("https://update.cv612.example"); }
 
-QString UpdateBaseAddress(const QString& appFolder) {
+namespace {
+
+// The address check: only an HTTP or HTTPS address is fetched.
+bool IsHttpAddress(const QUrl& u) {
+    return u.isValid() && !u.host().isEmpty() &&
+           (u.scheme() == QLatin1String("https") || u.scheme() == QLatin1String("http"));
+}
+
+}  // namespace
+
+UpdateServerAddress UpdateBaseAddress(const QString& appFolder) {
+    UpdateServerAddress a;
     const QByteArray env = qgetenv("CV612_UPDATE_URL");
-    if (!env.isEmpty()) return QString::fromUtf8(env);
-    if (const auto bytes = ReadWholeFile(dbupdate::FindNoCase(FsPath(appFolder), "UpdateServer.txt"))) {
-        const std::string item = dbupdate::FirstItem(*bytes);
-        if (!item.empty()) return QString::fromStdString(item);
+    if (!env.isEmpty()) {
+        a.address = QString::fromUtf8(env);
+        return a;
     }
-    return DefaultUpdateBaseAddress();
+    const std::filesystem::path file = dbupdate::FindNoCase(FsPath(appFolder), dbupdate::kServerSettingFile);
+    int err = 0;
+    const std::optional<std::string> bytes = ReadWholeFile(file, &err);
+    struct stat st {};
+    if (!bytes && ::lstat(file.c_str(), &st) == 0) {
+        // There, but not to be read: named, never passed over for the default.
+        a.message = QString::fromStdString(dbupdate::ReadErrorMessage(err, file));
+        return a;
+    }
+    const std::string item = bytes ? dbupdate::FirstItem(*bytes) : std::string();
+    if (item.empty()) {
+        a.address = DefaultUpdateBaseAddress();
+    } else if (IsHttpAddress(QUrl(QString::fromStdString(item)))) {
+        a.address = QString::fromStdString(item);
+    } else {
+        a.message = QString::fromStdString(std::string(dbupdate::kMsgFileNotFound) + "\r\n" + file.string() + "\r\n" +
+                                           dbupdate::kNotAnAddress);
+    }
+    return a;
 }
 
 std::string Sha256Hex(const QByteArray& bytes) {
@@ -51,11 +82,6 @@ void UpdateSession::Cancel() {
 }
 
 namespace {
-
-// The address check: only an HTTP or HTTPS address is fetched.
-bool IsHttpAddress(const QUrl& u) {
-    return u.isValid() && (u.scheme() == QLatin1String("https") || u.scheme() == QLatin1String("http"));
-}
 
 // Qt's error kinds: a reply with an HTTP status is an answer (404 is one); an
 // error without one (refused, timed out, cut off, TLS, aborted) is no reply.

@@ -19,11 +19,22 @@ class QUrl;
 
 namespace cv612 {
 
+// The update server's base address, or why the user's setting gives none.
+struct UpdateServerAddress {
+    QString address;  // "" when `message` is set
+    QString message;  // the message naming "UpdateServer.txt" when it is there but cannot be used
+};
+
 // The update server's base address: CV612_UPDATE_URL when set, else the first
-// item of "UpdateServer.txt" in `appFolder` (the user's setting), else the
-// built-in default, which uses HTTPS. A plain-HTTP address is used only when
-// the user sets one.
-QString UpdateBaseAddress(const QString& appFolder);
+// item of "UpdateServer.txt" in `appFolder` (the user's setting), else, when
+// there is no such file or its first item is empty, the built-in default,
+// which uses HTTPS. A plain-HTTP address is used only when the user sets one.
+// A setting that is there but cannot be read (a folder, a pipe, a device, a
+// loop of links, a link that points nowhere, no read permission) is the
+// program's message for that file (dbupdate::ReadErrorMessage); one whose
+// first item is no HTTP or HTTPS address is "File Not Found!" with the file
+// and that reason. Either way no server is asked.
+UpdateServerAddress UpdateBaseAddress(const QString& appFolder);
 
 // The default base address (HTTPS).
 QString DefaultUpdateBaseAddress();

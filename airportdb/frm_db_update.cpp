@@ -124,17 +124,19 @@ void FrmDbUpdate::CheckOnline() {
     NewDBDate = QStringLiteral("0");
     // The installed date first: a fault of the program's own folder is named
     // as such (not taken for a failed connection), and needs no server.
+    // So is a server setting that is there but cannot be used.
     const InstalledDate installed = ReadInstalledDate(FsPath(appFolder_));
-    if (!installed.ok) {
+    const UpdateServerAddress server = installed.ok ? UpdateBaseAddress(appFolder_) : UpdateServerAddress{};
+    if (!installed.ok || !server.message.isEmpty()) {
         Busy(false, false);
-        ShowMessage(QString::fromStdString(installed.message));
+        ShowMessage(installed.ok ? server.message : QString::fromStdString(installed.message));
         close();
         return;
     }
     const UpdateLimits limits = UpdateLimitsFromEnvironment();
     UpdateSession session(limits.checkDeadlineMs, limits);
     session_ = &session;
-    const UpdateSession::Fetched f = session.Get(UpdateBaseAddress(appFolder_) + Q(kServerDatePath),
+    const UpdateSession::Fetched f = session.Get(server.address + Q(kServerDatePath),
                                                  std::min<qint64>(kSmallReplyMaxBytes, limits.maxBytes));
     session_ = nullptr;
     if (EndIfClosed()) return;
@@ -167,10 +169,17 @@ void FrmDbUpdate::Update() {
     using namespace dbupdate;
     if (busy_) return;
     Busy(true, true);
+    const UpdateServerAddress server = UpdateBaseAddress(appFolder_);
+    if (!server.message.isEmpty()) {
+        // A fault of the user's own setting: no server is asked.
+        Busy(false, true);
+        ShowMessage(server.message);
+        return;
+    }
+    const QString& base = server.address;
     const UpdateLimits limits = UpdateLimitsFromEnvironment();
     UpdateSession session(limits.updateDeadlineMs, limits);
     session_ = &session;
-    const QString base = UpdateBaseAddress(appFolder_);
     const std::filesystem::path folder = FsPath(appFolder_);
     const std::filesystem::path airportTarget = FindNoCase(folder, kAirportFile);
     const std::filesystem::path runwayTarget = FindNoCase(folder, kRunwayFile);
@@ -186,18 +195,22 @@ void FrmDbUpdate::Update() {
     Reply r = listed == ManifestReply::Damaged ? Reply::Connection : Reply::Usable;
     UpdateSession::Fetched airports, runways;
     // A file that cannot be written into the program folder is a local
-    // failure, not a connection's: its error number, 0 while there is none.
+    // failure, not a connection's: its error number, 0 while there is none,
+    // and the file.
     int fileErr = 0;
+    std::filesystem::path fileRefused;
     if (r == Reply::Usable) {
         airports = session.Get(base + Q(kServerAirportPath), limits.maxBytes, airportTarget, kAirportFieldCount);
         downloads.names.push_back(airports.temporary);
         fileErr = airports.fileErrnum;
+        fileRefused = airportTarget;
         r = JudgeDatabaseReply(airports.facts, haveList ? manifest.Find(kServerAirportName) : nullptr);
     }
     if (r == Reply::Usable) {
         runways = session.Get(base + Q(kServerRunwayPath), limits.maxBytes, runwayTarget, kRunwayFieldCount);
         downloads.names.push_back(runways.temporary);
         fileErr = runways.fileErrnum;
+        fileRefused = runwayTarget;
         r = JudgeDatabaseReply(runways.facts, haveList ? manifest.Find(kServerRunwayName) : nullptr);
     }
     if (r == Reply::Usable && haveList && !dateReply_.isEmpty()) {
@@ -210,7 +223,7 @@ void FrmDbUpdate::Update() {
     if (EndIfClosed()) return;
     QString message;
     if (fileErr != 0) {
-        message = QString::fromStdString(FolderErrorMessage(fileErr, folder));
+        message = QString::fromStdString(FolderErrorMessage(fileErr, folder) + "\r\n" + CannotWrite(fileRefused, fileErr));
     } else if (r == Reply::FileNotFound) {
         message = Q(kMsgFileNotFound);
     } else if (r == Reply::Connection) {
@@ -221,7 +234,8 @@ void FrmDbUpdate::Update() {
         const InstallResult done = InstallDownloadedDatabase(folder, airports.temporary, airportTarget,
                                                              runways.temporary, runwayTarget, View(d));
         downloads.names.clear();  // installed or removed
-        message = done.ok ? Q(kMsgUpdated) : QString::fromStdString(FolderErrorMessage(done.errnum, folder));
+        message = QString::fromStdString(done.ok ? std::string(kMsgUpdated)
+                                                 : FolderErrorMessage(done.errnum, folder) + "\r\n" + done.error);
     }
     Busy(false, true);
     ShowMessage(message);
@@ -240,7 +254,7 @@ void FrmDbUpdate::ImportFromCD() {
         return;
     case CdOutcome::NoDate:
         Busy(false, true);
-        ShowMessage(Q(kMsgFileNotFound));
+        ShowMessage(QString::fromStdString(c.message));
         return;
     case CdOutcome::NotNewer:
         NewDBDate = QString::fromStdString(c.newDate);

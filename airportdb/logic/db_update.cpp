@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "airportdb/logic/db_format.h"
@@ -160,6 +161,22 @@ std::string FolderErrorMessage(int err, const fs::path& folder) {
     return std::string(IsAccessError(err) ? kMsgAccess : kMsgDeviceIo) + "\r\n" + folder.string();
 }
 
+std::string CannotWrite(const fs::path& file, int err) {
+    return "cannot write " + file.string() + ": " + FileErrorText(err);
+}
+
+std::string ReadErrorMessage(int err, const fs::path& file) {
+    const bool missing = err == ENOENT || err == ENOTDIR;
+    const bool access = IsAccessError(err) || err == EISDIR || err == ELOOP;
+    return std::string(missing ? kMsgFileNotFound : access ? kMsgAccess : kMsgDeviceIo) + "\r\n" + file.string();
+}
+
+std::string CdReadErrorMessage(int err, const fs::path& file) {
+    // Not a file there (nothing, a folder, a pipe, a device, a loop of links).
+    const bool notFile = err == ENOENT || err == ENOTDIR || err == EISDIR || err == ELOOP || err == kNotRegularFile;
+    return std::string(notFile ? kMsgFileNotFound : kMsgDeviceIo) + "\r\n" + file.string();
+}
+
 InstalledDate ReadInstalledDate(const fs::path& folder) {
     InstalledDate d;
     const fs::path file = FindNoCase(folder, kInstalledDateFile);
@@ -170,9 +187,7 @@ InstalledDate ReadInstalledDate(const fs::path& folder) {
         d.item = FirstItem(*text);
         return d;
     }
-    const bool missing = err == ENOENT || err == ENOTDIR;
-    const bool access = IsAccessError(err) || err == EISDIR || err == ELOOP;
-    d.message = std::string(missing ? kMsgFileNotFound : access ? kMsgAccess : kMsgDeviceIo) + "\r\n" + file.string();
+    d.message = ReadErrorMessage(err, file);
     return d;
 }
 
@@ -197,7 +212,7 @@ InstallResult InstallDownloadedDatabase(const fs::path& folder, const std::strin
         ::unlink(runwayTemp.c_str());
         SafeWriteResult w;
         w.errnum = err;
-        w.error = "cannot write " + dateTarget.string() + ": " + FileErrorText(err);
+        w.error = CannotWrite(dateTarget, err);
         return Result(w);
     }
     const PreparedFile files[3] = {{airportTemp, airportTarget}, {runwayTemp, runwayTarget}, {dateTemp, dateTarget}};
@@ -365,46 +380,68 @@ const Medium* FindUpdateMedium(const std::vector<Medium>& media) {
     return nullptr;
 }
 
+namespace {
+
+// A medium holding something other than a regular file by the date file's
+// name (a pipe, a device, a loop of links), for a search that found none
+// holding a regular one; null when none does.
+const Medium* MediumWithUnusableDate(const std::vector<Medium>& media) {
+    for (const Medium& m : media) {
+        struct stat st {};
+        if (::lstat(FindNoCase(m.root, kCdDateFile).c_str(), &st) == 0) return &m;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 CdCheck CheckMedia(const std::vector<Medium>& media, const fs::path& folder) {
     CdCheck c;
     c.medium = FindUpdateMedium(media);
+    if (!c.medium) c.medium = MediumWithUnusableDate(media);
     if (!c.medium) {
         c.outcome = CdOutcome::NoMedium;
         return c;
     }
-    const std::optional<std::string> text = ReadWholeFile(FindNoCase(c.medium->root, kCdDateFile));
+    const fs::path dateFile = FindNoCase(c.medium->root, kCdDateFile);
+    int err = 0;
+    const std::optional<std::string> text = ReadWholeFile(dateFile, &err);
     if (!text || FirstItem(*text).empty()) {
         c.outcome = CdOutcome::NoDate;
+        c.message = text ? std::string(kMsgFileNotFound) + "\r\n" + dateFile.string() : CdReadErrorMessage(err, dateFile);
         return c;
     }
     c.newDate = FirstItem(*text);
-    const std::optional<std::string> installed = ReadWholeFile(FindNoCase(folder, kInstalledDateFile));
-    if (!installed) {
+    const InstalledDate installed = ReadInstalledDate(folder);
+    if (!installed.ok) {
         c.outcome = CdOutcome::NoDate;
+        c.message = installed.message;
         return c;
     }
-    c.outcome = IsNewer(c.newDate, FirstItem(*installed)) ? CdOutcome::NewAvailable : CdOutcome::NotNewer;
+    c.outcome = IsNewer(c.newDate, installed.item) ? CdOutcome::NewAvailable : CdOutcome::NotNewer;
     return c;
 }
 
 std::string InstallFromMedium(const Medium& medium, const fs::path& folder) {
     std::string date, airports, runways;
+    fs::path files[3];
+    int k = 0;
     for (auto [name, out] : {std::pair{kCdDateFile, &date}, {kCdAirportFile, &airports}, {kCdRunwayFile, &runways}}) {
+        const fs::path& file = files[k++] = FindNoCase(medium.root, name);
         int err = 0;
-        std::optional<std::string> bytes = ReadWholeFile(FindNoCase(medium.root, name), &err);
-        // Not a file there (nothing, a folder, a pipe or a device): not found.
-        if (!bytes)
-            return err == ENOENT || err == ENOTDIR || err == EISDIR || err == kNotRegularFile ? kMsgFileNotFound
-                                                                                                : kMsgDeviceIo;
+        std::optional<std::string> bytes = ReadWholeFile(file, &err);
+        if (!bytes) return CdReadErrorMessage(err, file);
         *out = std::move(*bytes);
     }
-    if (FirstItem(date).empty() || !IsWholeDatabaseFile(airports, kAirportFieldCount) ||
-        !IsWholeDatabaseFile(runways, kRunwayFieldCount)) {
-        return kMsgFileNotFound;
-    }
+    // A damaged file is as good as none.
+    const fs::path* damaged = FirstItem(date).empty()                               ? &files[0]
+                              : !IsWholeDatabaseFile(airports, kAirportFieldCount) ? &files[1]
+                              : !IsWholeDatabaseFile(runways, kRunwayFieldCount)   ? &files[2]
+                                                                                    : nullptr;
+    if (damaged) return std::string(kMsgFileNotFound) + "\r\n" + damaged->string();
     const InstallResult r = InstallDatabase(folder, airports, runways, date);
     if (r.ok) return "";
-    return r.accessDenied ? kMsgAccess : kMsgDeviceIo;
+    return std::string(r.accessDenied ? kMsgAccess : kMsgDeviceIo) + "\r\n" + r.error;
 }
 
 }  // namespace cv612::dbupdate

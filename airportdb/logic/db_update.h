@@ -19,6 +19,8 @@ namespace cv612::dbupdate {
 inline constexpr const char* kInstalledDateFile = "DBdatumc.txt";
 inline constexpr const char* kAirportFile = "Dvbhp1.hlp";
 inline constexpr const char* kRunwayFile = "Dvbhp2.hlp";
+// The user's choice of update server, in the program folder (optional).
+inline constexpr const char* kServerSettingFile = "UpdateServer.txt";
 
 // Files on the update server, below the base address.
 inline constexpr const char* kServerDatePath = "/podatci/DBdatumi.txt";
@@ -49,6 +51,8 @@ inline constexpr const char* kMsgUpdated = "Your Database has been updated!";
 inline constexpr const char* kMsgCdNotFound = "CD Not Found!";
 inline constexpr const char* kMsgDeviceIo = "Device I/O Error!";
 inline constexpr const char* kMsgAccess = "Path or File Access Error!\r\nYour drive may be set to Read Only!";
+// Why a server setting cannot be used, after kMsgFileNotFound and the file.
+inline constexpr const char* kNotAnAddress = "not an HTTP or HTTPS address";
 
 // The first item of a date file: up to the first comma or line end, blanks
 // around it removed, a quoted item without its quotes.
@@ -179,10 +183,25 @@ struct InstallResult {
 // folder named on a line of its own.
 std::string FolderErrorMessage(int err, const std::filesystem::path& folder);
 
+// The safe write's words for a file it could not write: "cannot write
+// <file>: <reason>".
+std::string CannotWrite(const std::filesystem::path& file, int err);
+
+// The message for a file of the program folder that the update reads
+// (`err` from ReadWholeFile), naming it on a line of its own: kMsgFileNotFound
+// when there is no such file (or no data folder), kMsgAccess when it may not
+// be read or is no regular file (a folder, a pipe, a device, a loop of
+// links), kMsgDeviceIo for anything else.
+std::string ReadErrorMessage(int err, const std::filesystem::path& file);
+
+// The message for a file of a CD that cannot be read (`err` from
+// ReadWholeFile), naming it on a line of its own: kMsgFileNotFound when it is
+// missing or no regular file (a folder, a pipe, a device, a loop of links),
+// kMsgDeviceIo for anything else.
+std::string CdReadErrorMessage(int err, const std::filesystem::path& file);
+
 // The installed database date: its first item, or, when the date file cannot
-// be read, the message naming it: kMsgFileNotFound when there is no such file
-// (or no data folder), kMsgAccess when it may not be read or is no regular
-// file (a folder, a pipe, a loop of links), kMsgDeviceIo for anything else.
+// be read, its ReadErrorMessage.
 struct InstalledDate {
     bool ok = false;
     std::string item;
@@ -238,7 +257,7 @@ const Medium* FindUpdateMedium(const std::vector<Medium>& media);
 // What the CD import found and did.
 enum class CdOutcome {
     NoMedium,       // "CD Not Found!"
-    NoDate,         // "File Not Found!": the date item is empty or a file is missing
+    NoDate,         // a date cannot be read or is empty: CdCheck::message says which
     NotNewer,       // "There are no new updates available on this CD"
     NewAvailable,   // newer: ask, then InstallFromMedium
 };
@@ -247,17 +266,23 @@ struct CdCheck {
     CdOutcome outcome = CdOutcome::NoMedium;
     const Medium* medium = nullptr;
     std::string newDate;  // the medium's date item
+    std::string message;  // NoDate: the message naming the file whose date is missing
 };
 
 // Steps before the copy: finds the medium and compares its date with the
-// installed one in `folder` (a missing installed date file is "File Not Found!").
+// installed one in `folder`. NoDate names the file: the medium's date file
+// when its date item is empty, or when no medium holds a regular date file
+// but one holds something else by that name (a pipe, a device, a loop of
+// links: CdReadErrorMessage); the installed date file when it cannot be
+// read (ReadInstalledDate's message).
 CdCheck CheckMedia(const std::vector<Medium>& media, const std::filesystem::path& folder);
 
 // The copy: reads the medium's three files, checks both database files are
 // whole and installs them as InstallDatabase does. The message for a failure
-// ("" when it succeeded): kMsgFileNotFound when a file is missing or damaged,
-// kMsgDeviceIo when reading fails, kMsgAccess when the program folder cannot
-// be written.
+// ("" when it succeeded), naming the file: CdReadErrorMessage when a file
+// cannot be read, kMsgFileNotFound when it is damaged; when the program
+// folder refuses a file, kMsgAccess (kMsgDeviceIo when the disk fails)
+// followed by the safe write's "cannot write <file>: <reason>".
 std::string InstallFromMedium(const Medium& medium, const std::filesystem::path& folder);
 
 }  // namespace cv612::dbupdate

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QCryptographicHash>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -30,13 +32,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "airportdb/db_fetch.h"
 #include "airportdb/frm_db_update.h"
+#include "base/files.h"
 #include "tests/file_limits.h"
+#include "tests/pipe_watch.h"
 #include "airportdb/logic/airport_search.h"
 #include "airportdb/logic/db_format.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    for (const QString& s : l) *os << "\n  \"" << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace cv612 {
@@ -189,6 +197,19 @@ long ResidentKb() {
     return -1;
 }
 
+// A watch over `path` when it is a pipe (no watch otherwise): a read that
+// waits there is ended, and the test fails instead of hanging.
+void WatchIfPipe(std::optional<test::PipeWatch>& watch, const QString& path) {
+    struct stat st {};
+    if (::lstat(path.toLocal8Bit().constData(), &st) == 0 && S_ISFIFO(st.st_mode))
+        watch.emplace(path.toStdString(), std::chrono::seconds(2));
+}
+
+// The temporary files of a save left in `folder`.
+QStringList TemporariesIn(const QString& folder) {
+    return QDir(folder).entryList({".cv612-*"}, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
 class UpdateWindowTest : public ::testing::Test {
 protected:
     // The application exists before the server's socket is made.
@@ -229,6 +250,21 @@ protected:
         EXPECT_EQ(Get(app_ + "/Dvbhp2.hlp"), Runways("OLD"));
         EXPECT_EQ(Get(app_ + "/DBdatumc.txt"), QByteArray("20250101\r\n"));
         EXPECT_EQ(QDir(app_).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    }
+    // The installed files as they were and no temporary file, whatever else
+    // the folder holds.
+    void ExpectOldDatabaseFiles() {
+        EXPECT_EQ(Get(app_ + "/Dvbhp1.hlp"), Airports("OLD"));
+        EXPECT_EQ(Get(app_ + "/Dvbhp2.hlp"), Runways("OLD"));
+        EXPECT_EQ(Get(app_ + "/DBdatumc.txt"), QByteArray("20250101\r\n"));
+        EXPECT_EQ(TemporariesIn(app_), QStringList{});
+    }
+    // A fresh window in place of the last one.
+    void NewWindow() {
+        if (window_) window_->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window_ = new FrmDbUpdate(app_);
+        window_->ShowMessage = [this](const QString& m) { messages_ << m; };
     }
     void ExpectNewDatabase() {
         EXPECT_EQ(Get(app_ + "/Dvbhp1.hlp"), Airports("NEW") + "\r\n");
@@ -356,11 +392,97 @@ TEST_F(UpdateWindowTest, CheckLocalFaultsNameTheDateFile) {
         if (window_) window_->close();
         window_ = new FrmDbUpdate(c.folder);
         window_->ShowMessage = [this](const QString& m) { messages_ << m; };
+        std::optional<test::PipeWatch> watch;
+            WatchIfPipe(watch, date);
         window_->CmndCheck->click();
+        EXPECT_FALSE(watch && watch->Stop()) << "the check waited on the pipe";
         EXPECT_EQ(messages_, QStringList{c.message});
         EXPECT_TRUE(!window_ || !window_->isVisible()) << "the check closes the window";
     }
     EXPECT_EQ(server_.hits.value("/podatci/DBdatumi.txt"), 0);
+}
+
+// The user's server setting that is there but cannot be used is named, at
+// the check and at the update, and no server is asked; without one, the
+// default (or CV612_UPDATE_URL) is.
+TEST_F(UpdateWindowTest, AServerSettingThatCannotBeUsedIsNamedAndNoServerIsAsked) {
+    ServeNewDatabase();
+    qunsetenv("CV612_UPDATE_URL");
+    const QString setting = app_ + "/UpdateServer.txt";
+    const QString access = "Path or File Access Error!\r\nYour drive may be set to Read Only!\r\n" + setting;
+    const QString notFound = "File Not Found!\r\n" + setting;
+    // Others may look into the folders, as into any user's (the stand-in
+    // for another user keeps root's group).
+    ::chmod(dir_.path().toLocal8Bit().constData(), 0755);
+    ::chmod(app_.toLocal8Bit().constData(), 0755);
+    ::chmod((app_ + "/DBdatumc.txt").toLocal8Bit().constData(), 0644);
+    const QByteArray address = server_.Base().toUtf8() + "\r\n";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        bool asOtherUser;
+        QString message;
+    } cases[] = {
+        {"a folder", [&] { QDir().mkpath(setting); }, false, access},
+        {"a pipe", [&] { ::mkfifo(setting.toLocal8Bit().constData(), 0644); }, false, access},
+        {"a loop of links", [&] { QFile::link(app_ + "/loop.txt", setting); QFile::link(setting, app_ + "/loop.txt"); },
+         false, access},
+        {"a link to a device", [&] { QFile::link("/dev/zero", setting); }, false, access},
+        // The test server's address, in a file its user may not read.
+        {"no read permission", [&] { Put(setting, address); ::chmod(setting.toLocal8Bit().constData(), 0600); },
+         true, access},
+        {"a link that points nowhere", [&] { QFile::link(app_ + "/gone.txt", setting); }, false, notFound},
+        {"not an HTTP address", [&] { Put(setting, "ftp://127.0.0.1/\r\n"); }, false,
+         notFound + "\r\nnot an HTTP or HTTPS address"},
+        {"no address at all", [&] { Put(setting, "update server\r\n"); }, false,
+         notFound + "\r\nnot an HTTP or HTTPS address"},
+    };
+    for (const auto& c : cases) {
+        for (const bool check : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (check ? ", check" : ", update"));
+            QFile::remove(setting);
+            QDir(setting).removeRecursively();
+            QFile::remove(app_ + "/loop.txt");
+            c.make();
+            messages_.clear();
+            NewWindow();
+            window_->NewDBDate = "20260101";
+            {
+                std::optional<test::PipeWatch> watch;
+            WatchIfPipe(watch, setting);
+                std::optional<test::OtherUsersFileAccess> other;
+                if (c.asOtherUser) other.emplace();
+                if (check) window_->CheckOnline();
+                else window_->Update();
+                EXPECT_FALSE(watch && watch->Stop()) << "the setting's pipe was waited on";
+            }
+            EXPECT_EQ(messages_, QStringList{c.message});
+            ExpectOldDatabaseFiles();
+        }
+    }
+    EXPECT_TRUE(server_.hits.isEmpty()) << "a server was asked";
+
+    // The same file readable: its server is asked.
+    QFile::remove(setting);
+    Put(setting, address);
+    messages_.clear();
+    NewWindow();
+    Checked();
+    window_->Update();
+    EXPECT_EQ(messages_, QStringList{"Your Database has been updated!"});
+    EXPECT_EQ(Get(app_ + "/DBdatumc.txt"), QByteArray("20260101\r\n"));
+
+    // Without the file, or with an empty one, the default; CV612_UPDATE_URL
+    // goes before either.
+    QFile::remove(setting);
+    EXPECT_EQ(UpdateBaseAddress(app_).address, DefaultUpdateBaseAddress());
+    EXPECT_TRUE(UpdateBaseAddress(app_).message.isEmpty());
+    Put(setting, "\r\n");
+    EXPECT_EQ(UpdateBaseAddress(app_).address, DefaultUpdateBaseAddress());
+    QDir().mkpath(setting);
+    qputenv("CV612_UPDATE_URL", "http://127.0.0.1:9");
+    EXPECT_EQ(UpdateBaseAddress(app_).address, QStringLiteral("http://127.0.0.1:9"));
+    EXPECT_TRUE(UpdateBaseAddress(app_).message.isEmpty());
 }
 
 TEST_F(UpdateWindowTest, ServerDownIsTheConnectionMessage) {
@@ -433,18 +555,22 @@ TEST_F(UpdateWindowTest, AFolderThatCannotBeWrittenIsAFileErrorNotAConnectionErr
     ServeNewDatabase();
     const QString access = "Path or File Access Error!\r\nYour drive may be set to Read Only!\r\n" + app_;
     const QString device = "Device I/O Error!\r\n" + app_;
+    // The file refused and why, on a line of its own.
+    auto CannotWrite = [this](const char* file, int err) {
+        return "\r\ncannot write " + app_ + "/" + file + ": " + QString::fromStdString(FileErrorText(err));
+    };
     const struct {
         const char* name;
         bool readOnlyFolder, readOnlyDate, full;
         QString message;
     } cases[] = {
-        {"read-only folder", true, false, false, access},
-        {"read-only date file", false, true, false, access},
-        {"full disk", false, false, true, device},
+        {"read-only folder", true, false, false, access + CannotWrite("Dvbhp1.hlp", EACCES)},
+        {"read-only date file", false, true, false, access + CannotWrite("DBdatumc.txt", EACCES)},
+        {"full disk", false, false, true, device + CannotWrite("Dvbhp1.hlp", EFBIG)},
     };
-    // Others may look into the folders, as into any user's.
-    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                                           QFile::ExeOther);
+    // Others may look into the folders, as into any user's (the stand-in
+    // for another user keeps root's group).
+    ::chmod(dir_.path().toLocal8Bit().constData(), 0755);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messages_.clear();
@@ -662,6 +788,150 @@ TEST_F(UpdateWindowTest, CdImport) {
     messages_.clear();
     window_->CmndFromCD->click();
     EXPECT_EQ(messages_, QStringList{"There are no new updates available on this CD"});
+}
+
+// A pipe or a device among the CD's files is a file that is not there,
+// named, and never waited on; nothing is installed.
+TEST_F(UpdateWindowTest, APipeOrADeviceOnTheCdIsNamedWithoutWaiting) {
+    const QString cd = dir_.path() + "/cd";
+    qputenv("CV612_MEDIA_DIRS", cd.toUtf8());
+    const QString available = "A new database is available for update";
+    const struct {
+        const char* file;
+        bool pipe;  // else a link to a device
+        bool asked; // the date was read: the update was offered
+    } cases[] = {
+        {"DBdatumCD.txt", true, false},
+        {"DBdatumCD.txt", false, false},
+        {"Osam87.ini", true, true},
+        {"Sesta87.ini", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.pipe ? " a pipe" : " a device"));
+        QDir(cd).removeRecursively();
+        QDir().mkpath(cd);
+        Put(cd + "/DBdatumCD.txt", "20260101\r\n");
+        Put(cd + "/Osam87.ini", Airports("NEW"));
+        Put(cd + "/Sesta87.ini", Runways("NEW"));
+        const QString file = cd + "/" + c.file;
+        QFile::remove(file);
+        if (c.pipe) ::mkfifo(file.toLocal8Bit().constData(), 0644);
+        else QFile::link("/dev/zero", file);
+        messages_.clear();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            std::optional<test::PipeWatch> watch;
+            WatchIfPipe(watch, file);
+            window_->ImportFromCD();
+            EXPECT_FALSE(watch && watch->Stop()) << "the import waited on the pipe";
+        }
+        EXPECT_LT(clock.elapsed(), 1000);
+        const QString named = "File Not Found!\r\n" + file;
+        EXPECT_EQ(messages_, (c.asked ? QStringList{available, named} : QStringList{named}));
+        ExpectOldDatabase();
+    }
+    // A medium with a whole update goes before one whose date file is a pipe.
+    QDir(cd).removeRecursively();
+    QDir().mkpath(cd);
+    ::mkfifo((cd + "/DBdatumCD.txt").toLocal8Bit().constData(), 0644);
+    const QString e = dir_.path() + "/usb";
+    QDir().mkpath(e);
+    Put(e + "/DBdatumCD.txt", "20260101\r\n");
+    Put(e + "/Osam87.ini", Airports("NEW"));
+    Put(e + "/Sesta87.ini", Runways("NEW"));
+    qputenv("CV612_MEDIA_DIRS", (cd + ":" + e).toUtf8());
+    messages_.clear();
+    window_->ImportFromCD();
+    EXPECT_EQ(messages_, (QStringList{available, "Your Database has been updated!"}));
+}
+
+// A database file the safe write refuses (another user's link in a shared
+// folder, something other than a regular file) ends the online update and
+// the CD import with the message they gave before, then the safe write's
+// "cannot write <file>: <reason>"; nothing is installed, no temporary file
+// is left.
+TEST_F(UpdateWindowTest, ARefusedTargetNamesTheFileAndTheReason) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's link can only be made by root";
+    ServeNewDatabase();
+    const QString cd = dir_.path() + "/cd";
+    QDir().mkpath(cd);
+    Put(cd + "/DBdatumCD.txt", "20260101\r\n");
+    Put(cd + "/Osam87.ini", Airports("NEW"));
+    Put(cd + "/Sesta87.ini", Runways("NEW"));
+    qputenv("CV612_MEDIA_DIRS", cd.toUtf8());
+    const QString elsewhere = dir_.path() + "/elsewhere.hlp";
+    Put(elsewhere, Airports("OLD"));
+    const QString access = "Path or File Access Error!\r\nYour drive may be set to Read Only!";
+    const QString stranger = ": a link in a shared folder that belongs to another user";
+    const QString notRegular = ": not a regular file";
+    const QString available = "A new database is available for update";
+    auto local = [](const QString& f) { return f.toLocal8Bit(); };
+    const struct {
+        const char* name;
+        const char* file;
+        std::function<void(const QString&)> make;
+        QString reason;
+        bool cdReadsIt;  // the CD import reads the installed date before it installs
+    } cases[] = {
+        {"another user's link in a shared folder", "Dvbhp1.hlp",
+         [&](const QString& f) {
+             ::chmod(local(app_).constData(), 01777);
+             QFile::link(elsewhere, f);
+             ::lchown(local(f).constData(), 65534, 65534);
+         },
+         stranger, false},
+        {"a folder", "Dvbhp2.hlp", [](const QString& f) { QDir().mkpath(f + "/keep"); }, notRegular, false},
+        {"a pipe", "Dvbhp1.hlp", [&](const QString& f) { ::mkfifo(local(f).constData(), 0644); }, notRegular, false},
+        {"a pipe for the date", "DBdatumc.txt", [&](const QString& f) { ::mkfifo(local(f).constData(), 0644); },
+         notRegular, true},
+    };
+    for (const auto& c : cases) {
+        for (const bool fromCd : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (fromCd ? ", CD" : ", download"));
+            const QString file = app_ + "/" + c.file;
+            const QByteArray old = Get(file);
+            QFile::remove(file);
+            c.make(file);
+            struct stat made {};
+            ASSERT_EQ(::lstat(local(file).constData(), &made), 0);
+            messages_.clear();
+            NewWindow();
+            window_->NewDBDate = "20260101";
+            {
+                std::optional<test::PipeWatch> watch;
+            WatchIfPipe(watch, file);
+                if (fromCd) window_->ImportFromCD();
+                else window_->Update();
+                EXPECT_FALSE(watch && watch->Stop()) << "the install waited on the pipe";
+            }
+            const QString refused = "cannot write " + file + c.reason;
+            const QStringList expected = !fromCd       ? QStringList{access + "\r\n" + app_ + "\r\n" + refused}
+                                         : c.cdReadsIt ? QStringList{access + "\r\n" + file}
+                                                       : QStringList{available, access + "\r\n" + refused};
+            EXPECT_EQ(messages_, expected);
+            // The node refused is left as it was, the other files too.
+            struct stat after {};
+            ASSERT_EQ(::lstat(local(file).constData(), &after), 0);
+            EXPECT_EQ(after.st_mode, made.st_mode);
+            EXPECT_EQ(after.st_uid, made.st_uid);
+            EXPECT_EQ(Get(elsewhere), Airports("OLD"));
+            const QPair<const char*, QByteArray> installed[] = {
+                {"Dvbhp1.hlp", Airports("OLD")}, {"Dvbhp2.hlp", Runways("OLD")}, {"DBdatumc.txt", "20250101\r\n"}};
+            for (const auto& [name, bytes] : installed) {
+                if (qstrcmp(name, c.file) != 0) {
+                    EXPECT_EQ(Get(app_ + "/" + name), bytes) << name;
+                }
+            }
+            EXPECT_EQ(TemporariesIn(app_), QStringList{});
+            EXPECT_EQ(TemporariesIn(dir_.path()), QStringList{});
+            ::chmod(local(app_).constData(), 0755);
+            QFile::remove(file);
+            QDir(file).removeRecursively();
+            Put(file, old);
+            ExpectOldDatabase();
+        }
+    }
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "airportdb/logic/db_update.h"
 #include "app/formfilesave.h"
 #include "app/formhelp1.h"
 #include "common/data_folder.h"
@@ -1000,9 +1001,17 @@ TEST(Help, DocumentsSayWhatTheProgramDoes) {
         {7, "File, \"Airport Database\"", false},
         {7, "Any failure, including a sign-in page", false},
         {7, "\"File Not Found!\" when the installed date file \"DBdatumc.txt\" or the data folder itself is missing", true},
+        {7, "a last line says which and why: \"cannot write\", the file and the reason", true},
+        {7, "The message names the file, and a pipe or a device is never waited on", true},
+        {7, "Either way no server is asked, at the check or at the update", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(topic(c.topic).contains(QString::fromLatin1(c.text)), c.said) << c.topic << ": " << c.text;
+    }
+    // The update's reasons, in the program's own words.
+    for (const std::string& words :
+         {FileErrorText(kNotRegularFile), FileErrorText(kStrangersLink), std::string(dbupdate::kNotAnAddress)}) {
+        EXPECT_TRUE(topic(7).contains(QString::fromStdString("\"" + words + "\""))) << words;
     }
 }
 

@@ -398,12 +398,13 @@ TEST_F(DbUpdateTest, CdImport) {
     const CdCheck c = CheckMedia(media, app_);
     ASSERT_EQ(c.outcome, CdOutcome::NewAvailable);
     EXPECT_EQ(c.newDate, "20260101");
-    EXPECT_EQ(InstallFromMedium(*c.medium, app_), kMsgFileNotFound);
+    const std::string runwaysNotFound = std::string(kMsgFileNotFound) + "\r\n" + (cd / "Sesta87.ini").string();
+    EXPECT_EQ(InstallFromMedium(*c.medium, app_), runwaysNotFound);
     ExpectOldDatabase();
     // A damaged runway file (cut off half way): nothing is installed.
     const std::string runways = RunwayFile("NEW");
     Put(cd / "Sesta87.ini", runways.substr(0, runways.size() / 2));
-    EXPECT_EQ(InstallFromMedium(*c.medium, app_), kMsgFileNotFound);
+    EXPECT_EQ(InstallFromMedium(*c.medium, app_), runwaysNotFound);
     ExpectOldDatabase();
     // Whole: installed, the date last.
     Put(cd / "Sesta87.ini", runways);
@@ -430,7 +431,7 @@ TEST_F(DbUpdateTest, CdImportIntoAFolderThatCannotBeWrittenIsTheAccessMessage) {
         if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(3);
         const std::vector<Medium> media = MapMedia({cd});
         const std::string m = InstallFromMedium(media[0], app_);
-        ::_exit(m == kMsgAccess ? 0 : 1);
+        ::_exit(m.starts_with(std::string(kMsgAccess) + "\r\ncannot write " + (app_ / "Dvbhp1.hlp").string()) ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
