@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <functional>
 #include <QTest>
+#include <QTimer>
 #include <QClipboard>
 #include <optional>
 #include <sys/stat.h>
@@ -619,6 +620,43 @@ TEST_F(Windows, ARefusedKeyCostsNoClick) {
     EXPECT_FALSE(t.ResultsOutOfDate());
     // The note went with the box's focus.
     EXPECT_FALSE(RefusalNote::Of(&t)->isVisible());
+}
+
+// The note goes when the text it speaks of changes (a key the box takes, a
+// text the program puts in), when its window moves (it would stand away from
+// its box) and when its time is up (kShownMs).
+TEST_F(Windows, TheRefusalNoteGoesWithTheTextTheWindowOrItsTime) {
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    QLineEdit* weight = t.Text1[to_box::ProposedWeight];
+    struct Way {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Way ways[] = {
+        {"a key the box takes", [&] { QTest::keyClick(weight, Qt::Key_5); }},
+        {"a text put in", [&] { weight->setText(QStringLiteral("19000")); }},
+        {"the window moved", [&] { t.move(t.pos() + QPoint(30, 20)); }},
+        {"its time", [&] {
+             // The time the note was given, then the same timer run short.
+             auto* timer = RefusalNote::Of(&t)->findChild<QTimer*>();
+             ASSERT_NE(timer, nullptr);
+             ASSERT_TRUE(timer->isActive());
+             EXPECT_TRUE(timer->isSingleShot());
+             EXPECT_EQ(timer->interval(), RefusalNote::kShownMs);
+             EXPECT_GT(timer->remainingTime(), RefusalNote::kShownMs - 2000);
+             timer->start(50);
+         }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.what);
+        weight->setText(QStringLiteral("2"));
+        test::ExpectKeyRefused(weight, '-', kRefusedSignHint, w.what);
+        w.make();
+        EXPECT_TRUE(test::WaitFor([&] { return !RefusalNote::Of(&t)->isVisible(); }));
+        // The box kept the focus: only the note went.
+        EXPECT_EQ(t.focusWidget(), weight);
+    }
 }
 
 // A refused key or paste names what was refused: a sign where the box takes
