@@ -703,6 +703,11 @@ TEST_F(Windows, ARefusalNamesWhatWasRefused) {
         {l.Text1[ld_box::LandingWeight], "18000.5", kRefusedPointHint},
         {l.Text1[ld_box::Elevation], "12\t", kRefusedControlHint},
         {t.Text1[to_box::RunwayLength], "2500\n", kRefusedControlHint},
+        // The measure boxes of a contaminated runway as the number boxes.
+        {t.TextSpGrav1, "0.5\t", kRefusedControlHint},
+        {t.TextSpGrav1, "0.5\r\n", kRefusedControlHint},
+        {l.TextDepth1, "\t0.5", kRefusedControlHint},
+        {l.TextDepth1, "0.5\n", kRefusedControlHint},
     };
     for (const Paste& p : pastes) test::ExpectPasteRefused(p.box, QString::fromLatin1(p.text), p.hint, p.text);
 
