@@ -230,11 +230,17 @@ bool RefusalNote::eventFilter(QObject* o, QEvent* e) {
 }
 
 void RefusalNote::Place() {
+    // In the screen's coordinates: the note may stand outside its window
+    // (beside a window partly off the screen), but whole on the screen.
     QWidget* window = parentWidget();
     const QSize size = this->size();
-    const QRect box(box_->mapTo(window, QPoint(0, 0)), box_->size());
-    const std::vector<QRect> taken = ControlPlaces(window);
-    const QRect room = window->rect();
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    const QRect client(origin, window->size());
+    const QRect box(box_->mapTo(window, QPoint(0, 0)) + origin, box_->size());
+    std::vector<QRect> taken = ControlPlaces(window);
+    for (QRect& t : taken) t.translate(origin);
+    const QScreen* screen = window->screen();
+    const QRect room = screen ? screen->availableGeometry() : client;
     constexpr int kGap = 2;
     constexpr int kStep = 4;
     const QRect boxAndGap = box.adjusted(-kGap, -kGap, kGap, kGap);
@@ -242,43 +248,44 @@ void RefusalNote::Place() {
         if (!room.contains(r) || r.intersects(boxAndGap)) return false;
         return std::none_of(taken.begin(), taken.end(), [&r](const QRect& t) { return t.intersects(r); });
     };
-    // Every place of the window on a grid of a few pixels, and the places
-    // right beside the box (under it, over it, left and right of it), the
-    // nearest to the box first; at the same distance under or over the box
-    // before beside it (where its caption is), under before over, its left
-    // edge in line with the box's and its middle level with the box's.
+    // The places right beside the box (under it, over it, left and right of
+    // it), against the screen's edges, and every place on a grid of a few
+    // pixels over the window and a note's size around it; the nearest to the
+    // box first; at the same distance inside the window before outside it,
+    // under or over the box before beside it (where its caption is), under
+    // before over, its left edge in line with the box's and its middle level
+    // with the box's.
     std::vector<int> xs{box.left(), box.right() + 1 - size.width(), box.right() + 1 + kGap,
-                        box.left() - kGap - size.width()};
+                        box.left() - kGap - size.width(), room.left(), room.right() + 1 - size.width()};
     std::vector<int> ys{box.bottom() + 1 + kGap, box.top() - kGap - size.height(),
-                        box.top() + (box.height() - size.height()) / 2};
-    for (int x = room.left(); x + size.width() <= room.right() + 1; x += kStep) xs.push_back(x);
-    for (int y = room.top(); y + size.height() <= room.bottom() + 1; y += kStep) ys.push_back(y);
+                        box.top() + (box.height() - size.height()) / 2, room.top(),
+                        room.bottom() + 1 - size.height()};
+    const QRect grid = (client | window->frameGeometry())
+                           .adjusted(-size.width(), -size.height(), size.width(), size.height()) &
+                       room;
+    for (int x = grid.left(); x + size.width() <= grid.right() + 1; x += kStep) xs.push_back(x);
+    for (int y = grid.top(); y + size.height() <= grid.bottom() + 1; y += kStep) ys.push_back(y);
     auto gap = [](int aLow, int aHigh, int bLow, int bHigh) { return std::max({0, bLow - aHigh, aLow - bHigh}); };
-    using Rank = std::tuple<long long, bool, bool, int, int>;
+    using Rank = std::tuple<long long, bool, bool, bool, int, int>;
     std::optional<std::pair<Rank, QPoint>> best;
     for (int y : ys) {
         for (int x : xs) {
             const QRect r(QPoint(x, y), size);
             const long long dx = gap(r.left(), r.right(), box.left(), box.right());
             const long long dy = gap(r.top(), r.bottom(), box.top(), box.bottom());
-            const Rank rank{dx * dx + dy * dy, dx > 0, r.top() < box.top(), std::abs(x - box.left()),
-                            std::abs(r.center().y() - box.center().y())};
+            const Rank rank{dx * dx + dy * dy, !client.contains(r), dx > 0, r.top() < box.top(),
+                            std::abs(x - box.left()), std::abs(r.center().y() - box.center().y())};
             if (best && !(rank < best->first)) continue;
             if (free(r)) best = std::pair{rank, r.topLeft()};
         }
     }
     if (best) {
-        move(window->mapToGlobal(best->second));
+        move(best->second);
         return;
     }
-    // No free place inside: under the window, or over it when the screen
-    // ends below it.
-    const QRect frame = window->frameGeometry();
-    const QRect screen = window->screen() ? window->screen()->availableGeometry() : QRect();
-    QPoint at(window->mapToGlobal(box.topLeft()).x(), frame.bottom() + 1 + kGap);
-    if (!screen.isNull() && at.y() + size.height() > screen.bottom() + 1) at.setY(frame.top() - kGap - size.height());
-    if (!screen.isNull()) at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
-    move(at);
+    // No free place: under the box, still whole on the screen.
+    move(std::clamp(box.left(), room.left(), std::max(room.left(), room.right() + 1 - size.width())),
+         std::clamp(box.bottom() + 1 + kGap, room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
 }
 
 VbTextBox::VbTextBox(int index, QWidget* parent) : QLineEdit(parent), index_(index) {

@@ -87,8 +87,9 @@ void InstallKeyFilter(QLineEdit* box, KeyFilterValidator::Accept accept,
 // box", screens/logic/key_filter.h), one per window, shown while the pilot
 // types or pastes into the box. It is placed as near the box as it can be
 // without covering any control of the window (a button, box, list, scroll
-// bar or the menu bar; captions and labels may lie under it), outside the
-// window when no such place is free inside, and it takes no clicks or keys:
+// bar or the menu bar; captions and labels may lie under it), whole on the
+// window's screen (beside the window when the window stands partly off the
+// screen or no place is free inside it), and it takes no clicks or keys:
 // the next click lands where it is aimed. It goes at the next change of the
 // box's text, when the box loses the focus or is hidden, when the window
 // moves, or after a few seconds.

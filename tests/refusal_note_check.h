@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -50,8 +51,9 @@ inline std::vector<std::pair<QWidget*, QRect>> ControlsOnScreen(QWidget* window)
     return out;
 }
 
-// The window's refusal note stands for `box` with `hint`, covers no control
-// of the window and lets clicks through.
+// The window's refusal note stands for `box` with `hint`, lies whole inside
+// the part of the window's screen windows may take, covers no control of the
+// window and lets clicks through.
 inline void ExpectRefusalNote(QLineEdit* box, const std::string& hint, const std::string& what) {
     QWidget* window = box->window();
     const RefusalNote* note = RefusalNote::Of(window);
@@ -62,6 +64,11 @@ inline void ExpectRefusalNote(QLineEdit* box, const std::string& hint, const std
     EXPECT_TRUE(note->testAttribute(Qt::WA_TransparentForMouseEvents)) << what;
     EXPECT_TRUE(note->windowFlags().testFlag(Qt::WindowTransparentForInput)) << what;
     const QRect at = note->frameGeometry();
+    ASSERT_NE(window->screen(), nullptr) << what;
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(at)) << what << ": the note at " << at.x() << "," << at.y() << " " << at.width()
+                                     << "x" << at.height() << " leaves the screen " << screen.width() << "x"
+                                     << screen.height() << " at " << screen.x() << "," << screen.y();
     for (const auto& [w, place] : ControlsOnScreen(window))
         EXPECT_FALSE(place.intersects(at)) << what << ": the note covers " << w->objectName().toStdString();
 }

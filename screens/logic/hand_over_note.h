@@ -21,9 +21,10 @@ namespace cv612 {
 
 // The note's line in the warning label.
 inline constexpr const char* kWeightNotHandedOverNote = "Weight not handed over: press Go in Weight and Balance";
-// The note's own colour (&H00BBGGRR, a dark orange): a warning whatever the
-// colour of the result's warning above it.
-constexpr std::uint32_t kHandOverNoteColour = 0x000050C0;
+// The note's own colour (&H00BBGGRR, a dark orange, #A04000): a warning
+// whatever the colour of the result's warning above it, dark enough to read
+// at the label's smallest font on its light grey (a contrast of 5.6:1).
+constexpr std::uint32_t kHandOverNoteColour = 0x000040A0;
 
 // The weights of weight and balance's last Go that computed and the loading
 // they were computed for (the configuration and the loading boxes, as text:

@@ -628,6 +628,64 @@ TEST(Layout, NoTwoWidgetsOfADialogOverlap) {
     LookAtTheOtherWindows(prog, [](QWidget* w, const std::string& state) { ExpectApart(w, state); });
 }
 
+// The refusal note stays whole on the screen, covering no control, wherever
+// the window stands: partly off each edge of the screen, against each edge,
+// inside. Boxes near each side of the takeoff and landing windows and one of
+// weight and balance.
+TEST(Layout, RefusalNotesStayOnTheScreen) {
+    Running prog;
+    const auto shippedBox = Form1WB::MessageBox();
+    Form1WB::MessageBox() = [](QWidget*, const QString&) {};
+    struct Place {
+        const char* what;
+        double across, down;  // the window's place: 0 against the left or top edge, 1 against the other
+        int outX, outY;       // and then this far beyond it, in pixels
+    };
+    const Place places[] = {
+        {"off the left edge", 0, 0.5, -200, 0},     {"off the right edge", 1, 0.5, 200, 0},
+        {"off the top edge", 0.5, 0, 0, -200},      {"off the bottom edge", 0.5, 1, 0, 200},
+        {"off the bottom right corner", 1, 1, 150, 150},
+        {"against the left edge", 0, 0.5, 0, 0},    {"against the right edge", 1, 0.5, 0, 0},
+        {"against the top edge", 0.5, 0, 0, 0},     {"against the bottom edge", 0.5, 1, 0, 0},
+        {"inside", 0.5, 0.5, 0, 0},
+    };
+    auto refuseAt = [&places](QWidget* window, const std::vector<std::pair<QLineEdit*, QChar>>& boxes,
+                              const std::string& which) {
+        window->show();
+        QApplication::processEvents();
+        ASSERT_NE(window->screen(), nullptr);
+        const QRect screen = window->screen()->availableGeometry();
+        for (const Place& p : places) {
+            const QSize frame = window->frameGeometry().size();
+            window->move(screen.left() + int(p.across * (screen.width() - frame.width())) + p.outX,
+                         screen.top() + int(p.down * (screen.height() - frame.height())) + p.outY);
+            QApplication::processEvents();
+            for (const auto& [box, key] : boxes) {
+                const auto* filter = qobject_cast<const KeyFilterValidator*>(box->validator());
+                ASSERT_NE(filter, nullptr) << box->objectName().toStdString();
+                test::ExpectKeyRefused(box, key, RefusedInputHint(key.unicode(), filter->Accepts(u'-')),
+                                       which + " " + p.what + ", " + box->objectName().toStdString());
+            }
+        }
+    };
+    Form1T& t = TakeoffForm();
+    refuseAt(&t,
+             {{t.Text1[to_box::ProposedWeight], '-'},
+              {t.Text1[to_box::Elevation], '.'},
+              {t.Text1[to_box::Stopway], 'x'},
+              {t.Text1[to_box::RunwayLength], ','}},
+             "takeoff");
+    Form1L& l = LandingForm();
+    refuseAt(&l,
+             {{l.Text1[ld_box::LandingWeight], '.'},
+              {l.Text1[ld_box::Elevation], 'x'},
+              {l.Text1[ld_box::WindSpeed], '+'}},
+             "landing");
+    Form1WB& w = OpenWB(prog.Folder(), "1\r\n");
+    refuseAt(&w, {{w.TextFuel[1], 'x'}}, "weight and balance");
+    Form1WB::MessageBox() = shippedBox;
+}
+
 TEST(Layout, DialogsShowEveryTextWhole) {
     Running prog;
     LookAtTheOtherWindows(prog, [](QWidget* w, const std::string& state) { ExpectWhole(w, state.c_str()); });

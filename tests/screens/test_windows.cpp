@@ -10,7 +10,10 @@
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <functional>
+#include <map>
+#include <algorithm>
 #include <QTest>
+#include <QTimer>
 #include <QClipboard>
 #include <optional>
 #include <sys/stat.h>
@@ -621,6 +624,43 @@ TEST_F(Windows, ARefusedKeyCostsNoClick) {
     EXPECT_FALSE(RefusalNote::Of(&t)->isVisible());
 }
 
+// The note goes when the text it speaks of changes (a key the box takes, a
+// text the program puts in), when its window moves (it would stand away from
+// its box) and when its time is up (kShownMs).
+TEST_F(Windows, TheRefusalNoteGoesWithTheTextTheWindowOrItsTime) {
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    QLineEdit* weight = t.Text1[to_box::ProposedWeight];
+    struct Way {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Way ways[] = {
+        {"a key the box takes", [&] { QTest::keyClick(weight, Qt::Key_5); }},
+        {"a text put in", [&] { weight->setText(QStringLiteral("19000")); }},
+        {"the window moved", [&] { t.move(t.pos() + QPoint(30, 20)); }},
+        {"its time", [&] {
+             // The time the note was given, then the same timer run short.
+             auto* timer = RefusalNote::Of(&t)->findChild<QTimer*>();
+             ASSERT_NE(timer, nullptr);
+             ASSERT_TRUE(timer->isActive());
+             EXPECT_TRUE(timer->isSingleShot());
+             EXPECT_EQ(timer->interval(), RefusalNote::kShownMs);
+             EXPECT_GT(timer->remainingTime(), RefusalNote::kShownMs - 2000);
+             timer->start(50);
+         }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.what);
+        weight->setText(QStringLiteral("2"));
+        test::ExpectKeyRefused(weight, '-', kRefusedSignHint, w.what);
+        w.make();
+        EXPECT_TRUE(test::WaitFor([&] { return !RefusalNote::Of(&t)->isVisible(); }));
+        // The box kept the focus: only the note went.
+        EXPECT_EQ(t.focusWidget(), weight);
+    }
+}
+
 // A refused key or paste names what was refused: a sign where the box takes
 // none, a plus where it takes only the minus, a point where it takes none, a
 // thousands separator, a letter, anything else by itself. A paste the box
@@ -665,6 +705,11 @@ TEST_F(Windows, ARefusalNamesWhatWasRefused) {
         {l.Text1[ld_box::LandingWeight], "18000.5", kRefusedPointHint},
         {l.Text1[ld_box::Elevation], "12\t", kRefusedControlHint},
         {t.Text1[to_box::RunwayLength], "2500\n", kRefusedControlHint},
+        // The measure boxes of a contaminated runway as the number boxes.
+        {t.TextSpGrav1, "0.5\t", kRefusedControlHint},
+        {t.TextSpGrav1, "0.5\r\n", kRefusedControlHint},
+        {l.TextDepth1, "\t0.5", kRefusedControlHint},
+        {l.TextDepth1, "0.5\n", kRefusedControlHint},
     };
     for (const Paste& p : pastes) test::ExpectPasteRefused(p.box, QString::fromLatin1(p.text), p.hint, p.text);
 
@@ -693,6 +738,61 @@ int PixelsInPicture(QMainWindow& window, QWidget* control, std::uint32_t bgr) {
         for (int x = r.left(); x <= r.right(); ++x)
             if ((picture.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF)) ++n;
     return n;
+}
+
+// The relative luminance of an sRGB colour, and the contrast ratio of two
+// colours by it, (lighter + 0.05) / (darker + 0.05), as the accessibility
+// guidelines measure text against its background.
+double RelativeLuminance(QRgb c) {
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+double ContrastRatio(QRgb a, QRgb b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Text as the window draws it in the place of `label`: the background (the
+// colour most of the place has), the darkest pixel of the text (any other
+// colour there) and the hues of the text's coloured pixels (saturation of a
+// half or more; the edges blended into the background have less).
+struct DrawnText {
+    QRgb background = 0;
+    QRgb darkest = 0;
+    int textPixels = 0;
+    std::vector<double> hues;  // degrees
+};
+
+DrawnText MeasureDrawnText(QWidget& window, QWidget* label) {
+    const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect place = QRect(label->mapTo(&window, QPoint(0, 0)), label->size()) & picture.rect();
+    std::map<QRgb, int> counts;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x) ++counts[picture.pixel(x, y) | 0xFF000000u];
+    DrawnText d;
+    if (counts.empty()) return d;
+    d.background = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                       return a.second < b.second;
+                   })->first;
+    double darkest = 2;
+    for (const auto& [colour, n] : counts) {
+        if (colour == d.background) continue;
+        d.textPixels += n;
+        if (const double l = RelativeLuminance(colour); l < darkest) {
+            darkest = l;
+            d.darkest = colour;
+        }
+        const QColor c = QColor::fromRgb(colour);
+        if (c.hsvSaturationF() >= 0.5)
+            for (int k = 0; k < n; ++k) d.hues.push_back(c.hsvHueF() * 360);
+    }
+    std::sort(d.hues.begin(), d.hues.end());
+    return d;
 }
 
 // After a Go, any change to an input the result depends on shows the results
@@ -816,7 +916,9 @@ TEST_F(Windows, LandingResultsOutOfDateFromAnInputChangeToTheNextGo) {
 // The note that weight and balance handed no weight under a green "Weight Not
 // Limited!": a line of its own under the caption's, in its own colour, in the
 // label and in the window's printed picture; under the notice of out-of-date
-// results the same. The window's Go ends it.
+// results the same. As the window draws it, it reads as a warning (red to
+// amber) and at a contrast of 4.5:1 or more to the grey behind it. The
+// window's Go ends it.
 TEST_F(Windows, TheHandOverNoteReadsAsAWarning) {
     ValidTakeoff(t);
     QTest::mouseClick(t.CommandGo1, Qt::LeftButton);
@@ -841,6 +943,14 @@ TEST_F(Windows, TheHandOverNoteReadsAsAWarning) {
                                                 t.LabelWarning->text());
         EXPECT_LE(caption.bottom(), note->geometry().top());
         Grab(t, outOfDate ? "takeoff_note_out_of_date.png" : "takeoff_note.png");
+        // As drawn: red to amber, and readable against what lies behind it.
+        const DrawnText drawn = MeasureDrawnText(t, note);
+        ASSERT_GT(drawn.textPixels, 50);
+        EXPECT_GE(ContrastRatio(drawn.darkest, drawn.background), 4.5)
+            << std::hex << "text #" << (drawn.darkest & 0xFFFFFF) << " on #" << (drawn.background & 0xFFFFFF);
+        ASSERT_GT(drawn.hues.size(), 20u);
+        const double hue = drawn.hues[drawn.hues.size() / 2];
+        EXPECT_TRUE(hue >= 0 && hue <= 45) << "hue " << hue;
         EXPECT_GT(PixelsInPicture(t, note, kHandOverNoteColour), 0);
         EXPECT_EQ(PixelsInPicture(t, note, kGreen), 0);
         EXPECT_EQ(PixelsInPicture(t, note, kNoticeColour), 0);
