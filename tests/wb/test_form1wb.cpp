@@ -747,6 +747,26 @@ void ChangeInTheEditor(FormWBconfig* ed) {
     ed->TextSeat1[1]->setText("9");
 }
 
+// Opens the editor on the window (its results current or out of date as
+// asked), changes what ChangeInTheEditor changes, closes it with `close` and
+// expects the window as it was before the editor opened.
+void ExpectClosingTheEditorChangesNothing(Form1WB& w, bool outOfDate,
+                                          const std::function<void(FormWBconfig*)>& close) {
+    Type(w.TextSeat1[3], outOfDate ? "90" : "85");
+    ASSERT_EQ(w.ResultsOutOfDate(), outOfDate);
+    const WindowBeforeEditor before(w);
+
+    w.mnuWBconfig->trigger();
+    FormWBconfig* ed = WBConfigFormIfLoaded();
+    ASSERT_NE(ed, nullptr);
+    EXPECT_EQ(w.Boxes().TextSeat, before.boxes.TextSeat);
+    ChangeInTheEditor(ed);
+    close(ed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    before.ExpectSameIn(w);
+}
+
 // Opening the configuration editor and cancelling it (its Cancel, or the
 // window system closing it) changes nothing: the typed loading, the results
 // and whether they are out of date stay, and so does the state the next Go
@@ -761,20 +781,10 @@ TEST_F(WBWindow, CancelInTheEditorChangesNothing) {
     for (bool outOfDate : {false, true}) {
         for (bool closeBox : {false, true}) {
             SCOPED_TRACE(testing::Message() << "out of date " << outOfDate << ", close box " << closeBox);
-            Type(w.TextSeat1[3], outOfDate ? "90" : "85");
-            ASSERT_EQ(w.ResultsOutOfDate(), outOfDate);
-            const WindowBeforeEditor before(w);
-
-            w.mnuWBconfig->trigger();
-            FormWBconfig* ed = WBConfigFormIfLoaded();
-            ASSERT_NE(ed, nullptr);
-            EXPECT_EQ(w.Boxes().TextSeat, before.boxes.TextSeat);
-            ChangeInTheEditor(ed);
-            if (closeBox) ed->close();
-            else ed->CommandCancel->click();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-            before.ExpectSameIn(w);
+            ExpectClosingTheEditorChangesNothing(w, outOfDate, [closeBox](FormWBconfig* ed) {
+                if (closeBox) ed->close();
+                else ed->CommandCancel->click();
+            });
         }
     }
     // Total Weight and the next Go work on the loading shown.
@@ -824,24 +834,15 @@ TEST_F(WBWindow, EscapeInTheEditorIsCancel) {
     for (bool outOfDate : {false, true}) {
         for (const auto& [where, place] : places) {
             SCOPED_TRACE(testing::Message() << where << ", out of date " << outOfDate);
-            Type(w.TextSeat1[3], outOfDate ? "90" : "85");
-            ASSERT_EQ(w.ResultsOutOfDate(), outOfDate);
-            const WindowBeforeEditor before(w);
-
-            w.mnuWBconfig->trigger();
-            FormWBconfig* ed = WBConfigFormIfLoaded();
-            ASSERT_NE(ed, nullptr);
-            ed->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(ed));
-            ChangeInTheEditor(ed);
-            QWidget* focus = place(ed);
-            ASSERT_NE(focus, nullptr);
-            focus->setFocus();
-            ASSERT_TRUE(focus->hasFocus()) << focus->objectName().toStdString();
-            QTest::keyClick(focus, Qt::Key_Escape);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-            before.ExpectSameIn(w);
+            ExpectClosingTheEditorChangesNothing(w, outOfDate, [&place](FormWBconfig* ed) {
+                ed->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(ed));
+                QWidget* focus = place(ed);
+                ASSERT_NE(focus, nullptr);
+                focus->setFocus();
+                ASSERT_TRUE(focus->hasFocus()) << focus->objectName().toStdString();
+                QTest::keyClick(focus, Qt::Key_Escape);
+            });
             EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
         }
     }
