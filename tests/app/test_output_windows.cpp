@@ -175,12 +175,6 @@ QString PdfText(const QByteArray& pdf) {
     return text;
 }
 
-// Saves a picture of a window for a look at its layout when CV612_GRAB_DIR is set.
-void Grab(QWidget& w, const char* name) {
-    const QString dir = qEnvironmentVariable("CV612_GRAB_DIR");
-    if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
-}
-
 QByteArray Bytes(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -281,7 +275,7 @@ TEST(OutputEditor, ShowsTheReportOfTheLastGoAndOpensOnce) {
     EXPECT_EQ(ed.Panel1->text(), "File in Use: ");
     EXPECT_EQ(ed.Panel2->text(), "File Type: ");
     EXPECT_FALSE(ed.HasUnsavedEdits());
-    Grab(ed, "FormFileSave.png");
+    test::GrabWindow(ed, "FormFileSave.png");
 
     // Edited, then shown again from either window: the same editor and text.
     ed.RichTextBox1->textCursor().insertText(QStringLiteral("Remark. "));
@@ -558,7 +552,7 @@ TEST(OutputEditor, LoadSheetLinesFitTheEditor) {
         ASSERT_NE(b.layout(), nullptr);
         EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
     }
-    Grab(*OutputEditorIfOpen(), "load_sheet.png");
+    test::GrabWindow(*OutputEditorIfOpen(), "load_sheet.png");
 
     // On the printed page: the page's width less the print's 2 cm margins
     // and the report's indents, in characters of the report font, on A4 and
@@ -861,7 +855,7 @@ TEST(Printing, PrintDialogPrintsTheWindowAsItLooks) {
     EXPECT_EQ(d->Label1->text(), "Print Form As Is.........");
     EXPECT_EQ(d->CommandPrnGraph->text(), "Print Screen");
     EXPECT_EQ(d->size(), QSize(Tw(3375) - 8, Tw(2805) - 30));
-    Grab(*d, "FormPrint.png");
+    test::GrabWindow(*d, "FormPrint.png");
     EXPECT_FALSE(t.isEnabled());
     QTest::mouseClick(d->CommandCancel, Qt::LeftButton);
     EXPECT_TRUE(t.isEnabled());
@@ -918,7 +912,7 @@ TEST(Help, OpensOnQuickStartAndSwitchesTopics) {
     EXPECT_EQ(h->windowTitle(), "Help Instructions");
     auto shown = [h] { return h->RTBox1->toPlainText(); };
     EXPECT_TRUE(shown().startsWith("Quick Start")) << shown().left(40).toStdString();
-    Grab(*h, "FormHelp1.png");
+    test::GrabWindow(*h, "FormHelp1.png");
     const char* captions[] = {"", "Quick Start", "TAKEOFF", "LANDING", "W & B", "PRINTING", "File Saving",
                               "Airport Database"};
     for (int k = 1; k <= 7; ++k) {

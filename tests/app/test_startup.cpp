@@ -32,12 +32,6 @@ namespace {
 using test::StartedProgram;
 using test::WaitFor;
 
-// Saves a picture of a window for a look at its layout when CV612_GRAB_DIR is set.
-void Grab(QWidget& w, const char* name) {
-    const QString dir = qEnvironmentVariable("CV612_GRAB_DIR");
-    if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
-}
-
 const QString kSuffix = QStringLiteral("     CV612     -CV 612-       ") + QString::fromLatin1(kNoticeText);
 
 TEST(Startup, MainSetsConstantsLimitsAndBuildsBothWindowsHidden) {
@@ -99,7 +93,7 @@ TEST(Startup, SplashShowsVersionAndOpensTakeoffWindowOnSecondTick) {
     EXPECT_EQ(splash->LabelTailNumber->text(), QString::fromLatin1(kTailNumber));
     EXPECT_EQ(splash->LabelTailNumber->y(), splash->Label2->y() + 20);
     EXPECT_EQ(splash->Timer1->interval(), 200);
-    Grab(*splash, "splash.png");
+    test::GrabWindow(*splash, "splash.png");
     EXPECT_TRUE(splash->Timer1->isActive());
     // The real timer: about 333 ms after the splash, the takeoff window.
     ASSERT_TRUE(WaitFor([] { return TakeoffForm().isVisible(); }));
@@ -154,7 +148,7 @@ TEST(Startup, AboutBoxShowsVersionAndClosesOnOk) {
     EXPECT_EQ(about.Label2->text(), "Ver.  1.0.1");
     EXPECT_EQ(about.LabelTailNumber->text(), QString::fromLatin1(kTailNumber));
     EXPECT_EQ(about.CommandOK->text(), "OK");
-    Grab(about, "about.png");
+    test::GrabWindow(about, "about.png");
     EXPECT_EQ(about.CommandOK->pos(), QPoint(370, 400));
     // The takeoff window stays usable.
     EXPECT_TRUE(TakeoffForm().isEnabled());

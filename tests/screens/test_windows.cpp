@@ -55,10 +55,6 @@ struct Windows : ::testing::Test {
         delete SplashForm();  // as if its timer had run
         t.show();
     }
-    void Grab(QWidget& w, const char* name) {
-        const QString dir = qEnvironmentVariable("CV612_GRAB_DIR");
-        if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
-    }
 };
 
 TEST_F(Windows, TakeoffGoShowsBothOutputBoxes) {
@@ -95,7 +91,7 @@ TEST_F(Windows, TakeoffGoShowsBothOutputBoxes) {
     // Fixed pitch, or the dot leaders do not line up.
     EXPECT_TRUE(QFontInfo(t.TextOutputA->font()).fixedPitch());
     EXPECT_TRUE(QFontInfo(t.TextOutputB->font()).fixedPitch());
-    Grab(t, "takeoff.png");
+    test::GrabWindow(t, "takeoff.png");
 }
 
 TEST_F(Windows, TakeoffFailuresAreListedInRedAndKeptForTheReport) {
@@ -420,7 +416,7 @@ TEST_F(Windows, LandingWindowFromMenuToOutputBoxes) {
     const std::string a = l.TextOutputA->Text();
     EXPECT_EQ(a.substr(a.size() - App.LDOutputA.size()), App.LDOutputA);
     EXPECT_EQ(l.TextOutputB->Text(), App.LDOutputB);
-    Grab(l, "landing.png");
+    test::GrabWindow(l, "landing.png");
 
     // Anti-ice on with the bleeds open is refused on every runway.
     l.OptionEAI2->click();
@@ -554,7 +550,7 @@ TEST_F(Windows, LandingWarningsAllShownAndClearedByAFailedGo) {
     const QRect room = l.LabelWarning->contentsRect();
     const QRect need = QFontMetrics(l.LabelWarning->font()).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, w);
     EXPECT_LE(need.height(), room.height());
-    Grab(l, "landing_warnings.png");
+    test::GrabWindow(l, "landing_warnings.png");
 
     // Four warnings on a short wet runway: each readable at the window's own
     // font size at least, the label grown downward above the output boxes.
@@ -572,7 +568,7 @@ TEST_F(Windows, LandingWarningsAllShownAndClearedByAFailedGo) {
         EXPECT_GT(box->geometry().top(), l.LabelWarning->geometry().bottom());
         EXPECT_EQ(box->geometry().bottom(), outputPlace.bottom());
     }
-    Grab(l, "landing_four_warnings.png");
+    test::GrabWindow(l, "landing_four_warnings.png");
 
     l.Text1[3]->setText("100");
     l.CommandGo1->click();
@@ -844,7 +840,7 @@ TEST_F(Windows, TakeoffResultsOutOfDateFromAnInputChangeToTheNextGo) {
         EXPECT_EQ(PixelsInPicture(t, t.LabelWarning, kNoticeColour), 0);
         c.make();
         ExpectOutOfDate(t, t.LabelWarning, t.TextOutputA, t.TextOutputB);
-        if (&c == &changes[0]) Grab(t, "takeoff_out_of_date.png");
+        if (&c == &changes[0]) test::GrabWindow(t, "takeoff_out_of_date.png");
         ASSERT_TRUE(LastReports().Takeoff.has_value());
         EXPECT_EQ(LastReports().Takeoff->Warning, warning.toStdString());
         t.CommandGo1->click();
@@ -904,7 +900,7 @@ TEST_F(Windows, LandingResultsOutOfDateFromAnInputChangeToTheNextGo) {
         const QString warning = l.LabelWarning->text();
         c.make();
         ExpectOutOfDate(l, l.LabelWarning, l.TextOutputA, l.TextOutputB);
-        if (&c == &changes[0]) Grab(l, "landing_out_of_date.png");
+        if (&c == &changes[0]) test::GrabWindow(l, "landing_out_of_date.png");
         ASSERT_TRUE(LastReports().Landing.has_value());
         EXPECT_EQ(LastReports().Landing->Warning, warning.toStdString());
         l.CommandGo1->click();
@@ -942,7 +938,7 @@ TEST_F(Windows, TheHandOverNoteReadsAsAWarning) {
                                                 int(t.LabelWarning->alignment()) | Qt::TextWordWrap,
                                                 t.LabelWarning->text());
         EXPECT_LE(caption.bottom(), note->geometry().top());
-        Grab(t, outOfDate ? "takeoff_note_out_of_date.png" : "takeoff_note.png");
+        test::GrabWindow(t, outOfDate ? "takeoff_note_out_of_date.png" : "takeoff_note.png");
         // As drawn: red to amber, and readable against what lies behind it.
         const DrawnText drawn = MeasureDrawnText(t, note);
         ASSERT_GT(drawn.textPixels, 50);

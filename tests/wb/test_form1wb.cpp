@@ -63,10 +63,6 @@ struct WBWindow : ::testing::Test {
         EXPECT_TRUE(WBFormLoaded());
         return WBForm();
     }
-    void Grab(QWidget& w, const char* name) {
-        const QString dir = qEnvironmentVariable("CV612_GRAB_DIR");
-        if (!dir.isEmpty()) w.grab().save(QDir(dir).filePath(QString::fromLatin1(name)));
-    }
 };
 
 TEST_F(WBWindow, WorkedExampleTypedAndComputed) {
@@ -175,7 +171,7 @@ TEST_F(WBWindow, DiagramControlsSitOnTheScale) {
         EXPECT_LT(x, sc.X(32));
     }
     w.show();
-    Grab(w, "wb_window.png");
+    test::GrabWindow(w, "wb_window.png");
 }
 
 TEST_F(WBWindow, UnreadableBoxesAreReportedNotCrashed) {
@@ -493,7 +489,7 @@ TEST_F(WBWindow, NoLoadingPointInColourButForTheCurrentGo) {
 
     Type(w.TextSeat1[3], "90");
     ASSERT_TRUE(w.ResultsOutOfDate());
-    Grab(w, "wb_points_out_of_date.png");
+    test::GrabWindow(w, "wb_points_out_of_date.png");
     expectNoneInColour("out of date");
     for (QLineEdit* trim : {w.TextTrim20, w.TextTrim12})
         EXPECT_EQ(trim->palette().color(QPalette::Text), VbColor(kOutOfDateColour));
@@ -511,7 +507,7 @@ TEST_F(WBWindow, NoLoadingPointInColourButForTheCurrentGo) {
     expectNoneInColour("after Clear All Data");
     EXPECT_TRUE(w.TextTrim20->text().isEmpty());
     EXPECT_TRUE(w.TextTrim12->text().isEmpty());
-    Grab(w, "wb_cleared.png");
+    test::GrabWindow(w, "wb_cleared.png");
 }
 
 // The legend's keys (the aircraft symbol, the landing and zero-fuel points
@@ -538,7 +534,7 @@ TEST_F(WBWindow, LegendKeysGreyedWithThePointsWhileOutOfDate) {
     Type(w.TextSeat1[3], "90");
     ASSERT_TRUE(w.ResultsOutOfDate());
     expectKeys(false, "out of date");
-    Grab(w, "wb_legend_out_of_date.png");
+    test::GrabWindow(w, "wb_legend_out_of_date.png");
 
     w.CommandGo1->click();
     ASSERT_FALSE(w.ResultsOutOfDate());
@@ -582,7 +578,7 @@ TEST_F(WBWindow, NoResultOnShowForOtherInputsAndTheLoadSheetIsOneWholeGo) {
     EXPECT_EQ(w.LabelLegend1->palette().color(QPalette::WindowText), VbColor(kOutOfDateColour));
     EXPECT_FALSE(w.HandOver().TakeoffShown);
     EXPECT_EQ(w.LoadSheet().Seats[2].Weight, "85");
-    Grab(w, "wb_out_of_date.png");
+    test::GrabWindow(w, "wb_out_of_date.png");
     Type(w.TextSeat1[3], "85");
     EXPECT_FALSE(w.ResultsOutOfDate());
     EXPECT_FALSE(w.LabelInputsChanged->isVisible());
@@ -697,7 +693,7 @@ TEST_F(WBWindow, ChoosingAConfigurationClearsWhatClearAllDataClears) {
         EXPECT_TRUE(w.LoadSheet().NoGo);
         EXPECT_FALSE(w.HandOver().TakeoffShown);
         EXPECT_FALSE(w.HandOver().LandingShown);
-        Grab(w, "wb_configuration_chosen.png");
+        test::GrabWindow(w, "wb_configuration_chosen.png");
     }
 }
 
