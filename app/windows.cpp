@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QPointer>
 
 #include "app/airport_database.h"
@@ -97,18 +96,6 @@ void UnloadAllForms() {
     delete gLanding.data();
     UnloadWBForm();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QWidget* ShowNotBuiltYet(QWidget* parent, const char* windowName) {
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("CV612"),
-                                QStringLiteral("The %1 window is not built yet.")
-                                    .arg(QString::fromLatin1(windowName)),
-                                QMessageBox::Ok, parent);
-    box->setObjectName(QStringLiteral("NotBuiltYet"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    box->show();
-    return box;
 }
 
 }  // namespace cv612

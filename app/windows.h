@@ -39,10 +39,6 @@ void ShowAbout();
 // Destroys every window (tests, and the end of the program).
 void UnloadAllForms();
 
-// A small window saying that the named window is not built yet; shown
-// without blocking. Returns it (tests look at it).
-QWidget* ShowNotBuiltYet(QWidget* parent, const char* windowName);
-
 // Switching between the takeoff and landing windows (app/switching.cpp; the
 // switches to and from weight and balance are declared in app/switching.h).
 void SwitchToLanding();

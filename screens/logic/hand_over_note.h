@@ -28,7 +28,8 @@ constexpr std::uint32_t kHandOverNoteColour = 0x000040A0;
 
 // The weights of weight and balance's last Go that computed and the loading
 // they were computed for (the configuration and the loading boxes, as text:
-// wb::HandOverLoading). A weight is missing when its result box stayed empty.
+// wb::HandOverLoading). A Go that computes gives both; a weight left out is
+// held by no window.
 struct WBGoWeights {
     std::vector<std::string> Loading;
     std::optional<double> Takeoff, Landing;

@@ -597,12 +597,6 @@ void LookAtTheOtherWindows(const test::StartedProgram& prog,
              OpenDatabaseUpdate();
              LookWhileRunning(DatabaseUpdateForm(), &FrmDbUpdate::Update, l);
          }},
-        {"not built yet",
-         [&t](const Look& l) {
-             QWidget* note = ShowNotBuiltYet(&t, "takeoff");
-             l(note);
-             note->close();
-         }},
     };
     for (const auto& [state, show] : states) {
         SCOPED_TRACE(state);
@@ -621,8 +615,7 @@ void LookAtTheOtherWindows(const test::StartedProgram& prog,
 // About box, the help window at its design and its least size, the print
 // dialog, the output editor, the airport database before a search, with an
 // airport's report and with none found, the update window idle and while a
-// check or an update waits for the server, and the note on a window not
-// built.
+// check or an update waits for the server.
 TEST(Layout, NoTwoWidgetsOfADialogOverlap) {
     Running prog;
     LookAtTheOtherWindows(prog, [](QWidget* w, const std::string& state) { ExpectApart(w, state); });
