@@ -33,15 +33,23 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
-// While it lives, this thread reaches files as another user would (root may
-// write into any folder); for a user other than root nothing changes.
+// While it lives, this thread reaches files as another user (and that
+// user's group) would: root may write into any folder, and root's group
+// would still reach a folder through its group bits. For a user other than
+// root nothing changes.
 class OtherUsersFileAccess {
 public:
     OtherUsersFileAccess() : root_(::geteuid() == 0) {
-        if (root_) ::setfsuid(65534);
+        if (root_) {
+            ::setfsgid(65534);
+            ::setfsuid(65534);
+        }
     }
     ~OtherUsersFileAccess() {
-        if (root_) ::setfsuid(0);
+        if (root_) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
     }
     OtherUsersFileAccess(const OtherUsersFileAccess&) = delete;
     OtherUsersFileAccess& operator=(const OtherUsersFileAccess&) = delete;
