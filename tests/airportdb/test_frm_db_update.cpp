@@ -393,7 +393,7 @@ TEST_F(UpdateWindowTest, CheckLocalFaultsNameTheDateFile) {
         window_ = new FrmDbUpdate(c.folder);
         window_->ShowMessage = [this](const QString& m) { messages_ << m; };
         std::optional<test::PipeWatch> watch;
-            WatchIfPipe(watch, date);
+        WatchIfPipe(watch, date);
         window_->CmndCheck->click();
         EXPECT_FALSE(watch && watch->Stop()) << "the check waited on the pipe";
         EXPECT_EQ(messages_, QStringList{c.message});
@@ -411,8 +411,7 @@ TEST_F(UpdateWindowTest, AServerSettingThatCannotBeUsedIsNamedAndNoServerIsAsked
     const QString setting = app_ + "/UpdateServer.txt";
     const QString access = "Path or File Access Error!\r\nYour drive may be set to Read Only!\r\n" + setting;
     const QString notFound = "File Not Found!\r\n" + setting;
-    // Others may look into the folders, as into any user's (the stand-in
-    // for another user keeps root's group).
+    // Others may look into the folders, as into any user's.
     ::chmod(dir_.path().toLocal8Bit().constData(), 0755);
     ::chmod(app_.toLocal8Bit().constData(), 0755);
     ::chmod((app_ + "/DBdatumc.txt").toLocal8Bit().constData(), 0644);
@@ -568,8 +567,7 @@ TEST_F(UpdateWindowTest, AFolderThatCannotBeWrittenIsAFileErrorNotAConnectionErr
         {"read-only date file", false, true, false, access + CannotWrite("DBdatumc.txt", EACCES)},
         {"full disk", false, false, true, device + CannotWrite("Dvbhp1.hlp", EFBIG)},
     };
-    // Others may look into the folders, as into any user's (the stand-in
-    // for another user keeps root's group).
+    // Others may look into the folders, as into any user's.
     ::chmod(dir_.path().toLocal8Bit().constData(), 0755);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
