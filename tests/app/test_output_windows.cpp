@@ -990,6 +990,8 @@ TEST(Help, DocumentsSayWhatTheProgramDoes) {
         {4, "A look at Weight and Balance that changes nothing raises no such note", true},
         {4, "Cancel (or Escape, from any of its boxes or buttons) changes nothing", true},
         {4, "the legend with its symbols and the loading points are greyed", true},
+        {5, "a print that fails or is cut off leaves the old PDF whole", true},
+        {5, "whose last line says \"cannot write\", the file and the reason", true},
         {6, "Cancel (or Escape) keeps the program running", true},
         {6, "gets the ending of the chosen file type", true},
         {7, "File, \"Airport Database\"", false},
