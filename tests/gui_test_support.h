@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "common/data_folder.h"
 #include "app/module1.h"
@@ -30,6 +31,25 @@ inline QApplication& EnsureApp() {
     }();
     return *app;
 }
+
+// While it lives, a program hook (a message box, a dialog) is replaced by
+// another; the one before comes back at the end of the scope, also when a
+// fatal assertion ends the test early.
+template <class Fn>
+class HookReplaced {
+public:
+    template <class With>
+    HookReplaced(Fn& hook, With&& with) : hook_(hook), saved_(std::exchange(hook, Fn(std::forward<With>(with)))) {}
+    ~HookReplaced() { hook_ = std::move(saved_); }
+    HookReplaced(const HookReplaced&) = delete;
+    HookReplaced& operator=(const HookReplaced&) = delete;
+
+private:
+    Fn& hook_;
+    Fn saved_;
+};
+template <class Fn, class With>
+HookReplaced(Fn&, With&&) -> HookReplaced<Fn>;
 
 // Runs the event loop until `done` holds or `ms` milliseconds have passed.
 inline bool WaitFor(const std::function<bool()>& done, int ms = 3000) {

@@ -367,8 +367,8 @@ Form1WB& OpenWB(const QString& folder, const char* selection) {
 TEST(Layout, NoTwoWidgetsOfAFrameOverlap) {
     Running prog;
     QStringList messages;
-    const auto shippedBox = Form1WB::MessageBox();
-    Form1WB::MessageBox() = [&messages](QWidget*, const QString& text) { messages << text; };
+    const test::HookReplaced recorded(Form1WB::MessageBox(),
+                                      [&messages](QWidget*, const QString& text) { messages << text; });
     Form1T& t = TakeoffForm();
     for (int condition : {0, 4}) {
         t.SelectRunwayCondition(condition);
@@ -423,7 +423,6 @@ TEST(Layout, NoTwoWidgetsOfAFrameOverlap) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral("\n")).toStdString();
-    Form1WB::MessageBox() = shippedBox;
 }
 
 // A key refused by each box of `window` that holds its text to some
@@ -458,8 +457,7 @@ void ExpectRefusalNotesClear(QWidget* window, const std::string& state) {
 // boxes covers no control.
 TEST(Layout, RefusalNotesCoverNoControl) {
     Running prog;
-    const auto shippedBox = Form1WB::MessageBox();
-    Form1WB::MessageBox() = [](QWidget*, const QString&) {};
+    const test::HookReplaced quiet(Form1WB::MessageBox(), [](QWidget*, const QString&) {});
     Form1T& t = TakeoffForm();
     for (int condition : {0, 4}) {
         t.SelectRunwayCondition(condition);
@@ -484,7 +482,6 @@ TEST(Layout, RefusalNotesCoverNoControl) {
         w.mnuTakeoff->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    Form1WB::MessageBox() = shippedBox;
 }
 
 // A server that takes the connection and never answers: a check or an update
@@ -627,8 +624,7 @@ TEST(Layout, NoTwoWidgetsOfADialogOverlap) {
 // weight and balance.
 TEST(Layout, RefusalNotesStayOnTheScreen) {
     Running prog;
-    const auto shippedBox = Form1WB::MessageBox();
-    Form1WB::MessageBox() = [](QWidget*, const QString&) {};
+    const test::HookReplaced quiet(Form1WB::MessageBox(), [](QWidget*, const QString&) {});
     struct Place {
         const char* what;
         double across, down;  // the window's place: 0 against the left or top edge, 1 against the other
@@ -676,7 +672,6 @@ TEST(Layout, RefusalNotesStayOnTheScreen) {
              "landing");
     Form1WB& w = OpenWB(prog.Folder(), "1\r\n");
     refuseAt(&w, {{w.TextFuel[1], 'x'}}, "weight and balance");
-    Form1WB::MessageBox() = shippedBox;
 }
 
 TEST(Layout, DialogsShowEveryTextWhole) {

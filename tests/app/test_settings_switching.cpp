@@ -496,8 +496,7 @@ TEST(Switching, WeightsAreHandedOverFromWeightAndBalance) {
 // warning label, until a weight comes or the window's next Go.
 TEST(Switching, AWeightNotHandedOverIsNoted) {
     Running prog;
-    const auto savedBox = Form1WB::MessageBox();
-    Form1WB::MessageBox() = [](QWidget*, const QString&) {};
+    const test::HookReplaced quiet(Form1WB::MessageBox(), [](QWidget*, const QString&) {});
     auto noted = [](TakeoffLandingWindow& w) { return !w.LabelHandOverNote->isHidden(); };
     auto computeInWB = [] {
         Form1WB& wb = WBForm();
@@ -545,7 +544,6 @@ TEST(Switching, AWeightNotHandedOverIsNoted) {
     WBForm().mnuLanding->trigger();
     EXPECT_TRUE(noted(LandingForm()));
     EXPECT_TRUE(noted(TakeoffForm()));
-    Form1WB::MessageBox() = savedBox;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -572,8 +570,7 @@ void TypeInto(QLineEdit* box, const char* text) {
 // failed Go or Clear All Data raise it, and a Go ends it.
 TEST(Switching, ALookAtWeightAndBalanceRaisesNoNote) {
     Running prog;
-    const auto savedBox = Form1WB::MessageBox();
-    Form1WB::MessageBox() = [](QWidget*, const QString&) {};
+    const test::HookReplaced quiet(Form1WB::MessageBox(), [](QWidget*, const QString&) {});
     auto noted = [](TakeoffLandingWindow& w) { return !w.LabelHandOverNote->isHidden(); };
     auto toWB = [] {
         QMainWindow& from = TakeoffForm().isVisible() ? static_cast<QMainWindow&>(TakeoffForm()) : LandingForm();
@@ -673,7 +670,6 @@ TEST(Switching, ALookAtWeightAndBalanceRaisesNoNote) {
     ClickMenu(WBForm(), WBForm().mnuLanding);
     EXPECT_TRUE(noted(TakeoffForm()) && noted(LandingForm()));
 
-    Form1WB::MessageBox() = savedBox;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

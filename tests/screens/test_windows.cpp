@@ -320,9 +320,8 @@ TEST_F(Windows, AirportFileSavedAndOpenedOnBothWindows) {
 TEST_F(Windows, AFailedAirportFileSaveNamesTheFileAndTheReason) {
     QStringList messages;
     QString chosen;
-    const AirportFileMessageFn shown = AirportFileMessage();
     AirportFileDialog() = [&chosen](QWidget*, bool) { return chosen; };
-    AirportFileMessage() = [&messages](QWidget*, const QString& m) { messages << m; };
+    const test::HookReplaced recorded(AirportFileMessage(), [&messages](QWidget*, const QString& m) { messages << m; });
     const QString dir = prog.Folder();
     const QString plain = dir + "/plain.a3c", loop = dir + "/loop.a3c", folder = dir + "/folder.a3c",
                   closed = dir + "/closed", full = dir + "/full.a3c";
@@ -371,7 +370,6 @@ TEST_F(Windows, AFailedAirportFileSaveNamesTheFileAndTheReason) {
     EXPECT_EQ(QDir(closed).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).size(), 0);
     ::chmod(QFile::encodeName(closed).constData(), 0755);
     AirportFileDialog() = nullptr;
-    AirportFileMessage() = shown;
 }
 
 TEST_F(Windows, LandingWindowFromMenuToOutputBoxes) {

@@ -49,15 +49,13 @@ void WriteFile(const QString& folder, const char* name, const QByteArray& bytes)
 struct WBWindow : ::testing::Test {
     StartedProgram prog;
     QStringList messages;
-    std::function<void(QWidget*, const QString&)> savedBox;
+    test::HookReplaced<std::function<void(QWidget*, const QString&)>> recorded{
+        Form1WB::MessageBox(), [this](QWidget*, const QString& m) { messages << m; }};
 
     void SetUp() override {
-        savedBox = Form1WB::MessageBox();
-        Form1WB::MessageBox() = [this](QWidget*, const QString& m) { messages << m; };
         delete SplashForm();
         TakeoffForm().show();
     }
-    void TearDown() override { Form1WB::MessageBox() = savedBox; }
     Form1WB& Open() {
         TakeoffForm().mnuWB->trigger();
         EXPECT_TRUE(WBFormLoaded());
