@@ -50,8 +50,8 @@ UpdateServerAddress UpdateBaseAddress(const QString& appFolder) {
     } else if (IsHttpAddress(QUrl(QString::fromStdString(item)))) {
         a.address = QString::fromStdString(item);
     } else {
-        a.message = QString::fromStdString(std::string(dbupdate::kMsgFileNotFound) + "\r\n" + file.string() + "\r\n" +
-                                           dbupdate::kNotAnAddress);
+        a.message = QString::fromStdString(
+            dbupdate::MessageLines({dbupdate::kMsgFileNotFound, file.string(), dbupdate::kNotAnAddress}));
     }
     return a;
 }

@@ -13,6 +13,7 @@
 #include "airportdb/db_fetch.h"
 #include "airportdb/logic/db_format.h"
 #include "airportdb/logic/db_update.h"
+#include "base/safe_write.h"
 #include "common/data_folder.h"
 #include "screens/vb_widgets.h"
 
@@ -223,7 +224,8 @@ void FrmDbUpdate::Update() {
     if (EndIfClosed()) return;
     QString message;
     if (fileErr != 0) {
-        message = QString::fromStdString(FolderErrorMessage(fileErr, folder) + "\r\n" + CannotWrite(fileRefused, fileErr));
+        message = QString::fromStdString(
+            MessageLines({FolderErrorMessage(fileErr, folder), CannotWrite(fileRefused, fileErr).error}));
     } else if (r == Reply::FileNotFound) {
         message = Q(kMsgFileNotFound);
     } else if (r == Reply::Connection) {
@@ -235,7 +237,7 @@ void FrmDbUpdate::Update() {
                                                              runways.temporary, runwayTarget, View(d));
         downloads.names.clear();  // installed or removed
         message = QString::fromStdString(done.ok ? std::string(kMsgUpdated)
-                                                 : FolderErrorMessage(done.errnum, folder) + "\r\n" + done.error);
+                                                 : MessageLines({FolderErrorMessage(done.errnum, folder), done.error}));
     }
     Busy(false, true);
     ShowMessage(message);

@@ -235,6 +235,8 @@ SafeWriteResult RenameTemporaries(std::span<const PreparedFile> files) {
     return r;
 }
 
+SafeWriteResult CannotWrite(const fs::path& file, int errnum) { return Failure("cannot write", file, errnum); }
+
 SafeWriteResult SafeWriteFiles(std::span<const FileToWrite> files) {
     std::vector<PreparedFile> prepared;
     for (const FileToWrite& f : files) {
@@ -242,7 +244,7 @@ SafeWriteResult SafeWriteFiles(std::span<const FileToWrite> files) {
         std::string temp = PrepareTemporary(f.file, f.bytes, err);
         if (temp.empty()) {
             for (const PreparedFile& p : prepared) ::unlink(p.temporary.c_str());
-            return Failure("cannot write", f.file, err);
+            return CannotWrite(f.file, err);
         }
         prepared.push_back({std::move(temp), f.file});
     }

@@ -37,6 +37,11 @@ struct SafeWriteResult {
     std::string error;  // why it failed, naming the file, for the message to the user
 };
 
+// The failure of a file that could not be written for the reason `errnum`
+// (the system's error number, or kNotRegularFile / kStrangersLink), in the
+// words every save gives: "cannot write <file>: <reason>".
+SafeWriteResult CannotWrite(const std::filesystem::path& file, int errnum);
+
 // Writes `bytes` as the whole new content of `file`. On failure the old file
 // (if any) is left as it was and no temporary file remains.
 SafeWriteResult SafeWriteFile(const std::filesystem::path& file, std::string_view bytes);

@@ -157,24 +157,29 @@ InstallResult Result(const SafeWriteResult& w) {
 
 }  // namespace
 
-std::string FolderErrorMessage(int err, const fs::path& folder) {
-    return std::string(IsAccessError(err) ? kMsgAccess : kMsgDeviceIo) + "\r\n" + folder.string();
+std::string MessageLines(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    for (const std::string_view line : lines) {
+        if (!text.empty()) text += "\r\n";
+        text += line;
+    }
+    return text;
 }
 
-std::string CannotWrite(const fs::path& file, int err) {
-    return "cannot write " + file.string() + ": " + FileErrorText(err);
+std::string FolderErrorMessage(int err, const fs::path& folder) {
+    return MessageLines({IsAccessError(err) ? kMsgAccess : kMsgDeviceIo, folder.string()});
 }
 
 std::string ReadErrorMessage(int err, const fs::path& file) {
     const bool missing = err == ENOENT || err == ENOTDIR;
     const bool access = IsAccessError(err) || err == EISDIR || err == ELOOP;
-    return std::string(missing ? kMsgFileNotFound : access ? kMsgAccess : kMsgDeviceIo) + "\r\n" + file.string();
+    return MessageLines({missing ? kMsgFileNotFound : access ? kMsgAccess : kMsgDeviceIo, file.string()});
 }
 
 std::string CdReadErrorMessage(int err, const fs::path& file) {
     // Not a file there (nothing, a folder, a pipe, a device, a loop of links).
     const bool notFile = err == ENOENT || err == ENOTDIR || err == EISDIR || err == ELOOP || err == kNotRegularFile;
-    return std::string(notFile ? kMsgFileNotFound : kMsgDeviceIo) + "\r\n" + file.string();
+    return MessageLines({notFile ? kMsgFileNotFound : kMsgDeviceIo, file.string()});
 }
 
 InstalledDate ReadInstalledDate(const fs::path& folder) {
@@ -210,10 +215,7 @@ InstallResult InstallDownloadedDatabase(const fs::path& folder, const std::strin
     if (dateTemp.empty()) {
         ::unlink(airportTemp.c_str());
         ::unlink(runwayTemp.c_str());
-        SafeWriteResult w;
-        w.errnum = err;
-        w.error = CannotWrite(dateTarget, err);
-        return Result(w);
+        return Result(CannotWrite(dateTarget, err));
     }
     const PreparedFile files[3] = {{airportTemp, airportTarget}, {runwayTemp, runwayTarget}, {dateTemp, dateTarget}};
     return Result(RenameTemporaries(files));
@@ -408,7 +410,7 @@ CdCheck CheckMedia(const std::vector<Medium>& media, const fs::path& folder) {
     const std::optional<std::string> text = ReadWholeFile(dateFile, &err);
     if (!text || FirstItem(*text).empty()) {
         c.outcome = CdOutcome::NoDate;
-        c.message = text ? std::string(kMsgFileNotFound) + "\r\n" + dateFile.string() : CdReadErrorMessage(err, dateFile);
+        c.message = text ? MessageLines({kMsgFileNotFound, dateFile.string()}) : CdReadErrorMessage(err, dateFile);
         return c;
     }
     c.newDate = FirstItem(*text);
@@ -438,10 +440,10 @@ std::string InstallFromMedium(const Medium& medium, const fs::path& folder) {
                               : !IsWholeDatabaseFile(airports, kAirportFieldCount) ? &files[1]
                               : !IsWholeDatabaseFile(runways, kRunwayFieldCount)   ? &files[2]
                                                                                     : nullptr;
-    if (damaged) return std::string(kMsgFileNotFound) + "\r\n" + damaged->string();
+    if (damaged) return MessageLines({kMsgFileNotFound, damaged->string()});
     const InstallResult r = InstallDatabase(folder, airports, runways, date);
     if (r.ok) return "";
-    return std::string(r.accessDenied ? kMsgAccess : kMsgDeviceIo) + "\r\n" + r.error;
+    return MessageLines({r.accessDenied ? kMsgAccess : kMsgDeviceIo, r.error});
 }
 
 }  // namespace cv612::dbupdate

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -177,15 +178,15 @@ struct InstallResult {
     std::string error;          // what failed, naming the file
 };
 
+// A message of the update and what it names (a file, a folder, a reason),
+// each on a line of its own.
+std::string MessageLines(std::initializer_list<std::string_view> lines);
+
 // The message for a file of the update that cannot be written into `folder`
 // (the system's error number `err`): kMsgAccess for a folder or file the user
 // may not write, kMsgDeviceIo for anything else (a full disk), with the
 // folder named on a line of its own.
 std::string FolderErrorMessage(int err, const std::filesystem::path& folder);
-
-// The safe write's words for a file it could not write: "cannot write
-// <file>: <reason>".
-std::string CannotWrite(const std::filesystem::path& file, int err);
 
 // The message for a file of the program folder that the update reads
 // (`err` from ReadWholeFile), naming it on a line of its own: kMsgFileNotFound
