@@ -448,7 +448,7 @@ TEST_F(UpdateWindowTest, AServerSettingThatCannotBeUsedIsNamedAndNoServerIsAsked
             window_->NewDBDate = "20260101";
             {
                 std::optional<test::PipeWatch> watch;
-            WatchIfPipe(watch, setting);
+                WatchIfPipe(watch, setting);
                 std::optional<test::OtherUsersFileAccess> other;
                 if (c.asOtherUser) other.emplace();
                 if (check) window_->CheckOnline();
@@ -898,7 +898,7 @@ TEST_F(UpdateWindowTest, ARefusedTargetNamesTheFileAndTheReason) {
             window_->NewDBDate = "20260101";
             {
                 std::optional<test::PipeWatch> watch;
-            WatchIfPipe(watch, file);
+                WatchIfPipe(watch, file);
                 if (fromCd) window_->ImportFromCD();
                 else window_->Update();
                 EXPECT_FALSE(watch && watch->Stop()) << "the install waited on the pipe";
