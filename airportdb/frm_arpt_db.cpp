@@ -120,6 +120,7 @@ FrmArptDB::FrmArptDB(AirportDbHost host) : QWidget(nullptr), host_(std::move(hos
     connect(Combo1, &QComboBox::activated, this, [this](int index) { Combo1_Click(index); });
     connect(CmndDone, &QPushButton::clicked, this, [this] { CmndDone_Click(); });
     connect(CmndCancel, &QPushButton::clicked, this, [this] { CmndCancel_Click(); });
+    CancelOnEscape(this, [this] { CmndCancel_Click(); });
 
     // Load.
     Text1->setText(host_.lastAirportId);

@@ -58,6 +58,7 @@ FrmDbUpdate::FrmDbUpdate(const QString& appFolder, QWidget* parent)
     connect(CmndUpdate, &QPushButton::clicked, this, &FrmDbUpdate::Update);
     connect(CmndFromCD, &QPushButton::clicked, this, &FrmDbUpdate::ImportFromCD);
     connect(CmndCancel, &QPushButton::clicked, this, &QWidget::close);
+    CancelOnEscape(this, [this] { close(); });
 }
 
 void FrmDbUpdate::Busy(bool on, bool label) {

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolTip>
 #include <QTimer>
 
@@ -143,6 +144,12 @@ void InstallKeyFilter(QLineEdit* box, KeyFilterValidator::Accept accept, std::fu
         if (also) also();
     };
     box->setValidator(v);
+}
+
+void CancelOnEscape(QWidget* window, std::function<void()> cancel) {
+    auto* escape = new QShortcut(QKeySequence::Cancel, window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, [cancel = std::move(cancel)] { cancel(); });
 }
 
 std::vector<QRect> ControlPlaces(const QWidget* window) {

@@ -83,6 +83,10 @@ private:
 void InstallKeyFilter(QLineEdit* box, KeyFilterValidator::Accept accept,
                       std::function<void()> alsoOnRefused = {});
 
+// Escape pressed anywhere in `window` (a box, a button, a list while it is
+// closed) does what the window's Cancel does: calls `cancel`.
+void CancelOnEscape(QWidget* window, std::function<void()> cancel);
+
 // The note that says what a box refused ("Numbers only: no sign in this
 // box", screens/logic/key_filter.h), one per window, shown while the pilot
 // types or pastes into the box. It is placed as near the box as it can be

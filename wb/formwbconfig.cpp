@@ -1,6 +1,5 @@
 #include "wb/formwbconfig.h"
 
-#include <QKeyEvent>
 #include <QPointer>
 
 #include <string>
@@ -90,6 +89,7 @@ void FormWBconfig::Build() {
     PlaceTw(CommandCancel, 5000, 150, 975, 315);
     PlaceTw(CommandDone, 6000, 150, 975, 315);
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    CancelOnEscape(this, [this] { CommandCancel_Click(); });
     connect(CommandDone, &QPushButton::clicked, this, [this] { CommandDone_Click(); });
 
     const QFont frameFont = SansFont(9.75, true);
@@ -286,14 +286,6 @@ void FormWBconfig::CommandDone_Click() {
 void FormWBconfig::CommandCancel_Click() {
     owner_->EditorClosed(false);
     Close();
-}
-
-void FormWBconfig::keyPressEvent(QKeyEvent* e) {
-    if (e->matches(QKeySequence::Cancel)) {
-        CommandCancel_Click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void FormWBconfig::closeEvent(QCloseEvent* e) {

@@ -59,8 +59,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    // Escape, which no box or button of the editor takes, is Cancel.
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Build();

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <array>
+#include <functional>
 
 #include "airportdb/frm_arpt_db.h"
 #include "screens/vb_widgets.h"
@@ -105,6 +106,36 @@ TEST_F(AirportWindow, SearchReportListHandOverAndCancel) {
     EXPECT_EQ(owner->Texts(), (QStringList{"old0", "old1", "old2", "old3", "old4"}));
     EXPECT_TRUE(owner->window.isEnabled());
     EXPECT_TRUE(test::WaitFor([&] { return w.isNull(); }));
+}
+
+// Escape is Cancel from wherever the focus is: the boxes get back what they
+// held and the window closes.
+TEST_F(AirportWindow, EscapeIsCancel) {
+    using Place = std::function<QWidget*(FrmArptDB*)>;
+    const std::pair<const char*, Place> places[] = {
+        {"the identifier box", [](FrmArptDB* w) { return w->Text1; }},
+        {"the runway list", [](FrmArptDB* w) { return w->Combo1; }},
+        {"Find", [](FrmArptDB* w) { return w->CmndFind; }},
+        {"Done", [](FrmArptDB* w) { return w->CmndDone; }},
+    };
+    for (const auto& [where, place] : places) {
+        SCOPED_TRACE(where);
+        for (int i = 0; i < 5; ++i) owner->boxes[i]->setText(QStringLiteral("old%1").arg(i));
+        QPointer<FrmArptDB> w = Open();
+        w->CmndFind->click();
+        ASSERT_EQ(w->Combo1->count(), 16);
+        w->Combo1_Click(1);
+        ASSERT_NE(owner->Texts()[0], "old0");
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QWidget* focus = place(w);
+        focus->setFocus();
+        ASSERT_TRUE(focus->hasFocus());
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_EQ(owner->Texts(), (QStringList{"old0", "old1", "old2", "old3", "old4"}));
+        EXPECT_TRUE(owner->window.isEnabled());
+        EXPECT_TRUE(test::WaitFor([&] { return w.isNull(); }));
+    }
 }
 
 TEST_F(AirportWindow, DoneKeepsTheLastChoiceAndAnEndWithoutHeadingLeavesTheBoxEmpty) {

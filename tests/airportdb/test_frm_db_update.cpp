@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -708,9 +709,13 @@ TEST_F(UpdateWindowTest, AReplyOverTheCapIsRefusedAndNeverHeldInMemory) {
 }
 
 TEST_F(UpdateWindowTest, CancelOrClosingTheWindowEndsATransferAtOnce) {
-    for (const bool byCancel : {true, false}) {
+    enum class Way { Cancel, Escape, Close };
+    for (const Way way : {Way::Cancel, Way::Escape, Way::Close}) {
         for (const bool check : {false, true}) {
-            SCOPED_TRACE(std::string(byCancel ? "Cancel" : "closing the window") + (check ? ", check" : ", update"));
+            SCOPED_TRACE(std::string(way == Way::Cancel ? "Cancel" : way == Way::Escape ? "Escape" : "closing the window") +
+                         (check ? ", check" : ", update"));
+            window_->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
             messages_.clear();
             ServeNewDatabaseWithList();
             if (check) server_.answers["/podatci/DBdatumi.txt"] = {.body = "20260101\r\n", .trickleMs = 1000};
@@ -723,7 +728,8 @@ TEST_F(UpdateWindowTest, CancelOrClosingTheWindowEndsATransferAtOnce) {
                 othersDisabled = !window_->CmndCheck->isEnabled() && !window_->CmndUpdate->isEnabled() &&
                                  !window_->CmndFromCD->isEnabled() && window_->CmndCancel->isEnabled();
                 pressedAt = clock.elapsed();
-                if (byCancel) window_->CmndCancel->click();
+                if (way == Way::Cancel) window_->CmndCancel->click();
+                else if (way == Way::Escape) QTest::keyClick(window_->CmndCancel, Qt::Key_Escape);
                 else window_->close();
             });
             clock.start();

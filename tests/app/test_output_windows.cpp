@@ -1000,6 +1000,8 @@ TEST(Help, DocumentsSayWhatTheProgramDoes) {
         {7, "a last line says which and why: \"cannot write\", the file and the reason", true},
         {7, "The message names the file, and a pipe or a device is never waited on", true},
         {7, "Either way no server is asked, at the check or at the update", true},
+        {7, "Cancel (or Escape) puts back what the boxes held", true},
+        {7, "Cancel (or Escape), or closing the window, stops it at once", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(topic(c.topic).contains(QString::fromLatin1(c.text)), c.said) << c.topic << ": " << c.text;
