@@ -1,7 +1,5 @@
 #include "airportdb/db_fetch.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <optional>
 
@@ -37,17 +35,21 @@ UpdateServerAddress UpdateBaseAddress(const QString& appFolder) {
     }
     const std::filesystem::path file = dbupdate::FindNoCase(FsPath(appFolder), dbupdate::kServerSettingFile);
     int err = 0;
-    const std::optional<std::string> bytes = ReadWholeFile(file, &err);
-    struct stat st {};
-    if (!bytes && ::lstat(file.c_str(), &st) == 0) {
+    const std::optional<std::string> bytes = ReadWholeFile(file, dbupdate::kSmallFileMaxBytes, &err);
+    if (!bytes && !NothingThere(err)) {
         // There, but not to be read: named, never passed over for the default.
         a.message = QString::fromStdString(dbupdate::ReadErrorMessage(err, file));
         return a;
     }
-    const std::string item = bytes ? dbupdate::FirstItem(*bytes) : std::string();
-    if (item.empty()) {
+    // No setting: the default. A setting with text must start with the
+    // address (a blank first line or a leading comma is no address).
+    if (!bytes || bytes->find_first_not_of(" \t\r\n") == std::string::npos) {
         a.address = DefaultUpdateBaseAddress();
-    } else if (IsHttpAddress(QUrl(QString::fromStdString(item)))) {
+        return a;
+    }
+    const std::string item = dbupdate::FirstItem(*bytes);
+    if (!item.empty() && item.size() <= dbupdate::kMaxAddressLength &&
+        IsHttpAddress(QUrl(QString::fromStdString(item)))) {
         a.address = QString::fromStdString(item);
     } else {
         a.message = QString::fromStdString(

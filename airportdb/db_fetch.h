@@ -27,13 +27,15 @@ struct UpdateServerAddress {
 
 // The update server's base address: CV612_UPDATE_URL when set, else the first
 // item of "UpdateServer.txt" in `appFolder` (the user's setting), else, when
-// there is no such file or its first item is empty, the built-in default,
-// which uses HTTPS. A plain-HTTP address is used only when the user sets one.
-// A setting that is there but cannot be read (a folder, a pipe, a device, a
-// loop of links, a link that points nowhere, no read permission) is the
-// program's message for that file (dbupdate::ReadErrorMessage); one whose
-// first item is no HTTP or HTTPS address is "File Not Found!" with the file
-// and that reason. Either way no server is asked.
+// there is no such file or it holds nothing but blanks and line ends, the
+// built-in default, which uses HTTPS. A plain-HTTP address is used only when
+// the user sets one. A setting that is there but cannot be read (a folder, a
+// pipe, a device, a loop of links, a link that points nowhere, no read
+// permission, more than dbupdate::kSmallFileMaxBytes) is the program's
+// message for that file (dbupdate::ReadErrorMessage); one whose first item is
+// no HTTP or HTTPS address with a host (empty, as after a blank first line or
+// a leading comma, or longer than dbupdate::kMaxAddressLength) is "File Not
+// Found!" with the file and that reason. Either way no server is asked.
 UpdateServerAddress UpdateBaseAddress(const QString& appFolder);
 
 // The default base address (HTTPS).

@@ -124,6 +124,7 @@ void FrmDbUpdate::CheckOnline() {
     if (busy_) return;
     Busy(true, false);
     NewDBDate = QStringLiteral("0");
+    checkedServer_.clear();
     // The installed date first: a fault of the program's own folder is named
     // as such (not taken for a failed connection), and needs no server.
     // So is a server setting that is there but cannot be used.
@@ -153,6 +154,7 @@ void FrmDbUpdate::CheckOnline() {
         const std::string serverDate = FirstItem(View(f.body));
         NewDBDate = QString::fromStdString(serverDate);
         dateReply_ = f.body;
+        checkedServer_ = server.address;
         if (!IsNewer(serverDate, installed.item)) {
             message = Q(kMsgNoUpdates);
         } else {
@@ -171,7 +173,9 @@ void FrmDbUpdate::Update() {
     using namespace dbupdate;
     if (busy_) return;
     Busy(true, true);
-    const UpdateServerAddress server = UpdateBaseAddress(appFolder_);
+    // The server the check asked, its setting read once for both.
+    const UpdateServerAddress server =
+        checkedServer_.isEmpty() ? UpdateBaseAddress(appFolder_) : UpdateServerAddress{checkedServer_, {}};
     if (!server.message.isEmpty()) {
         // A fault of the user's own setting: no server is asked.
         Busy(false, true);

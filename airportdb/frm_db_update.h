@@ -59,6 +59,7 @@ private:
     bool closedWhileBusy_ = false;
     UpdateSession* session_ = nullptr;  // the running check's or update's transfers
     QByteArray dateReply_;              // the date file the last check read
+    QString checkedServer_;             // the server address the last check asked; "" before
 };
 
 }  // namespace cv612

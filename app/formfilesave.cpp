@@ -359,7 +359,7 @@ void FormFileSave::mnuFileOpen_Click() {
     if (name.isEmpty()) return;
     lastDialogName_ = name;
     QString why;
-    const std::optional<QByteArray> read = ReadFileBytes(name, &why);
+    const std::optional<QByteArray> read = ReadFileBytes(name, kEditorFileMaxBytes, &why);
     if (!read) {
         FileFailed(QStringLiteral("read"), name, why);
         return;

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -41,6 +42,10 @@ EditorDialogs& OutputEditorDialogs();
 // nothing for it.
 using LoadSheetSourceFn = std::function<std::optional<LoadSheetInputs>()>;
 LoadSheetSourceFn& LoadSheetSource();
+
+// The largest file the editor opens: a report is a few kilobytes, and a text
+// this long is still shown without a wait.
+inline constexpr std::size_t kEditorFileMaxBytes = std::size_t{4} << 20;
 
 class FormFileSave : public QMainWindow {
     Q_OBJECT

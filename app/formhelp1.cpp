@@ -131,7 +131,7 @@ bool FormHelp1::ShowTopic(int topic) {
     const QString path = AppFilePath(DocumentName(topic));
     QString why;
     auto* doc = new QTextDocument(RTBox1);
-    if (const std::optional<QByteArray> bytes = ReadFileBytes(path, &why)) {
+    if (const std::optional<QByteArray> bytes = ReadFileBytes(path, kHelpDocumentMaxBytes, &why)) {
         const rtf::ReadResult r = rtf::ReadRtf(*bytes, *doc);
         if (!r.ok) why = r.error;
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cstddef>
 #include <functional>
 
 class QPushButton;
@@ -22,6 +23,9 @@ QRect HelpWindowPlacement(const QRect& window, int screenWidth, int screenHeight
 // replaced (tests).
 using HelpMessageFn = std::function<void(QWidget* parent, const QString& text)>;
 HelpMessageFn& HelpMessage();
+
+// The largest help document read: the program's own are a few kilobytes.
+inline constexpr std::size_t kHelpDocumentMaxBytes = std::size_t{16} << 20;
 
 class FormHelp1 : public QWidget {
     Q_OBJECT

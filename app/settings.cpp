@@ -163,7 +163,7 @@ bool LoadSettings() {
     LandingForm();
     bool whole = false;
     // A file that cannot be read (or a pipe, never waited on) leaves the defaults.
-    if (const std::optional<QByteArray> bytes = ReadFileBytes(SettingsFilePath())) {
+    if (const std::optional<QByteArray> bytes = ReadFileBytes(SettingsFilePath(), settings::kSettingsFileMaxBytes)) {
         const std::string text = FileBytes(FileTextOf(*bytes));
         SettingsItems it;
         const auto r = settings::ReadSettingsText(text, it);

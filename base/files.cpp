@@ -1,7 +1,9 @@
 #include "base/files.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +40,10 @@ std::string FileErrorText(int errnum) {
         return "not a regular file";
     case kStrangersLink:
         return "a link in a shared folder that belongs to another user";
+    case kFileTooLarge:
+        return "too large for a file of its kind";
+    case kLinkToNothing:
+        return "a link to a file that is not there";
     default:
         return std::strerror(errnum);
     }
@@ -53,7 +59,9 @@ int NotReadable(const struct stat& st) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const fs::path& file, int* err) {
+bool NothingThere(int err) { return err == ENOENT || err == ENOTDIR; }
+
+std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t maxBytes, int* err) {
     int unused = 0;
     int& e = err ? *err : unused;
     // What the name is, before opening it: opening a pipe would wait for a
@@ -61,10 +69,17 @@ std::optional<std::string> ReadWholeFile(const fs::path& file, int* err) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {
         e = errno;
+        // A link that leads nowhere is there all the same.
+        struct stat ls {};
+        if (e == ENOENT && ::lstat(file.c_str(), &ls) == 0) e = kLinkToNothing;
         return std::nullopt;
     }
     if (const int bad = NotReadable(st)) {
         e = bad;
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        e = kFileTooLarge;
         return std::nullopt;
     }
     // Opened without waiting, and asked again: the name may have been
@@ -74,27 +89,42 @@ std::optional<std::string> ReadWholeFile(const fs::path& file, int* err) {
         e = errno;
         return std::nullopt;
     }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     if (const int bad = ::fstat(fd, &st) != 0 ? errno : NotReadable(st)) {
         e = bad;
-        ::close(fd);
         return std::nullopt;
     }
-    std::string bytes;
-    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            e = errno;
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        bytes.append(buf, static_cast<std::size_t>(n));
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        e = kFileTooLarge;
+        return std::nullopt;
     }
-    ::close(fd);
-    return bytes;
+    try {
+        std::string bytes;
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+        char buf[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                e = errno;
+                return std::nullopt;
+            }
+            if (n == 0) break;
+            // A file that grows while it is read is held to the same limit.
+            if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) {
+                e = kFileTooLarge;
+                return std::nullopt;
+            }
+            bytes.append(buf, static_cast<std::size_t>(n));
+        }
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        e = ENOMEM;
+        return std::nullopt;
+    }
 }
 
 }  // namespace cv612

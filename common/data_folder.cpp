@@ -1,5 +1,8 @@
 #include "common/data_folder.h"
 
+#include <cerrno>
+#include <new>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -73,7 +76,7 @@ QStringList FillFromDefaults(const QString& folder) {
         // shipped folder is not waited on; the copy is the user's own new
         // file (the shipped one may be read-only).
         QString why;
-        const std::optional<QByteArray> bytes = ReadFileBytes(QDir(src).filePath(f), &why);
+        const std::optional<QByteArray> bytes = ReadFileBytes(QDir(src).filePath(f), kShippedFileMaxBytes, &why);
         if (bytes) {
             const SafeWriteResult r = SafeWriteFile(FsPath(target), std::string_view(bytes->constData(), bytes->size()));
             if (r.ok) continue;
@@ -94,14 +97,18 @@ std::filesystem::path FsPath(const QString& name) { return std::filesystem::path
 
 std::filesystem::path AppFsPath(const char* name) { return FsPath(AppFilePath(QString::fromLatin1(name))); }
 
-std::optional<QByteArray> ReadFileBytes(const QString& file, QString* why) {
+std::optional<QByteArray> ReadFileBytes(const QString& file, std::size_t maxBytes, QString* why) {
     int err = 0;
-    const std::optional<std::string> bytes = ReadWholeFile(FsPath(file), &err);
-    if (!bytes) {
-        if (why) *why = QString::fromStdString(FileErrorText(err));
-        return std::nullopt;
+    const std::optional<std::string> bytes = ReadWholeFile(FsPath(file), maxBytes, &err);
+    if (bytes) {
+        try {
+            return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+        } catch (const std::bad_alloc&) {
+            err = ENOMEM;
+        }
     }
-    return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    if (why) *why = QString::fromStdString(FileErrorText(err));
+    return std::nullopt;
 }
 
 }  // namespace cv612

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 
@@ -49,9 +50,13 @@ std::filesystem::path FsPath(const QString& name);
 // AppFilePath of a name written in Latin-1, as such a path.
 std::filesystem::path AppFsPath(const char* name);
 
-// The bytes of a whole regular file: nothing, with the reason in `why` when
-// given, for a file that cannot be read, a folder, a device or a pipe (never
-// waited on).
-std::optional<QByteArray> ReadFileBytes(const QString& file, QString* why = nullptr);
+// The bytes of a whole regular file of at most `maxBytes` (ReadWholeFile):
+// nothing, with the reason in `why` when given, for a file that cannot be
+// read, a folder, a device or a pipe (never waited on), or a larger file.
+std::optional<QByteArray> ReadFileBytes(const QString& file, std::size_t maxBytes, QString* why = nullptr);
+
+// The most the start copies of one shipped default file: far above the
+// largest the program ships, the airport database.
+inline constexpr std::size_t kShippedFileMaxBytes = std::size_t{64} << 20;
 
 }  // namespace cv612

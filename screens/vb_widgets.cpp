@@ -26,7 +26,7 @@ namespace cv612 {
 
 QPixmap LoadPicture(const QString& file) {
     QPixmap pic;
-    if (const std::optional<QByteArray> bytes = ReadFileBytes(file)) pic.loadFromData(*bytes);
+    if (const std::optional<QByteArray> bytes = ReadFileBytes(file, kPictureMaxBytes)) pic.loadFromData(*bytes);
     return pic;
 }
 

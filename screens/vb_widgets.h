@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QValidator>
 #include <QTimer>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,9 +41,13 @@ void PlaceTw(QWidget* w, int left, int top, int width, int height);
 void SetBackColor(QWidget* w, std::uint32_t bgr);
 void SetForeColor(QWidget* w, std::uint32_t bgr);
 
+// The largest picture file read: the program's own are a few hundred
+// kilobytes.
+inline constexpr std::size_t kPictureMaxBytes = std::size_t{16} << 20;
+
 // A picture file of the program's, read as its other files are (a pipe or a
 // device in its place is not waited on); a null picture when it cannot be
-// read or is no picture.
+// read, is larger than kPictureMaxBytes or is no picture.
 QPixmap LoadPicture(const QString& file);
 
 // A frame with a caption; its children are placed absolutely and whatever

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ namespace cv612::settings {
 
 inline constexpr int kSettingsLines = 69;
 inline constexpr const char* kSettingsFileName = "All82p.ini";
+// The largest settings file read: a real one holds well under a kilobyte.
+inline constexpr std::size_t kSettingsFileMaxBytes = std::size_t{1} << 20;
 
 // The blocks of lines holding the windows' box texts: TOText[k] is line
 // first + k - 1 of the takeoff block, LDText[k] of the landing block. Which

@@ -1,12 +1,16 @@
-// Stand-ins for what a test cannot make for real: a full disk, and another
-// user's file access for a test that runs as root.
+// Stand-ins for what a test cannot make for real: a full disk, a file far
+// larger than the machine's memory, and another user's file access for a
+// test that runs as root.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
+#include <filesystem>
 
 namespace cv612::test {
 
@@ -32,6 +36,22 @@ private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };
+
+// A size far beyond any machine's memory (1 TiB).
+inline constexpr std::uint64_t kFarLargerThanMemory = std::uint64_t{1} << 40;
+
+// Makes `file` a regular file of `bytes` zero bytes that takes no room on the
+// disk (a sparse file), replacing what was there; false when it cannot be
+// made.
+inline bool MakeSparseFile(const std::filesystem::path& file, std::uint64_t bytes = kFarLargerThanMemory) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool made = ::ftruncate(fd, static_cast<off_t>(bytes)) == 0;
+    ::close(fd);
+    return made;
+}
 
 // While it lives, this thread reaches files as another user (and that
 // user's group) would: root may write into any folder, and root's group

@@ -383,7 +383,7 @@ void Form1WB::Load() {
 
 void Form1WB::ReadSelectionFile() {
     const auto path = AppFsPath(wb::kConfigNumFile);
-    const auto text = wb::ReadWholeFile(path);
+    const auto text = wb::ReadWholeFile(path, wb::kConfigFileMaxBytes);
     const auto sel = text ? wb::ReadSelection(*text) : std::nullopt;
     if (sel) {
         WB.WBconfigSel = *sel;
@@ -451,7 +451,7 @@ WBHandOver Form1WB::HandOver() const {
 // --- configuration ------------------------------------------------------------
 
 void Form1WB::ReadWBconfig() {
-    const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)));
+    const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)), wb::kConfigFileMaxBytes);
     const wb::ConfigRead r = wb::ReadConfigItems(text.value_or(std::string()));
     wb::WBBoxes b = Boxes();
     FormWBconfig* ed = WBConfigFormIfLoaded();
@@ -463,7 +463,7 @@ void Form1WB::ReadWBconfig() {
 }
 
 void Form1WB::LoadCurrentSettings() {
-    const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)));
+    const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)), wb::kConfigFileMaxBytes);
     if (!text) return;
     wb::WBBoxes b = Boxes();
     wb::LoadCurrentSettings(wb::ReadConfigItems(*text), WB, b);
@@ -515,7 +515,7 @@ void Form1WB::mnuWBconfig_Click() {
     // until the editor's Save refreshes it; a Cancel leaves it as it is.
     editorOpening_ = WB;
     FormWBconfig& ed = WBConfigForm(this);
-    const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)));
+    const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)), wb::kConfigFileMaxBytes);
     wb::WBState s = WB;
     wb::WBBoxes b = Boxes();
     wb::EditorBoxes e = ed.Boxes();

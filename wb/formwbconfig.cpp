@@ -240,7 +240,7 @@ void FormWBconfig::SetBoxes(const wb::EditorBoxes& e) {
 void FormWBconfig::LoadWBsettings() {
     wb::EditorBoxes e = owner_->EditorShadow;
     e.StationsEnabled = WB.WBconfigSel != 2;
-    const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)));
+    const auto text = wb::ReadWholeFile(AppFsPath(wb::ConfigFileName(WB.WBconfigSel)), wb::kConfigFileMaxBytes);
     if (text) {
         // The window's loading and counts stay as they are until a Save.
         wb::WBState s = WB;

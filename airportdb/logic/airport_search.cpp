@@ -47,8 +47,10 @@ void DecodeOneField(std::string_view line, int number, bool dropApostrophe, std:
 
 }  // namespace
 
-std::string DatabaseNotFoundText(const std::filesystem::path& file) {
-    return "Airport database not found: " + file.string();
+std::string DatabaseNotFoundText(const std::filesystem::path& file, int err) {
+    std::string text = "Airport database not found: " + file.string();
+    if (!NothingThere(err)) text += " (" + FileErrorText(err) + ")";
+    return text;
 }
 
 namespace {
@@ -106,18 +108,19 @@ AirportSearch FirstSearch(const std::filesystem::path& airportFile,
                           const std::filesystem::path& runwayFile, std::string_view identifier) {
     AirportSearch s;
     if (identifier.empty()) return s;
-    const std::optional<std::string> airports = ReadWholeFile(airportFile);
+    int err = 0;
+    const std::optional<std::string> airports = ReadWholeFile(airportFile, kDatabaseFileMaxBytes, &err);
     if (!airports) {
-        s.FileError = DatabaseNotFoundText(airportFile);
+        s.FileError = DatabaseNotFoundText(airportFile, err);
         return s;
     }
     const std::string_view line = FindAirportLine(*airports, identifier);
     if (line.empty()) return s;
     const std::string key = TakeAirport(s, line);
     if (key.empty()) return s;  // a record without a key has no runways
-    const std::optional<std::string> runways = ReadWholeFile(runwayFile);
+    const std::optional<std::string> runways = ReadWholeFile(runwayFile, kDatabaseFileMaxBytes, &err);
     if (!runways) {
-        s.FileError = DatabaseNotFoundText(runwayFile);
+        s.FileError = DatabaseNotFoundText(runwayFile, err);
         return s;
     }
     CollectRunways(s, *runways, key);

@@ -29,7 +29,9 @@ struct AirportSearch {
 // airport's "Y"/"N" NOTAM service (field 18) becomes "Yes"/"No".
 // Nothing is collected when no airport is found (or it has no key), and an
 // empty identifier finds nothing. A missing or unreadable file gives
-// AirportNotFound and FileError "Airport database not found: <file>".
+// AirportNotFound and FileError "Airport database not found: <file>", with
+// the reason after it for a file that is there (a file larger than
+// kDatabaseFileMaxBytes among them).
 // Each file is read once, whole, and only the fields compared are decoded on
 // lines that do not match.
 AirportSearch FirstSearch(const std::filesystem::path& airportFile,
@@ -38,7 +40,8 @@ AirportSearch FirstSearch(const std::filesystem::path& airportFile,
 // The same search on the two files' contents.
 AirportSearch SearchDatabase(std::string_view airportBytes, std::string_view runwayBytes, std::string_view identifier);
 
-// The message for a database file that cannot be read.
-std::string DatabaseNotFoundText(const std::filesystem::path& file);
+// The message for a database file that cannot be read (`err` from
+// ReadWholeFile).
+std::string DatabaseNotFoundText(const std::filesystem::path& file, int err);
 
 }  // namespace cv612

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ inline constexpr int DBCharOffset = 3;
 inline constexpr int kAirportFieldCount = 23;
 inline constexpr int kRunwayFieldCount = 26;
 inline constexpr int kMaxRunways = 10;  // rows of the runway table
+
+// The largest database file read or installed: the shipped ones are about
+// 2.3 MB and 0.9 MB.
+inline constexpr std::size_t kDatabaseFileMaxBytes = std::size_t{64} << 20;
 
 // Field n (counted from 1 as the file format counts them) is element n - 1.
 using AirportRecord = std::array<std::string, kAirportFieldCount>;

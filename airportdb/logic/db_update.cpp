@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "airportdb/logic/db_format.h"
@@ -171,14 +170,18 @@ std::string FolderErrorMessage(int err, const fs::path& folder) {
 }
 
 std::string ReadErrorMessage(int err, const fs::path& file) {
-    const bool missing = err == ENOENT || err == ENOTDIR;
+    // A file too large for its kind is no file of its kind: it says so.
+    if (err == kFileTooLarge) return MessageLines({kMsgFileNotFound, file.string(), FileErrorText(err)});
+    const bool missing = NothingThere(err) || err == kLinkToNothing;
     const bool access = IsAccessError(err) || err == EISDIR || err == ELOOP;
     return MessageLines({missing ? kMsgFileNotFound : access ? kMsgAccess : kMsgDeviceIo, file.string()});
 }
 
 std::string CdReadErrorMessage(int err, const fs::path& file) {
+    if (err == kFileTooLarge) return MessageLines({kMsgFileNotFound, file.string(), FileErrorText(err)});
     // Not a file there (nothing, a folder, a pipe, a device, a loop of links).
-    const bool notFile = err == ENOENT || err == ENOTDIR || err == EISDIR || err == ELOOP || err == kNotRegularFile;
+    const bool notFile = NothingThere(err) || err == kLinkToNothing || err == EISDIR || err == ELOOP ||
+                         err == kNotRegularFile;
     return MessageLines({notFile ? kMsgFileNotFound : kMsgDeviceIo, file.string()});
 }
 
@@ -186,7 +189,7 @@ InstalledDate ReadInstalledDate(const fs::path& folder) {
     InstalledDate d;
     const fs::path file = FindNoCase(folder, kInstalledDateFile);
     int err = 0;
-    const std::optional<std::string> text = ReadWholeFile(file, &err);
+    const std::optional<std::string> text = ReadWholeFile(file, kSmallFileMaxBytes, &err);
     if (text) {
         d.ok = true;
         d.item = FirstItem(*text);
@@ -389,8 +392,8 @@ namespace {
 // holding a regular one; null when none does.
 const Medium* MediumWithUnusableDate(const std::vector<Medium>& media) {
     for (const Medium& m : media) {
-        struct stat st {};
-        if (::lstat(FindNoCase(m.root, kCdDateFile).c_str(), &st) == 0) return &m;
+        int err = 0;
+        if (ReadWholeFile(FindNoCase(m.root, kCdDateFile), kSmallFileMaxBytes, &err) || !NothingThere(err)) return &m;
     }
     return nullptr;
 }
@@ -407,7 +410,7 @@ CdCheck CheckMedia(const std::vector<Medium>& media, const fs::path& folder) {
     }
     const fs::path dateFile = FindNoCase(c.medium->root, kCdDateFile);
     int err = 0;
-    const std::optional<std::string> text = ReadWholeFile(dateFile, &err);
+    const std::optional<std::string> text = ReadWholeFile(dateFile, kSmallFileMaxBytes, &err);
     if (!text || FirstItem(*text).empty()) {
         c.outcome = CdOutcome::NoDate;
         c.message = text ? MessageLines({kMsgFileNotFound, dateFile.string()}) : CdReadErrorMessage(err, dateFile);
@@ -428,10 +431,12 @@ std::string InstallFromMedium(const Medium& medium, const fs::path& folder) {
     std::string date, airports, runways;
     fs::path files[3];
     int k = 0;
-    for (auto [name, out] : {std::pair{kCdDateFile, &date}, {kCdAirportFile, &airports}, {kCdRunwayFile, &runways}}) {
+    for (auto [name, out, most] : {std::tuple{kCdDateFile, &date, kSmallFileMaxBytes},
+                                   {kCdAirportFile, &airports, kDatabaseFileMaxBytes},
+                                   {kCdRunwayFile, &runways, kDatabaseFileMaxBytes}}) {
         const fs::path& file = files[k++] = FindNoCase(medium.root, name);
         int err = 0;
-        std::optional<std::string> bytes = ReadWholeFile(file, &err);
+        std::optional<std::string> bytes = ReadWholeFile(file, most, &err);
         if (!bytes) return CdReadErrorMessage(err, file);
         *out = std::move(*bytes);
     }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "airportdb/logic/db_format.h"
 #include "base/files.h"
 
 namespace cv612::dbupdate {
@@ -54,6 +55,8 @@ inline constexpr const char* kMsgDeviceIo = "Device I/O Error!";
 inline constexpr const char* kMsgAccess = "Path or File Access Error!\r\nYour drive may be set to Read Only!";
 // Why a server setting cannot be used, after kMsgFileNotFound and the file.
 inline constexpr const char* kNotAnAddress = "not an HTTP or HTTPS address";
+// The longest item taken for a server address; a longer one is no address.
+inline constexpr std::size_t kMaxAddressLength = 2048;
 
 // The first item of a date file: up to the first comma or line end, blanks
 // around it removed, a quoted item without its quotes.
@@ -114,10 +117,12 @@ struct UpdateLimits {
     int inactivityMs = 20000;        // longest wait for the next piece of data
     int checkDeadlineMs = 20000;     // a whole check
     int updateDeadlineMs = 120000;   // a whole update (all its files)
-    long long maxBytes = 64LL << 20; // one database file
+    long long maxBytes = kDatabaseFileMaxBytes; // one database file
 };
-// Small replies (the date file, the list of files) are never longer than this.
-inline constexpr long long kSmallReplyMaxBytes = 64 * 1024;
+// Small files (a date file, the list of files, the server setting) are never
+// longer than this, read or received.
+inline constexpr std::size_t kSmallFileMaxBytes = 64 * 1024;
+inline constexpr long long kSmallReplyMaxBytes = kSmallFileMaxBytes;
 
 // The limits from the texts of CV612_UPDATE_TIMEOUT_MS, CV612_UPDATE_DEADLINE_MS
 // (both the check's and the update's deadline) and CV612_UPDATE_MAX_BYTES; a

@@ -58,7 +58,7 @@ SafeWriteResult WriteAirportFile(const std::filesystem::path& file, const Airpor
 }
 
 std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, int count) {
-    const std::optional<std::string> bytes = ReadWholeFile(file);
+    const std::optional<std::string> bytes = ReadWholeFile(file, kAirportFileMaxBytes);
     if (!bytes) return std::nullopt;
     return ParseAirportItems(*bytes, count);
 }

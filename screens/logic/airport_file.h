@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ namespace cv612 {
 // takeoff boxes that hold an item.
 constexpr int kAirportFileItems = 1 + AirportItemsOf(kTakeoffBoxes);
 constexpr int kAirportItemsLanding = 11;  // items read by the landing window
+
+// The largest airport file read: a real one holds a few hundred bytes.
+constexpr std::size_t kAirportFileMaxBytes = std::size_t{1} << 20;
 
 // Item 1 is TextInfo(1), items 2 to 14 are Text1(1) to Text1(13); element 0 of
 // the array is item 1.

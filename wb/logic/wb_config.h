@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,6 +29,9 @@ namespace cv612::wb {
 inline constexpr const char* kConfigFile1 = "WBconfig01.txt";
 inline constexpr const char* kConfigFile2 = "WBconfig02.txt";
 inline constexpr const char* kConfigNumFile = "WBconfigNum.txt";
+// The largest configuration or number file read: a real one holds about a
+// kilobyte.
+inline constexpr std::size_t kConfigFileMaxBytes = std::size_t{1} << 20;
 
 // Line numbers of the items: each block follows the one before it.
 inline constexpr int kLineBOW = 1, kLineBOWarm = 2;

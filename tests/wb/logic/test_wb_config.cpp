@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Shipped(const char* name) {
-    const auto text = ReadWholeFile(fs::path(CV612_SOURCE_DIR) / "app" / "defaults" / name);
+    const auto text = ReadWholeFile(fs::path(CV612_SOURCE_DIR) / "app" / "defaults" / name, kConfigFileMaxBytes);
     EXPECT_TRUE(text.has_value()) << name;
     return text.value_or("");
 }
@@ -441,7 +441,7 @@ TEST(WBConfig, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
     fs::permissions(dir, fs::perms::owner_all);
     if (::geteuid() != 0) {
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(ReadWholeFile(file), std::optional<std::string>(old));
+        EXPECT_EQ(ReadWholeFile(file, kConfigFileMaxBytes), std::optional<std::string>(old));
     }
     fs::remove_all(dir);
 }
