@@ -171,8 +171,13 @@ Temporary OpenTemporary(const fs::path& file) {
         return t;
     }
     if (replaces) {
-        // The owner where the user may give it, then the file's own mode.
-        [[maybe_unused]] const int owned = ::fchown(t.fd, st.st_uid, st.st_gid);
+        // The owner and the group where the user may give them: only root
+        // gives a file away, but any member of the file's group may keep
+        // the group. Then the file's own mode (which a change of owner or
+        // group may have cut).
+        if (::fchown(t.fd, st.st_uid, st.st_gid) != 0) {
+            [[maybe_unused]] const int grouped = ::fchown(t.fd, static_cast<uid_t>(-1), st.st_gid);
+        }
         ::fchmod(t.fd, st.st_mode & 07777);
     } else {
         // What an ordinary new file would get (mkstemp makes 0600).

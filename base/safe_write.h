@@ -4,9 +4,12 @@
 // file or the new one, whole, never a cut-off mix.
 //
 // A save changes the bytes and nothing else: a file replaced keeps its
-// permission bits (a new one gets the umask's, as any new file); a name that
-// is a symbolic link is written through (the file it points to gets the new
-// bytes, the link stays); a file the user may not write is not replaced.
+// permission bits, its owner and its group where the user may give them (a
+// file of another owner becomes the user's own, keeping its group when the
+// user belongs to it; a new file gets the umask's bits, as any new file); a
+// name that is a symbolic link is written through (the file it points to gets
+// the new bytes, the link stays); a file the user may not write is not
+// replaced.
 //
 // Only a regular file or a new name is written: a name that is, or whose
 // links end at, a folder, a device, a pipe or a socket is refused

@@ -5,7 +5,9 @@
 // own temporary files, and a failed write leaves no temporary file behind.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -248,6 +250,57 @@ TEST_F(SafeWriteFolder, OnlyARegularFileIsWrittenAndALinkIsFollowedAsTheSystemWo
          false, kUnchanged, "not a regular file"},
     };
     RunCases(*this, dir_, cases);
+}
+
+// Another user's save keeps what that user may keep: the file's group where
+// the user belongs to it, and its mode; the owner becomes the user (only
+// root gives a file away). Each save runs in a child process as kOtherUser,
+// with the shared group among its groups.
+TEST_F(SafeWriteFolder, AnotherUsersSaveKeepsTheGroupItBelongsToAndTheMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+    constexpr gid_t kShared = 100;  // a group of the user's
+    struct GroupCase {
+        const char* what;
+        unsigned folderMode;
+        gid_t fileGroup;
+        unsigned mode;
+        gid_t groupAfter;
+    };
+    const GroupCase cases[] = {
+        {"a file of the user's group, open to the group", 0775, kShared, 0664, kShared},
+        {"a file of the user's group, closed to others", 0775, kShared, 0660, kShared},
+        {"a file of a group the user is not in", 0777, kThirdUser, 0666, kOtherUser},
+    };
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        const fs::path folder = dir_ / "shared", file = folder / "WBconfig01.txt";
+        fs::create_directories(folder);
+        std::ofstream(file) << "old";
+        ASSERT_EQ(::chown(folder.c_str(), kThirdUser, kShared), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+        ASSERT_EQ(::chown(file.c_str(), kThirdUser, c.fileGroup), 0);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const gid_t groups[] = {kShared};
+            if (::setgroups(1, groups) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(2);
+            ::_exit(SafeWriteFile(file, "new").ok ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the save failed";
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, kOtherUser);
+        EXPECT_EQ(st.st_gid, c.groupAfter);
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << std::oct;
+        std::string bytes;
+        std::getline(std::ifstream(file), bytes);
+        EXPECT_EQ(bytes, "new");
+    }
 }
 
 // The temporary file of a write whose write, flush or close fails is gone,
