@@ -462,8 +462,14 @@ void TakeoffLandingWindow::WriteBackBoxes(std::span<const std::string> texts) {
 bool TakeoffLandingWindow::OpenAirportFile(int items, bool fill) {
     const QString name = AirportFileDialog()(this, false);
     if (name.isEmpty()) return false;
-    const auto read = ReadAirportFile(FsPath(name), items);
-    if (!read || !fill) return false;  // unreadable or short: no box changes
+    int err = 0;
+    const auto read = ReadAirportFile(FsPath(name), items, &err);
+    // A file that cannot be read is named with the reason; a short one (or
+    // none): no box changes.
+    if (err != 0)
+        AirportFileMessage()(this, QStringLiteral("The airport file could not be read.\r\ncannot read %1: %2")
+                                       .arg(name, QString::fromStdString(FileErrorText(err))));
+    if (!read || !fill) return false;
     TextInfo[1]->setText(ToQ((*read)[0]));
     // An item a box would refuse when typed or pasted leaves that box as it is.
     for (const BoxDef& b : table_) {

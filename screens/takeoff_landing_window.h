@@ -33,8 +33,8 @@ struct ScreenOutput;
 // empty text when the user cancelled. Tests replace it.
 using AirportFileDialogFn = std::function<QString(QWidget* parent, bool save)>;
 AirportFileDialogFn& AirportFileDialog();
-// The message of an airport file that could not be saved (a warning box;
-// tests replace it).
+// The message of an airport file that could not be saved or read (a warning
+// box; tests replace it).
 using AirportFileMessageFn = std::function<void(QWidget* parent, const QString& text)>;
 AirportFileMessageFn& AirportFileMessage();
 

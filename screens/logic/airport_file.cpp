@@ -57,8 +57,9 @@ SafeWriteResult WriteAirportFile(const std::filesystem::path& file, const Airpor
     return SafeWriteFile(file, AirportFileText(items));
 }
 
-std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, int count) {
-    const std::optional<std::string> bytes = ReadWholeFile(file, kAirportFileMaxBytes);
+std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, int count, int* err) {
+    if (err) *err = 0;
+    const std::optional<std::string> bytes = ReadWholeFile(file, kAirportFileMaxBytes, err);
     if (!bytes) return std::nullopt;
     return ParseAirportItems(*bytes, count);
 }

@@ -45,8 +45,10 @@ std::optional<std::vector<std::string>> ParseAirportItems(std::string_view conte
 SafeWriteResult WriteAirportFile(const std::filesystem::path& file, const AirportItems& items);
 
 // Reads the first `count` items (14 for the takeoff window, 11 for the landing
-// window). nullopt when the file cannot be read or holds fewer items: the
-// caller then changes no box.
-std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, int count);
+// window). nullopt when the file cannot be read (`err`, when given, says why:
+// ReadWholeFile's error number, a file larger than kAirportFileMaxBytes among
+// them) or holds fewer items (`err` 0): the caller then changes no box.
+std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, int count,
+                                                        int* err = nullptr);
 
 }  // namespace cv612

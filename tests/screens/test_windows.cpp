@@ -31,6 +31,7 @@
 #include "screens/logic/result_freshness.h"
 #include "tests/file_limits.h"
 #include "tests/gui_test_support.h"
+#include "tests/pipe_watch.h"
 #include "tests/refusal_note_check.h"
 
 namespace cv612 {
@@ -370,6 +371,45 @@ TEST_F(Windows, AFailedAirportFileSaveNamesTheFileAndTheReason) {
     EXPECT_EQ(QDir(closed).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).size(), 0);
     ::chmod(QFile::encodeName(closed).constData(), 0755);
     AirportFileDialog() = nullptr;
+}
+
+// An airport file that cannot be read is named with the reason on both
+// windows, and no box changes: a file far larger than memory is refused
+// before it is read, a pipe is not waited on.
+TEST_F(Windows, AnAirportFileThatCannotBeReadIsNamedAndChangesNoBox) {
+    QStringList messages;
+    QString chosen;
+    const test::HookReplaced dialog(AirportFileDialog(), [&chosen](QWidget*, bool) { return chosen; });
+    const test::HookReplaced recorded(AirportFileMessage(), [&messages](QWidget*, const QString& m) { messages << m; });
+    const QString dir = prog.Folder();
+    const QString huge = dir + "/huge.a3c", pipe = dir + "/pipe.a3c", folder = dir + "/folder.a3c";
+    ASSERT_TRUE(test::MakeSparseFile(huge.toStdString()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QDir().mkpath(folder);
+    const struct {
+        QString file;
+        const char* why;
+    } cases[] = {
+        {huge, "too large for a file of its kind"},
+        {pipe, "not a regular file"},
+        {folder, "Is a directory"},
+    };
+    t.Text1[1]->setText("7");
+    l.Text1[1]->setText("8");
+    for (const auto& c : cases) {
+        for (TakeoffLandingWindow* w : {static_cast<TakeoffLandingWindow*>(&t), static_cast<TakeoffLandingWindow*>(&l)}) {
+            SCOPED_TRACE(c.file.toStdString() + " " + w->objectName().toStdString());
+            messages.clear();
+            chosen = c.file;
+            test::PipeWatch watch(pipe.toStdString(), std::chrono::seconds(3));
+            w->mnuFileOpen->trigger();
+            EXPECT_FALSE(watch.Stop()) << "the read waited on the pipe";
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages[0], "The airport file could not be read.\r\ncannot read " + c.file + ": " + c.why);
+        }
+    }
+    EXPECT_EQ(t.Text1[1]->text(), "7");
+    EXPECT_EQ(l.Text1[1]->text(), "8");
 }
 
 TEST_F(Windows, LandingWindowFromMenuToOutputBoxes) {

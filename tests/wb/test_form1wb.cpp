@@ -17,6 +17,7 @@
 #include "screens/logic/result_freshness.h"
 #include "wb/form1wb.h"
 #include "wb/formwbconfig.h"
+#include "tests/file_limits.h"
 #include "tests/gui_test_support.h"
 #include "tests/pipe_watch.h"
 #include "wb/logic/wb_envelope.h"
@@ -248,29 +249,46 @@ TEST_F(WBWindow, SelectionFileMissingOrBadTakesTheUserConfiguration) {
     EXPECT_EQ(WB.NumSeats, 8);
 }
 
-// A pipe in place of the configuration, its number file and the pictures
-// (anyone may make one where a file is missing) is not waited on: the window
-// opens as for files that are missing, and the refused save names the file.
-TEST_F(WBWindow, APipeInPlaceOfItsFilesIsNotWaitedOn) {
-    std::vector<std::unique_ptr<test::PipeWatch>> watches;
-    for (const char* name : {"WBconfig01.txt", "WBconfigNum.txt", "WBCabin.png", "GoButton.png"}) {
-        const QString file = QDir(prog.Folder()).filePath(QString::fromLatin1(name));
-        QFile::remove(file);
-        ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-        watches.push_back(std::make_unique<test::PipeWatch>(QFile::encodeName(file).toStdString(),
-                                                            std::chrono::seconds(3)));
+// A pipe (anyone may make one where a file is missing) or a file far larger
+// than memory in place of the configuration, its number file and the
+// pictures is not read: the window opens at once as for files that are
+// missing (an empty configuration). The selection's save that follows
+// replaces a huge file and is refused on a pipe, naming the file.
+TEST_F(WBWindow, APipeOrAHugeFileInPlaceOfItsFilesIsNotRead) {
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a file far larger than memory");
+        messages.clear();
+        std::vector<std::unique_ptr<test::PipeWatch>> watches;
+        for (const char* name : {"WBconfig01.txt", "WBconfigNum.txt", "WBCabin.png", "GoButton.png"}) {
+            const QString file = QDir(prog.Folder()).filePath(QString::fromLatin1(name));
+            QFile::remove(file);
+            const QByteArray path = QFile::encodeName(file);
+            if (pipe) {
+                ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+                watches.push_back(std::make_unique<test::PipeWatch>(path.toStdString(), std::chrono::seconds(3)));
+            } else {
+                ASSERT_TRUE(test::MakeSparseFile(path.toStdString()));
+            }
+        }
+        QElapsedTimer t;
+        t.start();
+        Form1WB& w = Open();
+        QTest::mouseClick(w.CommandGo1, Qt::LeftButton);
+        for (auto& watch : watches) EXPECT_FALSE(watch->Stop()) << "a read waited on a pipe";
+        EXPECT_LT(t.elapsed(), 3000);
+        EXPECT_EQ(WB.WBconfigSel, 1);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(w.Image4->HasPicture());
+        if (pipe) {
+            ASSERT_FALSE(messages.isEmpty());
+            EXPECT_TRUE(messages[0].contains("WBconfigNum.txt: not a regular file")) << messages[0].toStdString();
+        } else {
+            EXPECT_FALSE(messages.join("\n").contains("WBconfig")) << messages.join("\n").toStdString();
+            EXPECT_EQ(FileBytes(prog.Folder(), "WBconfigNum.txt"), "1\r\n");
+        }
+        w.mnuTakeoff->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QElapsedTimer t;
-    t.start();
-    Form1WB& w = Open();
-    QTest::mouseClick(w.CommandGo1, Qt::LeftButton);
-    for (auto& watch : watches) EXPECT_FALSE(watch->Stop()) << "a read waited on a pipe";
-    EXPECT_LT(t.elapsed(), 3000);
-    EXPECT_EQ(WB.WBconfigSel, 1);
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_FALSE(w.Image4->HasPicture());
-    ASSERT_FALSE(messages.isEmpty());
-    EXPECT_TRUE(messages[0].contains("WBconfigNum.txt: not a regular file")) << messages[0].toStdString();
 }
 
 TEST_F(WBWindow, MissingPictureLeavesItsPlaceEmpty) {
