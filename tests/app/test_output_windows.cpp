@@ -55,6 +55,7 @@
 #include "wb/form1wb.h"
 #include "wb/logic/wb_keys.h"
 #include "base/safe_write.h"
+#include "tests/file_limits.h"
 #include "tests/folder_tree.h"
 #include "tests/gui_test_support.h"
 #include "tests/pipe_watch.h"
@@ -453,11 +454,13 @@ TEST(OutputEditor, FailuresNameTheFileAndLoseNothing) {
     EXPECT_EQ(Bytes(old), "old report\r\n");
     EXPECT_TRUE(QFileInfo(folder + "/inside").isDir());
 
-    // Unreadable: a missing file and a damaged rich text file.
-    prog.names = {prog.In("missing.txt")};
-    ed.mnuFileOpen_Click();
-    ASSERT_EQ(prog.messages.size(), 3);
-    EXPECT_TRUE(prog.messages[2].contains(prog.In("missing.txt")));
+    // Unreadable: a missing file, one far larger than memory (refused before
+    // it is read) and a damaged rich text file. The unsaved edit stays.
+    QTextCursor end(ed.RichTextBox1->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral("unsaved edit"));
+    const QString edited = EditorText();
+    ASSERT_TRUE(test::MakeSparseFile(prog.In("huge.txt").toStdString()));
     QByteArray deep = "{\\rtf1 ";
     deep += QByteArray(5000, '{');
     {
@@ -465,18 +468,30 @@ TEST(OutputEditor, FailuresNameTheFileAndLoseNothing) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(deep);
     }
-    prog.names = {prog.In("deep.rtf")};
-    ed.mnuFileOpen_Click();
-    ASSERT_EQ(prog.messages.size(), 4);
-    EXPECT_TRUE(prog.messages[3].contains(prog.In("deep.rtf")));
-    EXPECT_EQ(EditorText(), text);
+    const std::pair<const char*, const char*> unreadable[] = {
+        {"missing.txt", "No such file or directory"},
+        {"huge.txt", "too large for a file of its kind"},
+        {"deep.rtf", ""},
+    };
+    for (const auto& [name, why] : unreadable) {
+        SCOPED_TRACE(name);
+        prog.messages.clear();
+        prog.names = {prog.In(name)};
+        ed.mnuFileOpen_Click();
+        ASSERT_EQ(prog.messages.size(), 1);
+        EXPECT_TRUE(prog.messages[0].contains(prog.In(name))) << prog.messages[0].toStdString();
+        EXPECT_TRUE(prog.messages[0].endsWith(QString::fromLatin1(why))) << prog.messages[0].toStdString();
+        EXPECT_EQ(EditorText(), edited);
+        EXPECT_TRUE(ed.RichTextBox1->document()->isModified());
+    }
 
     // A file the user made read-only is not replaced.
+    prog.messages.clear();
     ASSERT_TRUE(QFile::setPermissions(old, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
     prog.names = {old};
     EXPECT_FALSE(ed.mnuFileSaveAs_Click());
-    ASSERT_EQ(prog.messages.size(), 5);
-    EXPECT_TRUE(prog.messages[4].contains(old)) << prog.messages[4].toStdString();
+    ASSERT_EQ(prog.messages.size(), 1);
+    EXPECT_TRUE(prog.messages[0].contains(old)) << prog.messages[0].toStdString();
     EXPECT_EQ(Bytes(old), "old report\r\n");
 }
 
@@ -937,12 +952,19 @@ TEST(Help, OpensOnQuickStartAndSwitchesTopics) {
     EXPECT_GE(h->height(), Tw(4000) - 30);
     EXPECT_EQ(h->RTBox1->width(), Tw((h->width() + 8) * 15 - 200));
 
-    // A missing document: named in a message; the box keeps what it showed.
+    // A missing document and one far larger than memory: named in a message
+    // with the reason; the box keeps what it showed.
     ASSERT_TRUE(QFile::remove(AppFilePath("dvbh03.hlp")));
-    QTest::mouseClick(h->Command[3], Qt::LeftButton);
-    EXPECT_TRUE(shown().startsWith("TAKEOFF"));
-    ASSERT_EQ(prog.messages.size(), 1);
-    EXPECT_TRUE(prog.messages[0].contains("dvbh03.hlp"));
+    ASSERT_TRUE(test::MakeSparseFile(AppFilePath("dvbh04.hlp").toStdString()));
+    for (const auto& [k, why] : {std::pair{3, "No such file or directory"}, {4, "too large for a file of its kind"}}) {
+        SCOPED_TRACE(k);
+        prog.messages.clear();
+        QTest::mouseClick(h->Command[k], Qt::LeftButton);
+        EXPECT_TRUE(shown().startsWith("TAKEOFF"));
+        ASSERT_EQ(prog.messages.size(), 1);
+        EXPECT_TRUE(prog.messages[0].contains(QStringLiteral("dvbh0%1.hlp").arg(k)));
+        EXPECT_TRUE(prog.messages[0].endsWith(QString::fromLatin1(why))) << prog.messages[0].toStdString();
+    }
 
     // Close, then Main Help: Quick Start again.
     QTest::mouseClick(h->CommandClose, Qt::LeftButton);

@@ -5,6 +5,7 @@
 
 #include "airportdb/logic/airport_search.h"
 #include "tests/airportdb/logic/airportdb_fixture.h"
+#include "tests/file_limits.h"
 
 namespace cv612::test {
 namespace {
@@ -148,6 +149,22 @@ TEST_F(Search, MissingFilesAreReportedByName) {
     db.Write("Dvbhp1.hlp", AirportLine({{2, "1"}, {3, "KORD"}}));
     s = Find("KORD");
     EXPECT_EQ(s.FileError, "Airport database not found: " + db.Runways().string());
+    EXPECT_EQ(s.NumRunways, 0);
+}
+
+// A database file that is there but cannot be read is named with the reason:
+// one far larger than memory is refused before it is read.
+TEST_F(Search, UnreadableFilesAreReportedByNameAndReason) {
+    ASSERT_TRUE(MakeSparseFile(db.Airports()));
+    AirportSearch s = Find("KORD");
+    EXPECT_TRUE(s.AirportNotFound);
+    EXPECT_EQ(s.FileError,
+              "Airport database not found: " + db.Airports().string() + " (too large for a file of its kind)");
+
+    db.Write("Dvbhp1.hlp", AirportLine({{2, "1"}, {3, "KORD"}}));
+    std::filesystem::create_directory(db.Runways());
+    s = Find("KORD");
+    EXPECT_EQ(s.FileError, "Airport database not found: " + db.Runways().string() + " (Is a directory)");
     EXPECT_EQ(s.NumRunways, 0);
 }
 
