@@ -11,10 +11,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <thread>
+#include <vector>
+
+#include "tests/file_limits.h"
 
 namespace cv612::test {
 
@@ -59,6 +65,39 @@ private:
     std::atomic<bool> done_{false};
     std::atomic<bool> fired_{false};
     std::thread thread_;
+};
+
+// A test's stand-ins for files the program must not read: pipes without a
+// writer, each under a watch over a read, or regular files far larger than
+// memory.
+class UnreadableFiles {
+public:
+    enum Kind { Pipe, HugeFile };
+    explicit UnreadableFiles(Kind kind, std::chrono::milliseconds limit = std::chrono::seconds(3))
+        : kind_(kind), limit_(limit) {}
+    static const char* Name(Kind kind) { return kind == Pipe ? "a pipe" : "a file far larger than memory"; }
+
+    // Puts one in place of `file`; false when it cannot be made.
+    bool Put(const std::filesystem::path& file) {
+        if (kind_ == HugeFile) return MakeSparseFile(file);
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        if (::mkfifo(file.c_str(), 0600) != 0) return false;
+        watches_.push_back(std::make_unique<PipeWatch>(file, limit_));
+        return true;
+    }
+    // Ends the watches; true when a read waited on a pipe until its watch
+    // ended it.
+    bool Waited() {
+        bool waited = false;
+        for (auto& w : watches_) waited = w->Stop() || waited;
+        return waited;
+    }
+
+private:
+    Kind kind_;
+    std::chrono::milliseconds limit_;
+    std::vector<std::unique_ptr<PipeWatch>> watches_;
 };
 
 }  // namespace cv612::test

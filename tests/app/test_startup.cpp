@@ -244,28 +244,20 @@ TEST(Startup, StaleTemporaryFilesOfTheProgramAreRemoved) {
 // read (the settings' defaults, no picture), never waits on the pipe and
 // never ends for want of memory.
 TEST(Startup, APipeOrAHugeFileInPlaceOfTheSettingsFileIsNotRead) {
-    for (const bool pipe : {true, false}) {
-        SCOPED_TRACE(pipe ? "a pipe" : "a file far larger than memory");
+    for (const auto kind : {test::UnreadableFiles::Pipe, test::UnreadableFiles::HugeFile}) {
+        SCOPED_TRACE(test::UnreadableFiles::Name(kind));
         QTemporaryDir dir;
         const QString folder = QDir(dir.path()).filePath("data");
         QStringList reports;
         StartOn(folder, reports);
         StopProgram();
-        std::vector<std::unique_ptr<test::PipeWatch>> watches;
-        for (const char* name : {"All82p.ini", "VelquistSplash.jpg"}) {
-            const QByteArray file = QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(name)));
-            if (pipe) {
-                ASSERT_TRUE(QFile::remove(QString::fromLocal8Bit(file)));
-                ASSERT_EQ(::mkfifo(file.constData(), 0600), 0);
-                watches.push_back(std::make_unique<test::PipeWatch>(file.toStdString(), std::chrono::seconds(3)));
-            } else {
-                ASSERT_TRUE(test::MakeSparseFile(file.toStdString()));
-            }
-        }
+        test::UnreadableFiles files(kind);
+        for (const char* name : {"All82p.ini", "VelquistSplash.jpg"})
+            ASSERT_TRUE(files.Put(QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(name))).toStdString()));
         QElapsedTimer t;
         t.start();
         StartOn(folder, reports);
-        for (auto& watch : watches) EXPECT_FALSE(watch->Stop()) << "the start waited on a pipe";
+        EXPECT_FALSE(files.Waited()) << "the start waited on a pipe";
         EXPECT_LT(t.elapsed(), 3000);
         EXPECT_TRUE(reports.isEmpty()) << reports.join("\n").toStdString();
         StopProgram();

@@ -17,7 +17,6 @@
 #include "screens/logic/result_freshness.h"
 #include "wb/form1wb.h"
 #include "wb/formwbconfig.h"
-#include "tests/file_limits.h"
 #include "tests/gui_test_support.h"
 #include "tests/pipe_watch.h"
 #include "wb/logic/wb_envelope.h"
@@ -255,26 +254,18 @@ TEST_F(WBWindow, SelectionFileMissingOrBadTakesTheUserConfiguration) {
 // missing (an empty configuration). The selection's save that follows
 // replaces a huge file and is refused on a pipe, naming the file.
 TEST_F(WBWindow, APipeOrAHugeFileInPlaceOfItsFilesIsNotRead) {
-    for (const bool pipe : {true, false}) {
-        SCOPED_TRACE(pipe ? "a pipe" : "a file far larger than memory");
+    for (const auto kind : {test::UnreadableFiles::Pipe, test::UnreadableFiles::HugeFile}) {
+        SCOPED_TRACE(test::UnreadableFiles::Name(kind));
+        const bool pipe = kind == test::UnreadableFiles::Pipe;
         messages.clear();
-        std::vector<std::unique_ptr<test::PipeWatch>> watches;
-        for (const char* name : {"WBconfig01.txt", "WBconfigNum.txt", "WBCabin.png", "GoButton.png"}) {
-            const QString file = QDir(prog.Folder()).filePath(QString::fromLatin1(name));
-            QFile::remove(file);
-            const QByteArray path = QFile::encodeName(file);
-            if (pipe) {
-                ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
-                watches.push_back(std::make_unique<test::PipeWatch>(path.toStdString(), std::chrono::seconds(3)));
-            } else {
-                ASSERT_TRUE(test::MakeSparseFile(path.toStdString()));
-            }
-        }
+        test::UnreadableFiles files(kind);
+        for (const char* name : {"WBconfig01.txt", "WBconfigNum.txt", "WBCabin.png", "GoButton.png"})
+            ASSERT_TRUE(files.Put(QFile::encodeName(QDir(prog.Folder()).filePath(QString::fromLatin1(name))).toStdString()));
         QElapsedTimer t;
         t.start();
         Form1WB& w = Open();
         QTest::mouseClick(w.CommandGo1, Qt::LeftButton);
-        for (auto& watch : watches) EXPECT_FALSE(watch->Stop()) << "a read waited on a pipe";
+        EXPECT_FALSE(files.Waited()) << "a read waited on a pipe";
         EXPECT_LT(t.elapsed(), 3000);
         EXPECT_EQ(WB.WBconfigSel, 1);
         EXPECT_TRUE(w.isVisible());
