@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -146,7 +147,33 @@ void InstallKeyFilter(QLineEdit* box, KeyFilterValidator::Accept accept, std::fu
     box->setValidator(v);
 }
 
+namespace {
+
+// Escape while a list or a menu is open belongs to it. Before a key is
+// pressed, Qt asks the focus widget of the open popup whether it takes the
+// key itself (a ShortcutOverride event); a combo box's list closes at that
+// question without saying it took the key, so the window's Escape shortcut,
+// tried next, finds no popup open any more and would Cancel the window
+// together with closing the list. Saying "taken" while a popup is open lets
+// the popup close as it does and keeps the shortcut from being tried; the
+// next Escape, with nothing open, is Cancel again.
+class EscapeForOpenPopup : public QObject {
+public:
+    explicit EscapeForOpenPopup(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget() &&
+            static_cast<QKeyEvent*>(e)->matches(QKeySequence::Cancel))
+            e->accept();
+        return false;  // the popup still gets the key
+    }
+};
+
+}  // namespace
+
 void CancelOnEscape(QWidget* window, std::function<void()> cancel) {
+    new EscapeForOpenPopup(window);
     auto* escape = new QShortcut(QKeySequence::Cancel, window);
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, window, [cancel = std::move(cancel)] { cancel(); });

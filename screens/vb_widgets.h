@@ -89,7 +89,8 @@ void InstallKeyFilter(QLineEdit* box, KeyFilterValidator::Accept accept,
                       std::function<void()> alsoOnRefused = {});
 
 // Escape pressed anywhere in `window` (a box, a button, a list while it is
-// closed) does what the window's Cancel does: calls `cancel`.
+// closed) does what the window's Cancel does: calls `cancel`. While a list or
+// a menu is open, Escape only closes it; the next Escape is Cancel.
 void CancelOnEscape(QWidget* window, std::function<void()> cancel);
 
 // The note that says what a box refused ("Numbers only: no sign in this

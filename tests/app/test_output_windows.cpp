@@ -1001,6 +1001,7 @@ TEST(Help, DocumentsSayWhatTheProgramDoes) {
         {7, "The message names the file, and a pipe or a device is never waited on", true},
         {7, "Either way no server is asked, at the check or at the update", true},
         {7, "Cancel (or Escape) puts back what the boxes held", true},
+        {7, "With the runway list open, Escape only closes the list and the runway chosen stays", true},
         {7, "Cancel (or Escape), or closing the window, stops it at once", true},
     };
     for (const Case& c : cases) {
