@@ -172,6 +172,29 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+// A one-line label that names a file between words of its own ("File in Use:
+// <path>", "File <path> Deleted"). Its width is the layout's, never its
+// text's. The words and the file's name show whole; where the whole text is
+// wider than the label, the folder part is shortened in its middle to "…"
+// (the words give way too when even that is too wide), again whenever the
+// label is resized. The whole text is its tool tip.
+class PathLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit PathLabel(QWidget* parent);
+    // Shows `before` + `path` + `after`.
+    void SetPath(const QString& before, const QString& path, const QString& after = QString());
+    // The text not shortened.
+    QString WholeText() const { return before_ + path_ + after_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Fit();
+    QString before_, path_, after_;
+};
+
 // A multi-line read-only output box in a fixed-pitch face, its vertical
 // scroll bar always in place.
 class VbOutputBox : public QTextEdit {
