@@ -102,7 +102,7 @@ void CancelOnEscape(QWidget* window, std::function<void()> cancel);
 // screen or no place is free inside it), and it takes no clicks or keys:
 // the next click lands where it is aimed. It goes at the next change of the
 // box's text, when the box loses the focus or is hidden, when the window
-// moves, or after a few seconds.
+// moves, or after 6 seconds (kShownMs).
 class RefusalNote : public QLabel {
     Q_OBJECT
 public:

@@ -1047,6 +1047,7 @@ TEST(Help, DocumentsSayWhatTheProgramDoes) {
         {1, "may not be part of this build", false},
         {1, "a box holding only a sign or a point", true},
         {1, "passing over the boxes that are hidden", true},
+        {1, "the note goes after 6 seconds", true},
         {2, "Four digits without a point", false},
         {2, "2992 is 29.92", true},
         {2, "\"Clear Form\" sets every entry to 0", true},
