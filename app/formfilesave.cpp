@@ -154,7 +154,7 @@ FormFileSave::FormFileSave() {
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->hide();
 
-    Panel1 = new QLabel(this);
+    Panel1 = new PathLabel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel2 = new QLabel(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -162,8 +162,6 @@ FormFileSave::FormFileSave() {
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
     // The file panel takes what the file-type panel leaves.
-    Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Panel1->setMinimumWidth(1);
     bar->addWidget(Panel1, 1);
     bar->addWidget(Panel2);
     setStatusBar(bar);
@@ -178,7 +176,7 @@ FormFileSave::FormFileSave() {
     SetVbMinimumSize(this, 8000, 5000);
     // 2.-4. The text box, its indents and the panels.
     LayOut();
-    Panel1->setText(QStringLiteral("File in Use: "));
+    Panel1->SetPath(QStringLiteral("File in Use: "), QString());
     SetFileTypePanel(QStringLiteral("File Type: "));
     // 5. The report.
     PutTextInIt();
@@ -349,7 +347,7 @@ void FormFileSave::MnuFileNew_Click() {
     RichTextBox1->clear();
     RichTextBox1->document()->setModified(false);
     Text2->clear();
-    Panel1->setText(QStringLiteral("File in Use: "));
+    Panel1->SetPath(QStringLiteral("File in Use: "), QString());
     SetFileTypePanel(QStringLiteral("Type: "));
 }
 
@@ -383,7 +381,7 @@ void FormFileSave::mnuFileOpen_Click() {
     RichTextBox1->setDocument(doc);
     Text2->setText(name);
     LayOut();
-    Panel1->setText(QStringLiteral("File in Use: ") + name);
+    Panel1->SetPath(QStringLiteral("File in Use: "), name);
     if (ShowFileAccessInfo(name)) SetFileTypePanel(QStringLiteral("File Type: ") + FileTypeText);
 }
 
@@ -406,7 +404,7 @@ bool FormFileSave::mnuFileSaveAs_Click() {
         return false;
     }
     Text2->setText(name);
-    Panel1->setText(QStringLiteral("File in Use: ") + name);
+    Panel1->SetPath(QStringLiteral("File in Use: "), name);
     if (ShowFileAccessInfo(name)) SetFileTypePanel(QStringLiteral("File Type: ") + FileTypeText);
     RichTextBox1->document()->setModified(false);
     return true;
@@ -426,7 +424,7 @@ void FormFileSave::MnuFileDelete_Click(bool fromToolbar) {
         return;
     }
     SetFileTypePanel(QStringLiteral("Type: "));
-    Panel1->setText(QStringLiteral("File ") + name + QStringLiteral(" Deleted"));
+    Panel1->SetPath(QStringLiteral("File "), name, QStringLiteral(" Deleted"));
     Text2->clear();
     RichTextBox1->clear();
     RichTextBox1->document()->setModified(false);

@@ -19,6 +19,8 @@ class QToolBar;
 
 namespace cv612 {
 
+class PathLabel;
+
 // The answer to the question whether to save unsaved edits.
 enum class SaveAnswer { Save, Discard, Cancel };
 
@@ -54,7 +56,7 @@ public:
 
     QTextEdit* RichTextBox1 = nullptr;
     QLineEdit* Text2 = nullptr;  // hidden: the name of the current file
-    QLabel* Panel1 = nullptr;    // status bar: the file in use
+    PathLabel* Panel1 = nullptr; // status bar: the file in use
     QLabel* Panel2 = nullptr;    // status bar: the file type
     QToolBar* Toolbar1 = nullptr;
     QPushButton* Command9 = nullptr;     // Open

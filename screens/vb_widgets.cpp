@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -146,7 +147,33 @@ void InstallKeyFilter(QLineEdit* box, KeyFilterValidator::Accept accept, std::fu
     box->setValidator(v);
 }
 
+namespace {
+
+// Escape while a list or a menu is open belongs to it. Before a key is
+// pressed, Qt asks the focus widget of the open popup whether it takes the
+// key itself (a ShortcutOverride event); a combo box's list closes at that
+// question without saying it took the key, so the window's Escape shortcut,
+// tried next, finds no popup open any more and would Cancel the window
+// together with closing the list. Saying "taken" while a popup is open lets
+// the popup close as it does and keeps the shortcut from being tried; the
+// next Escape, with nothing open, is Cancel again.
+class EscapeForOpenPopup : public QObject {
+public:
+    explicit EscapeForOpenPopup(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget() &&
+            static_cast<QKeyEvent*>(e)->matches(QKeySequence::Cancel))
+            e->accept();
+        return false;  // the popup still gets the key
+    }
+};
+
+}  // namespace
+
 void CancelOnEscape(QWidget* window, std::function<void()> cancel) {
+    new EscapeForOpenPopup(window);
     auto* escape = new QShortcut(QKeySequence::Cancel, window);
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, window, [cancel = std::move(cancel)] { cancel(); });
@@ -329,6 +356,68 @@ void VbTextBox::focusInEvent(QFocusEvent* e) {
         if (hasFocus()) selectAll();
     });
     selectAll();
+}
+
+PathLabel::PathLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);  // a name with "<" in it is no markup
+    // As wide as the layout makes it, whatever the path.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setMinimumWidth(1);
+}
+
+void PathLabel::SetPath(const QString& before, const QString& path, const QString& after) {
+    before_ = before;
+    path_ = path;
+    after_ = after;
+    setToolTip(path.isEmpty() ? QString() : WholeText());
+    Fit();
+}
+
+void PathLabel::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    Fit();
+}
+
+void PathLabel::Fit() {
+    const QFontMetrics fm(font());
+    // The room QLabel draws its text in: the contents less the margin and
+    // the indent (half an "x" beside a frame when none is set).
+    int indent = this->indent();
+    if (indent < 0) indent = frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const int room = contentsRect().width() - 2 * margin() - indent;
+    const auto fits = [&](const QString& t) { return fm.horizontalAdvance(t) <= room; };
+    const QString whole = WholeText();
+    if (fits(whole)) {
+        setText(whole);
+        return;
+    }
+    const QString dots(QChar(0x2026));
+    const qsizetype cut = std::max(path_.lastIndexOf(QLatin1Char('/')), path_.lastIndexOf(QLatin1Char('\\')));
+    const QString folder = cut > 0 ? path_.left(cut) : QString();
+    const QString name = cut >= 0 ? path_.mid(cut) : path_;  // with its separator
+    // The folder as long as the room left by the words and the name allows;
+    // the parts measured together may come out a pixel or two wider than
+    // apart, so the folder's room shrinks until the whole line fits.
+    if (!folder.isEmpty()) {
+        const int least = fm.horizontalAdvance(dots);
+        for (int folderRoom = room - fm.horizontalAdvance(before_ + name + after_); folderRoom >= least; --folderRoom) {
+            const QString t = before_ + fm.elidedText(folder, Qt::ElideMiddle, folderRoom) + name + after_;
+            if (fits(t)) {
+                setText(t);
+                return;
+            }
+        }
+    }
+    // Not even that: the words give way, those before the path first; the
+    // name is shortened in its middle only when it is wider than the label.
+    const QString bare = (folder.isEmpty() ? QString() : dots) + name;
+    for (const QString& t : {bare + after_, bare}) {
+        if (fits(t)) {
+            setText(t);
+            return;
+        }
+    }
+    setText(fm.elidedText(bare, Qt::ElideMiddle, std::max(0, room)));
 }
 
 VbOutputBox::VbOutputBox(QWidget* parent) : QTextEdit(parent) {

@@ -89,7 +89,8 @@ void InstallKeyFilter(QLineEdit* box, KeyFilterValidator::Accept accept,
                       std::function<void()> alsoOnRefused = {});
 
 // Escape pressed anywhere in `window` (a box, a button, a list while it is
-// closed) does what the window's Cancel does: calls `cancel`.
+// closed) does what the window's Cancel does: calls `cancel`. While a list or
+// a menu is open, Escape only closes it; the next Escape is Cancel.
 void CancelOnEscape(QWidget* window, std::function<void()> cancel);
 
 // The note that says what a box refused ("Numbers only: no sign in this
@@ -101,7 +102,7 @@ void CancelOnEscape(QWidget* window, std::function<void()> cancel);
 // screen or no place is free inside it), and it takes no clicks or keys:
 // the next click lands where it is aimed. It goes at the next change of the
 // box's text, when the box loses the focus or is hidden, when the window
-// moves, or after a few seconds.
+// moves, or after 6 seconds (kShownMs).
 class RefusalNote : public QLabel {
     Q_OBJECT
 public:
@@ -169,6 +170,29 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A one-line label that names a file between words of its own ("File in Use:
+// <path>", "File <path> Deleted"). Its width is the layout's, never its
+// text's. The words and the file's name show whole; where the whole text is
+// wider than the label, the folder part is shortened in its middle to "…"
+// (the words give way too when even that is too wide), again whenever the
+// label is resized. The whole text is its tool tip.
+class PathLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit PathLabel(QWidget* parent);
+    // Shows `before` + `path` + `after`.
+    void SetPath(const QString& before, const QString& path, const QString& after = QString());
+    // The text not shortened.
+    QString WholeText() const { return before_ + path_ + after_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Fit();
+    QString before_, path_, after_;
 };
 
 // A multi-line read-only output box in a fixed-pitch face, its vertical

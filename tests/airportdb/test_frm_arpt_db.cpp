@@ -2,6 +2,7 @@
 // with the five boxes a runway end fills.
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QPointer>
 #include <QTest>
@@ -135,6 +136,61 @@ TEST_F(AirportWindow, EscapeIsCancel) {
         EXPECT_EQ(owner->Texts(), (QStringList{"old0", "old1", "old2", "old3", "old4"}));
         EXPECT_TRUE(owner->window.isEnabled());
         EXPECT_TRUE(test::WaitFor([&] { return w.isNull(); }));
+    }
+}
+
+// The first Escape with a list or a menu open closes only that: the window
+// stays, with the boxes as the chosen runway left them; the next Escape is
+// Cancel. The key comes in as the window system gives it: to the window that
+// holds the keyboard (the airport window) or to the open list's own window.
+TEST_F(AirportWindow, EscapeClosesAnOpenListOrMenuFirst) {
+    using Opener = std::function<void(FrmArptDB*)>;
+    const auto menuOf = [](QWidget* box) {
+        const QPoint at(5, 5);
+        QContextMenuEvent e(QContextMenuEvent::Keyboard, at, box->mapToGlobal(at));
+        QApplication::sendEvent(box, &e);
+    };
+    const std::pair<const char*, Opener> popups[] = {
+        {"the runway list", [](FrmArptDB* w) { w->Combo1->showPopup(); }},
+        {"the identifier box's menu", [&](FrmArptDB* w) { menuOf(w->Text1); }},
+    };
+    for (const auto& [popupName, open] : popups) {
+        for (const bool toPopup : {false, true}) {
+            SCOPED_TRACE(std::string(popupName) + (toPopup ? ", key to the popup" : ", key to the window"));
+            for (int i = 0; i < 5; ++i) owner->boxes[i]->setText(QStringLiteral("old%1").arg(i));
+            QPointer<FrmArptDB> w = Open();
+            w->CmndFind->click();
+            ASSERT_EQ(w->Combo1->count(), 16);
+            w->Combo1->setCurrentIndex(1);
+            w->Combo1_Click(1);
+            const QStringList chosen = owner->Texts();
+            ASSERT_NE(chosen[0], "old0");
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            w->Combo1->setFocus();
+            open(w);
+            QPointer<QWidget> popup = QApplication::activePopupWidget();
+            ASSERT_TRUE(popup);
+            ASSERT_TRUE(test::WaitFor([&] { return popup->isVisible(); }));
+            QTest::qWait(50);  // what the opening brings comes in while it is open
+            ASSERT_TRUE(popup->windowHandle());
+
+            QTest::keyClick(toPopup ? popup->windowHandle() : w->windowHandle(), Qt::Key_Escape);
+            EXPECT_TRUE(test::WaitFor([&] { return !popup || !popup->isVisible(); }));
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            QTest::qWait(50);
+            ASSERT_FALSE(w.isNull());
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(owner->Texts(), chosen);
+            EXPECT_EQ(w->Combo1->currentText(), "22R");
+            EXPECT_FALSE(owner->window.isEnabled());
+
+            QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+            EXPECT_EQ(owner->Texts(), (QStringList{"old0", "old1", "old2", "old3", "old4"}));
+            EXPECT_TRUE(owner->window.isEnabled());
+            EXPECT_TRUE(test::WaitFor([&] { return w.isNull(); }));
+            if (w) delete w.data();
+        }
     }
 }
 

@@ -21,6 +21,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -52,6 +53,7 @@
 #include "app/switching.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
+#include "screens/vb_widgets.h"
 #include "wb/form1wb.h"
 #include "wb/logic/wb_keys.h"
 #include "base/safe_write.h"
@@ -417,6 +419,75 @@ TEST(OutputEditor, SaveOpenAndDelete) {
     EXPECT_TRUE(EditorText().isEmpty());
     EXPECT_EQ(ed.Panel1->text(), "File in Use: ");
     EXPECT_EQ(ed.Panel2->text(), "Type: ");
+    EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join("; ").toStdString();
+}
+
+// The file panel names a file in a long folder within its own width: the
+// file's name whole, the folder shortened with "…" where the whole path does
+// not fit, at any window size, and the whole path in its tool tip. A name so
+// long that the words do not fit beside it shows without them.
+TEST(OutputEditor, TheFilePanelShowsTheFileNameWhole) {
+    Running prog;
+    TakeoffForm().MnuFileSaveOutput->trigger();
+    FormFileSave& ed = *OutputEditorIfOpen();
+    ed.show();
+    const QFontMetrics fm(ed.Panel1->font());
+    const QString dots(QChar(0x2026));
+    const QString folder = prog.In("a folder whose name is far longer than the panel at the foot of the editor") +
+                           "/and another one below it, just as long as the first, or even a little longer";
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    for (const bool longName : {false, true}) {
+        ed.RichTextBox1->setPlainText(QStringLiteral("Checked"));
+        ed.resize(ed.minimumSize());
+        QString name = QStringLiteral("report.txt");
+        prog.names = {folder + "/" + name};
+        ASSERT_TRUE(ed.mnuFileSaveAs_Click());
+        if (longName) {
+            // As wide as the narrow window's panel leaves beside "…/".
+            QApplication::processEvents();
+            name = QStringLiteral("report");
+            while (fm.horizontalAdvance(dots + "/" + name + "n.txt") < ed.Panel1->contentsRect().width() - 8)
+                name += "n";
+            name += ".txt";
+            prog.names = {folder + "/" + name};
+            ASSERT_TRUE(ed.mnuFileSaveAs_Click());
+        }
+        const QString file = folder + "/" + name;
+        for (const bool deleted : {false, true}) {
+            const QString before = deleted ? QStringLiteral("File ") : QStringLiteral("File in Use: ");
+            const QString after = deleted ? QStringLiteral(" Deleted") : QString();
+            if (deleted) ed.MnuFileDelete_Click();
+            for (const int width : {ed.minimumWidth(), ed.minimumWidth() + 150, 3000}) {
+                SCOPED_TRACE(testing::Message() << (longName ? "long name, " : "") << (deleted ? "deleted, " : "")
+                                                << "window " << width << " px wide");
+                ed.resize(width, ed.height());
+                // Until the status bar has laid out its panels anew.
+                EXPECT_TRUE(test::WaitFor([&] {
+                    return ed.Panel2->geometry().right() < ed.statusBar()->width() &&
+                           ed.Panel2->geometry().right() >= ed.statusBar()->width() - 30;
+                }));
+                const QString shown = ed.Panel1->text();
+                const QString whole = before + file + after;
+                const int room = ed.Panel1->contentsRect().width();
+                EXPECT_LE(fm.horizontalAdvance(shown), room) << shown.toStdString();
+                EXPECT_TRUE(shown.contains("/" + name)) << shown.toStdString();
+                EXPECT_EQ(ed.Panel1->toolTip(), whole);
+                if (fm.horizontalAdvance(whole) <= room) {
+                    EXPECT_EQ(shown, whole);
+                } else {
+                    EXPECT_TRUE(shown.contains(dots)) << shown.toStdString();
+                }
+                // The words stay while there is room for them.
+                if (fm.horizontalAdvance(before + dots + "/" + name + after) < room - 4) {
+                    EXPECT_TRUE(shown.startsWith(before) && shown.endsWith("/" + name + after)) << shown.toStdString();
+                }
+                // The text makes neither the panel nor the window wider.
+                EXPECT_EQ(ed.width(), width);
+                EXPECT_LE(ed.Panel1->geometry().right(), ed.Panel2->geometry().left());
+            }
+        }
+    }
     EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join("; ").toStdString();
 }
 
@@ -998,6 +1069,7 @@ TEST(Help, DocumentsSayWhatTheProgramDoes) {
         {1, "may not be part of this build", false},
         {1, "a box holding only a sign or a point", true},
         {1, "passing over the boxes that are hidden", true},
+        {1, "the note goes after 6 seconds", true},
         {2, "Four digits without a point", false},
         {2, "2992 is 29.92", true},
         {2, "\"Clear Form\" sets every entry to 0", true},
@@ -1016,6 +1088,7 @@ TEST(Help, DocumentsSayWhatTheProgramDoes) {
         {5, "whose last line says \"cannot write\", the file and the reason", true},
         {6, "Cancel (or Escape) keeps the program running", true},
         {6, "gets the ending of the chosen file type", true},
+        {6, "The file's name always shows whole", true},
         {7, "File, \"Airport Database\"", false},
         {7, "Any failure, including a sign-in page", false},
         {7, "\"File Not Found!\" when the installed date file \"DBdatumc.txt\" or the data folder itself is missing", true},
@@ -1023,6 +1096,7 @@ TEST(Help, DocumentsSayWhatTheProgramDoes) {
         {7, "The message names the file, and a pipe or a device is never waited on", true},
         {7, "Either way no server is asked, at the check or at the update", true},
         {7, "Cancel (or Escape) puts back what the boxes held", true},
+        {7, "With the runway list open, Escape only closes the list and the runway chosen stays", true},
         {7, "Cancel (or Escape), or closing the window, stops it at once", true},
     };
     for (const Case& c : cases) {

@@ -660,8 +660,10 @@ TEST_F(Windows, ARefusedKeyCostsNoClick) {
 
 // The note goes when the text it speaks of changes (a key the box takes, a
 // text the program puts in), when its window moves (it would stand away from
-// its box) and when its time is up (kShownMs).
+// its box) and when its time is up: the 6 seconds the help and the README
+// give it.
 TEST_F(Windows, TheRefusalNoteGoesWithTheTextTheWindowOrItsTime) {
+    constexpr int kNoteMs = 6 * 1000;
     t.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
     QLineEdit* weight = t.Text1[to_box::ProposedWeight];
@@ -679,8 +681,8 @@ TEST_F(Windows, TheRefusalNoteGoesWithTheTextTheWindowOrItsTime) {
              ASSERT_NE(timer, nullptr);
              ASSERT_TRUE(timer->isActive());
              EXPECT_TRUE(timer->isSingleShot());
-             EXPECT_EQ(timer->interval(), RefusalNote::kShownMs);
-             EXPECT_GT(timer->remainingTime(), RefusalNote::kShownMs - 2000);
+             EXPECT_EQ(timer->interval(), kNoteMs);
+             EXPECT_GT(timer->remainingTime(), kNoteMs - 2000);
              timer->start(50);
          }},
     };
