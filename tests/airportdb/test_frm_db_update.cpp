@@ -223,7 +223,9 @@ protected:
         Put(app_ + "/Dvbhp2.hlp", Runways("OLD"));
         Put(app_ + "/DBdatumc.txt", "20250101\r\n");
         qputenv("CV612_UPDATE_URL", server_.Base().toUtf8());
-        qputenv("CV612_UPDATE_TIMEOUT_MS", "1500");
+        // The program's own inactivity limit, which a process starved of the
+        // processor still meets; only the tests of time-outs shorten it.
+        qunsetenv("CV612_UPDATE_TIMEOUT_MS");
         window_ = new FrmDbUpdate(app_);
         window_->ShowMessage = [this](const QString& m) { messages_ << m; };
         window_->show();
@@ -285,11 +287,22 @@ protected:
         server_.answers["/podatci/manifest.txt"] = {
             200, ManifestOf({{"Osam87.ini", Airports("NEW")}, {"Sesta87.ini", Runways("NEW")}, {"DBdatumi.txt", "20260101"}})};
     }
-    // A window whose check found the new date.
-    void Checked() {
+    // The inactivity limit of the tests of time-outs: a peer that sends
+    // nothing for this long ends the transfer.
+    static constexpr int kShortInactivityMs = 1500;
+    static void ShortInactivityLimit() {
+        qputenv("CV612_UPDATE_TIMEOUT_MS", QByteArray::number(kShortInactivityMs));
+    }
+    // Checks with the window: true when the check found the new date. A test
+    // cannot go on without it (ASSERT_TRUE).
+    [[nodiscard]] ::testing::AssertionResult Checked() {
         window_->CmndCheck->click();
-        ASSERT_EQ(messages_, QStringList{"A new database is available for update"});
+        const QStringList said = messages_;
         messages_.clear();
+        if (window_ && said == QStringList{"A new database is available for update"})
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the check said \"" << said.join("\" \"").toStdString() << '"'
+                                             << (window_ ? "" : " and closed the window");
     }
 
     QTemporaryDir dir_;
@@ -349,6 +362,10 @@ TEST_F(UpdateWindowTest, CheckFailures) {
         SCOPED_TRACE(c.name);
         messages_.clear();
         server_.answers["/podatci/DBdatumi.txt"] = c.date;
+        // Only a server that never answers waits for the inactivity limit:
+        // the short one for it alone.
+        if (c.date.silent) ShortInactivityLimit();
+        else qunsetenv("CV612_UPDATE_TIMEOUT_MS");
         window_->CmndCheck->click();
         EXPECT_EQ(messages_, QStringList{QString::fromLatin1(c.message)});
         EXPECT_TRUE(!window_ || !window_->isVisible()) << "the check closes the window";
@@ -467,7 +484,7 @@ TEST_F(UpdateWindowTest, AServerSettingThatCannotBeUsedIsNamedAndNoServerIsAsked
     Put(setting, address);
     messages_.clear();
     NewWindow();
-    Checked();
+    ASSERT_TRUE(Checked());
     window_->Update();
     EXPECT_EQ(messages_, QStringList{"Your Database has been updated!"});
     EXPECT_EQ(Get(app_ + "/DBdatumc.txt"), QByteArray("20260101\r\n"));
@@ -600,7 +617,7 @@ TEST_F(UpdateWindowTest, AFolderThatCannotBeWrittenIsAFileErrorNotAConnectionErr
 
 TEST_F(UpdateWindowTest, WithTheServersListOnlyFilesMatchingItInstall) {
     ServeNewDatabaseWithList();
-    Checked();
+    ASSERT_TRUE(Checked());
     const QByteArray list = server_.answers["/podatci/manifest.txt"].body;
     const QByteArray firstLine = Encoded(kAirportFieldCount, "NEW") + "\r\n";
     const struct {
@@ -752,6 +769,7 @@ TEST_F(UpdateWindowTest, CancelOrClosingTheWindowEndsATransferAtOnce) {
 }
 
 TEST_F(UpdateWindowTest, WhileFetchingTheLabelSaysSoAndTheProgramKeepsRunning) {
+    ShortInactivityLimit();
     server_.answers["/podatci/Osam87.ini"] = {200, "", true};  // never answers
     window_->NewDBDate = "20260101";
     QString labelDuringFetch;
@@ -765,7 +783,7 @@ TEST_F(UpdateWindowTest, WhileFetchingTheLabelSaysSoAndTheProgramKeepsRunning) {
     window_->Update();
     EXPECT_TRUE(timerRan) << "events were not processed during the transfer";
     EXPECT_EQ(labelDuringFetch, QStringLiteral("Updating, please wait..."));
-    EXPECT_LT(clock.elapsed(), 1500 + 1000) << "the transfer time-out did not end the wait";
+    EXPECT_LT(clock.elapsed(), kShortInactivityMs + 1000) << "the transfer time-out did not end the wait";
     EXPECT_EQ(messages_, QStringList{"Error! Could not establish internet connection"});
     EXPECT_TRUE(window_->Label1->text().isEmpty());
     ExpectOldDatabase();
