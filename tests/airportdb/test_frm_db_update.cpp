@@ -35,6 +35,7 @@
 
 #include "airportdb/db_fetch.h"
 #include "airportdb/frm_db_update.h"
+#include "airportdb/logic/db_update.h"
 #include "base/files.h"
 #include "tests/file_limits.h"
 #include "tests/pipe_watch.h"
@@ -205,6 +206,13 @@ void WatchIfPipe(std::optional<test::PipeWatch>& watch, const QString& path) {
     if (::lstat(path.toLocal8Bit().constData(), &st) == 0 && S_ISFIFO(st.st_mode))
         watch.emplace(path.toStdString(), std::chrono::seconds(2));
 }
+
+// The last line of the message for a file larger than any of its kind.
+const QString kTooLarge = "\r\ntoo large for a file of its kind";
+
+// Makes `path` a file far larger than the machine's memory (taking no room on
+// the disk).
+void MakeHuge(const QString& path) { ASSERT_TRUE(test::MakeSparseFile(path.toStdString())) << path.toStdString(); }
 
 // The temporary files of a save left in `folder`.
 QStringList TemporariesIn(const QString& folder) {
@@ -397,6 +405,7 @@ TEST_F(UpdateWindowTest, CheckLocalFaultsNameTheDateFile) {
          app_, access + date},
         {"a folder", [&] { QDir().mkpath(date); }, app_, access + date},
         {"a pipe", [&] { ::mkfifo(date.toLocal8Bit().constData(), 0600); }, app_, access + date},
+        {"a file far larger than memory", [&] { MakeHuge(date); }, app_, notFound + date + kTooLarge},
         {"no data folder", [] {}, dir_.path() + "/none", notFound + dir_.path() + "/none/DBdatumc.txt"},
         {"the data folder is a file", [] {}, file, notFound + file + "/DBdatumc.txt"},
     };
@@ -434,6 +443,13 @@ TEST_F(UpdateWindowTest, AServerSettingThatCannotBeUsedIsNamedAndNoServerIsAsked
     ::chmod(app_.toLocal8Bit().constData(), 0755);
     ::chmod((app_ + "/DBdatumc.txt").toLocal8Bit().constData(), 0644);
     const QByteArray address = server_.Base().toUtf8() + "\r\n";
+    const QString notAnAddress = notFound + "\r\nnot an HTTP or HTTPS address";
+    // The server's address followed by a path as long as the file may be
+    // (64 KiB), less `shortBy` bytes.
+    auto longAddress = [&](qsizetype shortBy) {
+        const QByteArray start = server_.Base().toUtf8() + "/";
+        return start + QByteArray(qsizetype{dbupdate::kSmallFileMaxBytes} - shortBy - start.size(), 'a');
+    };
     const struct {
         const char* name;
         std::function<void()> make;
@@ -449,10 +465,18 @@ TEST_F(UpdateWindowTest, AServerSettingThatCannotBeUsedIsNamedAndNoServerIsAsked
         {"no read permission", [&] { Put(setting, address); ::chmod(setting.toLocal8Bit().constData(), 0600); },
          true, access},
         {"a link that points nowhere", [&] { QFile::link(app_ + "/gone.txt", setting); }, false, notFound},
-        {"not an HTTP address", [&] { Put(setting, "ftp://127.0.0.1/\r\n"); }, false,
-         notFound + "\r\nnot an HTTP or HTTPS address"},
-        {"no address at all", [&] { Put(setting, "update server\r\n"); }, false,
-         notFound + "\r\nnot an HTTP or HTTPS address"},
+        {"a file far larger than memory", [&] { MakeHuge(setting); }, false, notFound + kTooLarge},
+        {"the address in a file one byte longer than 64 KiB", [&] { Put(setting, address + longAddress(-1)); },
+         false, notFound + kTooLarge},
+        {"not an HTTP address", [&] { Put(setting, "ftp://127.0.0.1/\r\n"); }, false, notAnAddress},
+        {"no address at all", [&] { Put(setting, "update server\r\n"); }, false, notAnAddress},
+        {"an address without a host", [&] { Put(setting, "http:/x\r\n"); }, false, notAnAddress},
+        // The first item is the address: nothing before it.
+        {"a blank first line", [&] { Put(setting, " \r\n" + address); }, false, notAnAddress},
+        {"a leading comma", [&] { Put(setting, "," + address); }, false, notAnAddress},
+        {"an address longer than any", [&] { Put(setting, longAddress(2) + "\r\n"); }, false, notAnAddress},
+        {"zero bytes without a comma or line end",
+         [&] { Put(setting, QByteArray(qsizetype{dbupdate::kSmallFileMaxBytes} - 2, '\0')); }, false, notAnAddress},
     };
     for (const auto& c : cases) {
         for (const bool check : {true, false}) {
@@ -489,13 +513,24 @@ TEST_F(UpdateWindowTest, AServerSettingThatCannotBeUsedIsNamedAndNoServerIsAsked
     EXPECT_EQ(messages_, QStringList{"Your Database has been updated!"});
     EXPECT_EQ(Get(app_ + "/DBdatumc.txt"), QByteArray("20260101\r\n"));
 
-    // Without the file, or with an empty one, the default; CV612_UPDATE_URL
-    // goes before either.
+    // An address as long as an address may be is taken; a longer one is not.
+    const QByteArray longest = longAddress(qsizetype{dbupdate::kSmallFileMaxBytes} - qsizetype{dbupdate::kMaxAddressLength});
+    Put(setting, longest + "\r\n");
+    EXPECT_EQ(UpdateBaseAddress(app_).address, QString::fromUtf8(longest));
+    Put(setting, longest + "a\r\n");
+    EXPECT_EQ(UpdateBaseAddress(app_).message, notAnAddress);
+
+    // Without the file, or with one of nothing but blanks and line ends, the
+    // default; CV612_UPDATE_URL goes before either.
     QFile::remove(setting);
     EXPECT_EQ(UpdateBaseAddress(app_).address, DefaultUpdateBaseAddress());
     EXPECT_TRUE(UpdateBaseAddress(app_).message.isEmpty());
-    Put(setting, "\r\n");
-    EXPECT_EQ(UpdateBaseAddress(app_).address, DefaultUpdateBaseAddress());
+    for (const QByteArray blank : {"", "\r\n", " \t\r\n\r\n  \n"}) {
+        SCOPED_TRACE(::testing::PrintToString(blank.toStdString()));
+        Put(setting, blank);
+        EXPECT_EQ(UpdateBaseAddress(app_).address, DefaultUpdateBaseAddress());
+        EXPECT_TRUE(UpdateBaseAddress(app_).message.isEmpty());
+    }
     QDir().mkpath(setting);
     qputenv("CV612_UPDATE_URL", "http://127.0.0.1:9");
     EXPECT_EQ(UpdateBaseAddress(app_).address, QStringLiteral("http://127.0.0.1:9"));
@@ -812,24 +847,30 @@ TEST_F(UpdateWindowTest, CdImport) {
     EXPECT_EQ(messages_, QStringList{"There are no new updates available on this CD"});
 }
 
-// A pipe or a device among the CD's files is a file that is not there,
-// named, and never waited on; nothing is installed.
-TEST_F(UpdateWindowTest, APipeOrADeviceOnTheCdIsNamedWithoutWaiting) {
+// A pipe, a device or a file far larger than memory among the CD's files is
+// a file that is not there, named (the last one with why), and never waited
+// on or read; nothing is installed.
+TEST_F(UpdateWindowTest, APipeADeviceOrAHugeFileOnTheCdIsNamedWithoutWaiting) {
     const QString cd = dir_.path() + "/cd";
     qputenv("CV612_MEDIA_DIRS", cd.toUtf8());
     const QString available = "A new database is available for update";
+    enum class Kind { Pipe, Device, Huge };
     const struct {
         const char* file;
-        bool pipe;  // else a link to a device
+        Kind kind;
         bool asked; // the date was read: the update was offered
     } cases[] = {
-        {"DBdatumCD.txt", true, false},
-        {"DBdatumCD.txt", false, false},
-        {"Osam87.ini", true, true},
-        {"Sesta87.ini", false, true},
+        {"DBdatumCD.txt", Kind::Pipe, false},
+        {"DBdatumCD.txt", Kind::Device, false},
+        {"DBdatumCD.txt", Kind::Huge, false},
+        {"Osam87.ini", Kind::Pipe, true},
+        {"Osam87.ini", Kind::Huge, true},
+        {"Sesta87.ini", Kind::Device, true},
+        {"Sesta87.ini", Kind::Huge, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + (c.pipe ? " a pipe" : " a device"));
+        SCOPED_TRACE(std::string(c.file) +
+                     (c.kind == Kind::Pipe ? " a pipe" : c.kind == Kind::Device ? " a device" : " far larger than memory"));
         QDir(cd).removeRecursively();
         QDir().mkpath(cd);
         Put(cd + "/DBdatumCD.txt", "20260101\r\n");
@@ -837,8 +878,9 @@ TEST_F(UpdateWindowTest, APipeOrADeviceOnTheCdIsNamedWithoutWaiting) {
         Put(cd + "/Sesta87.ini", Runways("NEW"));
         const QString file = cd + "/" + c.file;
         QFile::remove(file);
-        if (c.pipe) ::mkfifo(file.toLocal8Bit().constData(), 0644);
-        else QFile::link("/dev/zero", file);
+        if (c.kind == Kind::Pipe) ::mkfifo(file.toLocal8Bit().constData(), 0644);
+        else if (c.kind == Kind::Device) QFile::link("/dev/zero", file);
+        else MakeHuge(file);
         messages_.clear();
         QElapsedTimer clock;
         clock.start();
@@ -849,7 +891,7 @@ TEST_F(UpdateWindowTest, APipeOrADeviceOnTheCdIsNamedWithoutWaiting) {
             EXPECT_FALSE(watch && watch->Stop()) << "the import waited on the pipe";
         }
         EXPECT_LT(clock.elapsed(), 1000);
-        const QString named = "File Not Found!\r\n" + file;
+        const QString named = "File Not Found!\r\n" + file + (c.kind == Kind::Huge ? kTooLarge : QString());
         EXPECT_EQ(messages_, (c.asked ? QStringList{available, named} : QStringList{named}));
         ExpectOldDatabase();
     }
