@@ -537,6 +537,46 @@ TEST_F(UpdateWindowTest, AServerSettingThatCannotBeUsedIsNamedAndNoServerIsAsked
     EXPECT_TRUE(UpdateBaseAddress(app_).message.isEmpty());
 }
 
+// The server setting is read once for a check and the update after it: a
+// setting changed in between, to one that cannot be used or to another
+// server, changes nothing; the update fetches from the server the check
+// asked and installs.
+TEST_F(UpdateWindowTest, TheUpdateAsksTheServerTheCheckAsked) {
+    ServeNewDatabaseWithList();
+    qunsetenv("CV612_UPDATE_URL");
+    TestServer other;  // would answer every request with 404
+    const QString setting = app_ + "/UpdateServer.txt";
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"a folder", [&] { QDir().mkpath(setting); }},
+        {"no HTTP address", [&] { Put(setting, "ftp://127.0.0.1/\r\n"); }},
+        {"another server", [&] { Put(setting, other.Base().toUtf8() + "\r\n"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(setting).removeRecursively();
+        Put(setting, server_.Base().toUtf8() + "\r\n");
+        Put(app_ + "/Dvbhp1.hlp", Airports("OLD"));
+        Put(app_ + "/Dvbhp2.hlp", Runways("OLD"));
+        Put(app_ + "/DBdatumc.txt", "20250101\r\n");
+        messages_.clear();
+        NewWindow();
+        ASSERT_TRUE(Checked());
+        QFile::remove(setting);
+        c.change();
+        window_->Update();
+        EXPECT_EQ(messages_, QStringList{"Your Database has been updated!"});
+        EXPECT_EQ(Get(app_ + "/Dvbhp1.hlp"), Airports("NEW") + "\r\n");
+        EXPECT_EQ(Get(app_ + "/Dvbhp2.hlp"), Runways("NEW") + "\r\n");
+        EXPECT_EQ(Get(app_ + "/DBdatumc.txt"), QByteArray("20260101\r\n"));
+        EXPECT_EQ(TemporariesIn(app_), QStringList{});
+    }
+    EXPECT_EQ(server_.hits.value("/podatci/Osam87.ini"), static_cast<int>(std::size(cases)));
+    EXPECT_TRUE(other.hits.isEmpty()) << "the update asked the server of the changed setting";
+}
+
 TEST_F(UpdateWindowTest, ServerDownIsTheConnectionMessage) {
     qputenv("CV612_UPDATE_URL", "http://127.0.0.1:1");
     window_->CmndCheck->click();
