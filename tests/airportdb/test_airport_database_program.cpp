@@ -22,10 +22,11 @@ struct AirportDatabaseInProgram : ::testing::Test {
     Form1T& t = TakeoffForm();
     Form1L& l = LandingForm();
     QStringList messages;
+    const test::HookReplaced<AirportDbMessageFn> recorded{
+        AirportDbMessage(), [this](QWidget*, const QString& text) { messages << text; }};
     void SetUp() override {
         delete SplashForm();
         t.show();
-        AirportDbMessage() = [this](QWidget*, const QString& text) { messages << text; };
     }
 };
 

@@ -50,9 +50,8 @@ struct AirportWindow : ::testing::Test {
     QString folder = QString::fromUtf8(CV612_SOURCE_DIR) + QStringLiteral("/app/defaults");
     QString lastId;
     QStringList messages;
-    AirportWindow() {
-        AirportDbMessage() = [this](QWidget*, const QString& text) { messages << text; };
-    }
+    const test::HookReplaced<AirportDbMessageFn> recorded{
+        AirportDbMessage(), [this](QWidget*, const QString& text) { messages << text; }};
 
     FrmArptDB* Open(const QString& first = QStringLiteral("KORD")) {
         AirportDbHost h;

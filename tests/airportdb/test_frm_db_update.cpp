@@ -35,6 +35,7 @@
 
 #include "airportdb/db_fetch.h"
 #include "airportdb/frm_db_update.h"
+#include "airportdb/logic/db_update.h"
 #include "base/files.h"
 #include "tests/file_limits.h"
 #include "tests/pipe_watch.h"
@@ -206,6 +207,13 @@ void WatchIfPipe(std::optional<test::PipeWatch>& watch, const QString& path) {
         watch.emplace(path.toStdString(), std::chrono::seconds(2));
 }
 
+// The last line of the message for a file larger than any of its kind.
+const QString kTooLarge = "\r\ntoo large for a file of its kind";
+
+// Makes `path` a file far larger than the machine's memory (taking no room on
+// the disk).
+void MakeHuge(const QString& path) { ASSERT_TRUE(test::MakeSparseFile(path.toStdString())) << path.toStdString(); }
+
 // The temporary files of a save left in `folder`.
 QStringList TemporariesIn(const QString& folder) {
     return QDir(folder).entryList({".cv612-*"}, QDir::AllEntries | QDir::Hidden | QDir::System);
@@ -223,7 +231,9 @@ protected:
         Put(app_ + "/Dvbhp2.hlp", Runways("OLD"));
         Put(app_ + "/DBdatumc.txt", "20250101\r\n");
         qputenv("CV612_UPDATE_URL", server_.Base().toUtf8());
-        qputenv("CV612_UPDATE_TIMEOUT_MS", "1500");
+        // The program's own inactivity limit, which a process starved of the
+        // processor still meets; only the tests of time-outs shorten it.
+        qunsetenv("CV612_UPDATE_TIMEOUT_MS");
         window_ = new FrmDbUpdate(app_);
         window_->ShowMessage = [this](const QString& m) { messages_ << m; };
         window_->show();
@@ -285,11 +295,22 @@ protected:
         server_.answers["/podatci/manifest.txt"] = {
             200, ManifestOf({{"Osam87.ini", Airports("NEW")}, {"Sesta87.ini", Runways("NEW")}, {"DBdatumi.txt", "20260101"}})};
     }
-    // A window whose check found the new date.
-    void Checked() {
+    // The inactivity limit of the tests of time-outs: a peer that sends
+    // nothing for this long ends the transfer.
+    static constexpr int kShortInactivityMs = 1500;
+    static void ShortInactivityLimit() {
+        qputenv("CV612_UPDATE_TIMEOUT_MS", QByteArray::number(kShortInactivityMs));
+    }
+    // Checks with the window: true when the check found the new date. A test
+    // cannot go on without it (ASSERT_TRUE).
+    [[nodiscard]] ::testing::AssertionResult Checked() {
         window_->CmndCheck->click();
-        ASSERT_EQ(messages_, QStringList{"A new database is available for update"});
+        const QStringList said = messages_;
         messages_.clear();
+        if (window_ && said == QStringList{"A new database is available for update"})
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the check said \"" << said.join("\" \"").toStdString() << '"'
+                                             << (window_ ? "" : " and closed the window");
     }
 
     QTemporaryDir dir_;
@@ -349,6 +370,10 @@ TEST_F(UpdateWindowTest, CheckFailures) {
         SCOPED_TRACE(c.name);
         messages_.clear();
         server_.answers["/podatci/DBdatumi.txt"] = c.date;
+        // Only a server that never answers waits for the inactivity limit:
+        // the short one for it alone.
+        if (c.date.silent) ShortInactivityLimit();
+        else qunsetenv("CV612_UPDATE_TIMEOUT_MS");
         window_->CmndCheck->click();
         EXPECT_EQ(messages_, QStringList{QString::fromLatin1(c.message)});
         EXPECT_TRUE(!window_ || !window_->isVisible()) << "the check closes the window";
@@ -380,6 +405,7 @@ TEST_F(UpdateWindowTest, CheckLocalFaultsNameTheDateFile) {
          app_, access + date},
         {"a folder", [&] { QDir().mkpath(date); }, app_, access + date},
         {"a pipe", [&] { ::mkfifo(date.toLocal8Bit().constData(), 0600); }, app_, access + date},
+        {"a file far larger than memory", [&] { MakeHuge(date); }, app_, notFound + date + kTooLarge},
         {"no data folder", [] {}, dir_.path() + "/none", notFound + dir_.path() + "/none/DBdatumc.txt"},
         {"the data folder is a file", [] {}, file, notFound + file + "/DBdatumc.txt"},
     };
@@ -417,6 +443,13 @@ TEST_F(UpdateWindowTest, AServerSettingThatCannotBeUsedIsNamedAndNoServerIsAsked
     ::chmod(app_.toLocal8Bit().constData(), 0755);
     ::chmod((app_ + "/DBdatumc.txt").toLocal8Bit().constData(), 0644);
     const QByteArray address = server_.Base().toUtf8() + "\r\n";
+    const QString notAnAddress = notFound + "\r\nnot an HTTP or HTTPS address";
+    // The server's address followed by a path as long as the file may be
+    // (64 KiB), less `shortBy` bytes.
+    auto longAddress = [&](qsizetype shortBy) {
+        const QByteArray start = server_.Base().toUtf8() + "/";
+        return start + QByteArray(qsizetype{dbupdate::kSmallFileMaxBytes} - shortBy - start.size(), 'a');
+    };
     const struct {
         const char* name;
         std::function<void()> make;
@@ -432,10 +465,19 @@ TEST_F(UpdateWindowTest, AServerSettingThatCannotBeUsedIsNamedAndNoServerIsAsked
         {"no read permission", [&] { Put(setting, address); ::chmod(setting.toLocal8Bit().constData(), 0600); },
          true, access},
         {"a link that points nowhere", [&] { QFile::link(app_ + "/gone.txt", setting); }, false, notFound},
-        {"not an HTTP address", [&] { Put(setting, "ftp://127.0.0.1/\r\n"); }, false,
-         notFound + "\r\nnot an HTTP or HTTPS address"},
-        {"no address at all", [&] { Put(setting, "update server\r\n"); }, false,
-         notFound + "\r\nnot an HTTP or HTTPS address"},
+        {"a file far larger than memory", [&] { MakeHuge(setting); }, false, notFound + kTooLarge},
+        {"the address in a file one byte longer than 64 KiB",
+         [&] { Put(setting, address + QByteArray(qsizetype{dbupdate::kSmallFileMaxBytes} + 1 - address.size(), '\n')); },
+         false, notFound + kTooLarge},
+        {"not an HTTP address", [&] { Put(setting, "ftp://127.0.0.1/\r\n"); }, false, notAnAddress},
+        {"no address at all", [&] { Put(setting, "update server\r\n"); }, false, notAnAddress},
+        {"an address without a host", [&] { Put(setting, "http:/x\r\n"); }, false, notAnAddress},
+        // The first item is the address: nothing before it.
+        {"a blank first line", [&] { Put(setting, " \r\n" + address); }, false, notAnAddress},
+        {"a leading comma", [&] { Put(setting, "," + address); }, false, notAnAddress},
+        {"an address longer than any", [&] { Put(setting, longAddress(2) + "\r\n"); }, false, notAnAddress},
+        {"zero bytes without a comma or line end",
+         [&] { Put(setting, QByteArray(qsizetype{dbupdate::kSmallFileMaxBytes} - 2, '\0')); }, false, notAnAddress},
     };
     for (const auto& c : cases) {
         for (const bool check : {true, false}) {
@@ -467,22 +509,73 @@ TEST_F(UpdateWindowTest, AServerSettingThatCannotBeUsedIsNamedAndNoServerIsAsked
     Put(setting, address);
     messages_.clear();
     NewWindow();
-    Checked();
+    ASSERT_TRUE(Checked());
     window_->Update();
     EXPECT_EQ(messages_, QStringList{"Your Database has been updated!"});
     EXPECT_EQ(Get(app_ + "/DBdatumc.txt"), QByteArray("20260101\r\n"));
 
-    // Without the file, or with an empty one, the default; CV612_UPDATE_URL
-    // goes before either.
+    // An address as long as an address may be is taken; a longer one is not.
+    const QByteArray longest = longAddress(qsizetype{dbupdate::kSmallFileMaxBytes} - qsizetype{dbupdate::kMaxAddressLength});
+    Put(setting, longest + "\r\n");
+    EXPECT_EQ(UpdateBaseAddress(app_).address, QString::fromUtf8(longest));
+    Put(setting, longest + "a\r\n");
+    EXPECT_EQ(UpdateBaseAddress(app_).message, notAnAddress);
+
+    // Without the file, or with one of nothing but blanks and line ends, the
+    // default; CV612_UPDATE_URL goes before either.
     QFile::remove(setting);
     EXPECT_EQ(UpdateBaseAddress(app_).address, DefaultUpdateBaseAddress());
     EXPECT_TRUE(UpdateBaseAddress(app_).message.isEmpty());
-    Put(setting, "\r\n");
-    EXPECT_EQ(UpdateBaseAddress(app_).address, DefaultUpdateBaseAddress());
+    for (const QByteArray blank : {"", "\r\n", " \t\r\n\r\n  \n"}) {
+        SCOPED_TRACE(::testing::PrintToString(blank.toStdString()));
+        Put(setting, blank);
+        EXPECT_EQ(UpdateBaseAddress(app_).address, DefaultUpdateBaseAddress());
+        EXPECT_TRUE(UpdateBaseAddress(app_).message.isEmpty());
+    }
     QDir().mkpath(setting);
     qputenv("CV612_UPDATE_URL", "http://127.0.0.1:9");
     EXPECT_EQ(UpdateBaseAddress(app_).address, QStringLiteral("http://127.0.0.1:9"));
     EXPECT_TRUE(UpdateBaseAddress(app_).message.isEmpty());
+}
+
+// The server setting is read once for a check and the update after it: a
+// setting changed in between, to one that cannot be used or to another
+// server, changes nothing; the update fetches from the server the check
+// asked and installs.
+TEST_F(UpdateWindowTest, TheUpdateAsksTheServerTheCheckAsked) {
+    ServeNewDatabaseWithList();
+    qunsetenv("CV612_UPDATE_URL");
+    TestServer other;  // would answer every request with 404
+    const QString setting = app_ + "/UpdateServer.txt";
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"a folder", [&] { QDir().mkpath(setting); }},
+        {"no HTTP address", [&] { Put(setting, "ftp://127.0.0.1/\r\n"); }},
+        {"another server", [&] { Put(setting, other.Base().toUtf8() + "\r\n"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(setting).removeRecursively();
+        Put(setting, server_.Base().toUtf8() + "\r\n");
+        Put(app_ + "/Dvbhp1.hlp", Airports("OLD"));
+        Put(app_ + "/Dvbhp2.hlp", Runways("OLD"));
+        Put(app_ + "/DBdatumc.txt", "20250101\r\n");
+        messages_.clear();
+        NewWindow();
+        ASSERT_TRUE(Checked());
+        QFile::remove(setting);
+        c.change();
+        window_->Update();
+        EXPECT_EQ(messages_, QStringList{"Your Database has been updated!"});
+        EXPECT_EQ(Get(app_ + "/Dvbhp1.hlp"), Airports("NEW") + "\r\n");
+        EXPECT_EQ(Get(app_ + "/Dvbhp2.hlp"), Runways("NEW") + "\r\n");
+        EXPECT_EQ(Get(app_ + "/DBdatumc.txt"), QByteArray("20260101\r\n"));
+        EXPECT_EQ(TemporariesIn(app_), QStringList{});
+    }
+    EXPECT_EQ(server_.hits.value("/podatci/Osam87.ini"), static_cast<int>(std::size(cases)));
+    EXPECT_TRUE(other.hits.isEmpty()) << "the update asked the server of the changed setting";
 }
 
 TEST_F(UpdateWindowTest, ServerDownIsTheConnectionMessage) {
@@ -600,7 +693,7 @@ TEST_F(UpdateWindowTest, AFolderThatCannotBeWrittenIsAFileErrorNotAConnectionErr
 
 TEST_F(UpdateWindowTest, WithTheServersListOnlyFilesMatchingItInstall) {
     ServeNewDatabaseWithList();
-    Checked();
+    ASSERT_TRUE(Checked());
     const QByteArray list = server_.answers["/podatci/manifest.txt"].body;
     const QByteArray firstLine = Encoded(kAirportFieldCount, "NEW") + "\r\n";
     const struct {
@@ -752,6 +845,7 @@ TEST_F(UpdateWindowTest, CancelOrClosingTheWindowEndsATransferAtOnce) {
 }
 
 TEST_F(UpdateWindowTest, WhileFetchingTheLabelSaysSoAndTheProgramKeepsRunning) {
+    ShortInactivityLimit();
     server_.answers["/podatci/Osam87.ini"] = {200, "", true};  // never answers
     window_->NewDBDate = "20260101";
     QString labelDuringFetch;
@@ -765,7 +859,7 @@ TEST_F(UpdateWindowTest, WhileFetchingTheLabelSaysSoAndTheProgramKeepsRunning) {
     window_->Update();
     EXPECT_TRUE(timerRan) << "events were not processed during the transfer";
     EXPECT_EQ(labelDuringFetch, QStringLiteral("Updating, please wait..."));
-    EXPECT_LT(clock.elapsed(), 1500 + 1000) << "the transfer time-out did not end the wait";
+    EXPECT_LT(clock.elapsed(), kShortInactivityMs + 1000) << "the transfer time-out did not end the wait";
     EXPECT_EQ(messages_, QStringList{"Error! Could not establish internet connection"});
     EXPECT_TRUE(window_->Label1->text().isEmpty());
     ExpectOldDatabase();
@@ -794,24 +888,30 @@ TEST_F(UpdateWindowTest, CdImport) {
     EXPECT_EQ(messages_, QStringList{"There are no new updates available on this CD"});
 }
 
-// A pipe or a device among the CD's files is a file that is not there,
-// named, and never waited on; nothing is installed.
-TEST_F(UpdateWindowTest, APipeOrADeviceOnTheCdIsNamedWithoutWaiting) {
+// A pipe, a device or a file far larger than memory among the CD's files is
+// a file that is not there, named (the last one with why), and never waited
+// on or read; nothing is installed.
+TEST_F(UpdateWindowTest, APipeADeviceOrAHugeFileOnTheCdIsNamedWithoutWaiting) {
     const QString cd = dir_.path() + "/cd";
     qputenv("CV612_MEDIA_DIRS", cd.toUtf8());
     const QString available = "A new database is available for update";
+    enum class Kind { Pipe, Device, Huge };
     const struct {
         const char* file;
-        bool pipe;  // else a link to a device
+        Kind kind;
         bool asked; // the date was read: the update was offered
     } cases[] = {
-        {"DBdatumCD.txt", true, false},
-        {"DBdatumCD.txt", false, false},
-        {"Osam87.ini", true, true},
-        {"Sesta87.ini", false, true},
+        {"DBdatumCD.txt", Kind::Pipe, false},
+        {"DBdatumCD.txt", Kind::Device, false},
+        {"DBdatumCD.txt", Kind::Huge, false},
+        {"Osam87.ini", Kind::Pipe, true},
+        {"Osam87.ini", Kind::Huge, true},
+        {"Sesta87.ini", Kind::Device, true},
+        {"Sesta87.ini", Kind::Huge, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + (c.pipe ? " a pipe" : " a device"));
+        SCOPED_TRACE(std::string(c.file) +
+                     (c.kind == Kind::Pipe ? " a pipe" : c.kind == Kind::Device ? " a device" : " far larger than memory"));
         QDir(cd).removeRecursively();
         QDir().mkpath(cd);
         Put(cd + "/DBdatumCD.txt", "20260101\r\n");
@@ -819,8 +919,9 @@ TEST_F(UpdateWindowTest, APipeOrADeviceOnTheCdIsNamedWithoutWaiting) {
         Put(cd + "/Sesta87.ini", Runways("NEW"));
         const QString file = cd + "/" + c.file;
         QFile::remove(file);
-        if (c.pipe) ::mkfifo(file.toLocal8Bit().constData(), 0644);
-        else QFile::link("/dev/zero", file);
+        if (c.kind == Kind::Pipe) ::mkfifo(file.toLocal8Bit().constData(), 0644);
+        else if (c.kind == Kind::Device) QFile::link("/dev/zero", file);
+        else MakeHuge(file);
         messages_.clear();
         QElapsedTimer clock;
         clock.start();
@@ -831,7 +932,7 @@ TEST_F(UpdateWindowTest, APipeOrADeviceOnTheCdIsNamedWithoutWaiting) {
             EXPECT_FALSE(watch && watch->Stop()) << "the import waited on the pipe";
         }
         EXPECT_LT(clock.elapsed(), 1000);
-        const QString named = "File Not Found!\r\n" + file;
+        const QString named = "File Not Found!\r\n" + file + (c.kind == Kind::Huge ? kTooLarge : QString());
         EXPECT_EQ(messages_, (c.asked ? QStringList{available, named} : QStringList{named}));
         ExpectOldDatabase();
     }

@@ -557,11 +557,11 @@ void LookAtTheOtherWindows(const test::StartedProgram& prog,
              FormFileSave* editor = OutputEditorIfOpen();
              ASSERT_NE(editor, nullptr);
              const QString file = QDir(prog.Folder()).filePath(QStringLiteral("rep1.txt"));
-             auto& dialogs = OutputEditorDialogs();
-             const EditorDialogs shipped = dialogs;
-             dialogs.FileName = [file](QWidget*, bool) { return file; };
-             ASSERT_TRUE(editor->mnuFileSaveAs_Click());
-             dialogs = shipped;
+             {
+                 const test::HookReplaced dialog(OutputEditorDialogs().FileName,
+                                                 [file](QWidget*, bool) { return file; });
+                 ASSERT_TRUE(editor->mnuFileSaveAs_Click());
+             }
              EXPECT_EQ(editor->Panel2->text(), QStringLiteral("File Type: ") + FileTypeText);
              l(editor);
          }},

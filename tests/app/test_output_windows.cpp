@@ -584,12 +584,12 @@ TEST(OutputEditor, LoadSheetThroughItsFileAndEmptyCases) {
     OutputEditorIfOpen()->close();
     test::WaitFor([] { return OutputEditorIfOpen() == nullptr; });
 
-    LoadSheetSource() = [] {
+    const test::HookReplaced sheet(LoadSheetSource(), [] {
         LoadSheetInputs in;
         in.Date = "14/12/2026";
         in.RampWeight = 20000.4;
         return std::optional<LoadSheetInputs>(in);
-    };
+    });
     App.CurrentModule = QStringLiteral("WB");
     ShowOutputEditor();
     const QString tempo = AppFilePath(QStringLiteral("TempoText.txt"));
@@ -608,7 +608,6 @@ TEST(OutputEditor, LoadSheetThroughItsFileAndEmptyCases) {
     ASSERT_TRUE(QFile::remove(tempo));
     ASSERT_TRUE(QDir().mkpath(tempo + "/inside"));
     ShowOutputEditor();
-    LoadSheetSource() = nullptr;
     ASSERT_EQ(prog.messages.size(), 1);
     EXPECT_TRUE(prog.messages[0].contains(tempo)) << prog.messages[0].toStdString();
     EXPECT_EQ(EditorText(), shown);
@@ -618,7 +617,7 @@ TEST(OutputEditor, LoadSheetThroughItsFileAndEmptyCases) {
 // included, shows every line whole in the editor (no line wraps).
 TEST(OutputEditor, LoadSheetLinesFitTheEditor) {
     Running prog;
-    LoadSheetSource() = [] {
+    const test::HookReplaced sheet(LoadSheetSource(), [] {
         LoadSheetInputs in;
         in.Date = "14/12/2026";
         in.RampWeight = 24154.4;
@@ -627,7 +626,7 @@ TEST(OutputEditor, LoadSheetLinesFitTheEditor) {
         in.RampCGAft = in.TOCGAft = in.LDCGAft = in.ZFCGAft = -35.04;
         in.Exceeded = true;
         return std::optional<LoadSheetInputs>(in);
-    };
+    });
     App.CurrentModule = QStringLiteral("WB");
     ShowOutputEditor();
     QTextEdit* box = OutputEditorIfOpen()->RichTextBox1;
@@ -656,7 +655,6 @@ TEST(OutputEditor, LoadSheetLinesFitTheEditor) {
         const QFontMetricsF fm(box->document()->defaultFont(), &printer);
         EXPECT_LE(longest, static_cast<int>(body / fm.horizontalAdvance(QLatin1Char('M')))) << paper;
     }
-    LoadSheetSource() = nullptr;
 }
 
 // Select All, Copy, Paste: the text through the clipboard, a line end after

@@ -311,8 +311,7 @@ using test::FileSizeLimit;
 TEST(Settings, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     Running prog;
     QStringList reports;
-    SettingsErrorFn saved = SettingsErrorReporter();
-    SettingsErrorReporter() = [&](const QString& m) { reports << m; };
+    const test::HookReplaced recorded(SettingsErrorReporter(), [&](const QString& m) { reports << m; });
     FillBothWindows();
     ASSERT_TRUE(SaveSettings());
     const QByteArray old = FileBytes();
@@ -343,7 +342,6 @@ TEST(Settings, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     App.AppFolder = blocker + "/sub";
     EXPECT_FALSE(SaveSettings());
     EXPECT_EQ(reports.size(), 4);
-    SettingsErrorReporter() = saved;
 }
 
 TEST(Switching, TakeoffToLandingAndBackKeepsTypedEntries) {
@@ -416,8 +414,7 @@ TEST(Switching, ToWeightAndBalanceWritesTheSettingsFirstAndRefillsFromTheFile) {
 TEST(Switching, ToWeightAndBalanceWithAFailedWriteKeepsTheWindowLeft) {
     Running prog;
     QStringList reports;
-    SettingsErrorFn saved = SettingsErrorReporter();
-    SettingsErrorReporter() = [&](const QString& m) { reports << m; };
+    const test::HookReplaced recorded(SettingsErrorReporter(), [&](const QString& m) { reports << m; });
     ASSERT_TRUE(SaveSettings());
     const QByteArray old = FileBytes();
     Form1T* t = &TakeoffForm();
@@ -432,7 +429,6 @@ TEST(Switching, ToWeightAndBalanceWithAFailedWriteKeepsTheWindowLeft) {
     EXPECT_EQ(&TakeoffForm(), t);  // hidden, not destroyed
     EXPECT_FALSE(t->isVisible());
     EXPECT_EQ(t->Text1[1]->text(), "4321");
-    SettingsErrorReporter() = saved;
 }
 
 TEST(Switching, WeightsAreHandedOverFromWeightAndBalance) {

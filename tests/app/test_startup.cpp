@@ -156,15 +156,19 @@ TEST(Startup, AboutBoxShowsVersionAndClosesOnOk) {
     EXPECT_FALSE(AboutFormVisible());
 }
 
-// Starts the program on `folder` with start-up problems collected in `reports`.
-void StartOn(const QString& folder, QStringList& reports) {
+// Start-up problems collected in `reports`, in place of the message box.
+StartupErrorFn CollectInto(QStringList& reports) {
+    return [&reports](const QString& m) { reports << m; };
+}
+
+// Starts the program on `folder`.
+void StartOn(const QString& folder) {
     test::EnsureApp();
     UnloadAllForms();
     ResetAppState();
     ResetPerfState();
     ResetSwitchingForTests();
     SetAppFolderOverride(folder);
-    StartupErrorReporter() = [&reports](const QString& m) { reports << m; };
     Main();
 }
 
@@ -179,19 +183,15 @@ void StopProgram() {
 // A first start that cannot make its data folder or copy the shipped files
 // says so instead of running on without its settings.
 TEST(Startup, FirstStartReportsAFolderNotMadeAndFilesNotCopied) {
-    const StartupErrorFn saved = StartupErrorReporter();
-    struct Restore {
-        const StartupErrorFn& fn;
-        ~Restore() { StartupErrorReporter() = fn; }
-    } restore{saved};
     QTemporaryDir dir;
     QStringList reports;
+    const test::HookReplaced collected(StartupErrorReporter(), CollectInto(reports));
     {
         const QString blocker = QDir(dir.path()).filePath("blocker");
         QFile f(blocker);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.close();
-        StartOn(blocker + "/data", reports);
+        StartOn(blocker + "/data");
         ASSERT_EQ(reports.size(), 1);
         EXPECT_TRUE(reports[0].contains("could not be created")) << reports[0].toStdString();
         StopProgram();
@@ -201,7 +201,7 @@ TEST(Startup, FirstStartReportsAFolderNotMadeAndFilesNotCopied) {
         reports.clear();
         {
             const test::FileSizeLimit full(100);
-            StartOn(QDir(dir.path()).filePath("full"), reports);
+            StartOn(QDir(dir.path()).filePath("full"));
         }
         ASSERT_EQ(reports.size(), 1);
         EXPECT_TRUE(reports[0].contains("VelquistSplash.jpg could not be copied")) << reports[0].toStdString();
@@ -210,7 +210,7 @@ TEST(Startup, FirstStartReportsAFolderNotMadeAndFilesNotCopied) {
     {
         // All well: nothing is reported.
         reports.clear();
-        StartOn(QDir(dir.path()).filePath("fine"), reports);
+        StartOn(QDir(dir.path()).filePath("fine"));
         EXPECT_TRUE(reports.isEmpty());
         StopProgram();
     }
@@ -232,7 +232,8 @@ TEST(Startup, StaleTemporaryFilesOfTheProgramAreRemoved) {
         f.write("x");
     }
     QStringList reports;
-    StartOn(folder, reports);
+    const test::HookReplaced collected(StartupErrorReporter(), CollectInto(reports));
+    StartOn(folder);
     EXPECT_TRUE(reports.isEmpty());
     for (const QString& n : stale) EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(n))) << n.toStdString();
     for (const QString& n : kept) EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(n))) << n.toStdString();
@@ -249,14 +250,15 @@ TEST(Startup, APipeOrAHugeFileInPlaceOfTheSettingsFileIsNotRead) {
         QTemporaryDir dir;
         const QString folder = QDir(dir.path()).filePath("data");
         QStringList reports;
-        StartOn(folder, reports);
+        const test::HookReplaced collected(StartupErrorReporter(), CollectInto(reports));
+        StartOn(folder);
         StopProgram();
         test::UnreadableFiles files(kind);
         for (const char* name : {"All82p.ini", "VelquistSplash.jpg"})
             ASSERT_TRUE(files.Put(QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(name))).toStdString()));
         QElapsedTimer t;
         t.start();
-        StartOn(folder, reports);
+        StartOn(folder);
         EXPECT_FALSE(files.Waited()) << "the start waited on a pipe";
         EXPECT_LT(t.elapsed(), 3000);
         EXPECT_TRUE(reports.isEmpty()) << reports.join("\n").toStdString();

@@ -273,7 +273,7 @@ TEST_F(Windows, TakeoffMinimumSizeOnlyOnceSet) {
 
 TEST_F(Windows, AirportFileSavedAndOpenedOnBothWindows) {
     QString chosen;
-    AirportFileDialog() = [&chosen](QWidget*, bool) { return chosen; };
+    const test::HookReplaced dialog(AirportFileDialog(), [&chosen](QWidget*, bool) { return chosen; });
     const QString file = QDir(prog.Folder()).filePath("field");  // no extension: used as typed
     t.TextInfo[1]->setText(R"(Airport Name, "Location")");
     for (int i = 1; i <= 15; ++i) t.Text1[i]->setText(QString::number(i * 11));
@@ -314,14 +314,13 @@ TEST_F(Windows, AirportFileSavedAndOpenedOnBothWindows) {
     l.mnuFileOpen->trigger();
     EXPECT_EQ(t.Text1[1]->text(), "11");
     EXPECT_EQ(l.Text1[1]->text(), "11");
-    AirportFileDialog() = nullptr;
 }
 
 // A failed airport-file save names the file and why, and leaves what was there.
 TEST_F(Windows, AFailedAirportFileSaveNamesTheFileAndTheReason) {
     QStringList messages;
     QString chosen;
-    AirportFileDialog() = [&chosen](QWidget*, bool) { return chosen; };
+    const test::HookReplaced dialog(AirportFileDialog(), [&chosen](QWidget*, bool) { return chosen; });
     const test::HookReplaced recorded(AirportFileMessage(), [&messages](QWidget*, const QString& m) { messages << m; });
     const QString dir = prog.Folder();
     const QString plain = dir + "/plain.a3c", loop = dir + "/loop.a3c", folder = dir + "/folder.a3c",
@@ -370,7 +369,6 @@ TEST_F(Windows, AFailedAirportFileSaveNamesTheFileAndTheReason) {
     EXPECT_FALSE(QFileInfo::exists(full));
     EXPECT_EQ(QDir(closed).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).size(), 0);
     ::chmod(QFile::encodeName(closed).constData(), 0755);
-    AirportFileDialog() = nullptr;
 }
 
 // An airport file that cannot be read is named with the reason on both

@@ -12,6 +12,7 @@
 #include "airportdb/logic/db_format.h"
 #include "airportdb/logic/db_update.h"
 #include "base/safe_write.h"
+#include "tests/file_limits.h"
 
 namespace cv612::dbupdate {
 namespace {
@@ -446,6 +447,26 @@ TEST_F(DbUpdateTest, CdImportWithoutAnInstalledDateIsFileNotFound) {
     Put(cd / "DBdatumCD.txt", "20260101\r\n");
     fs::remove(app_ / "DBdatumc.txt");
     EXPECT_EQ(CheckMedia(MapMedia({cd}), app_).outcome, CdOutcome::NoDate);
+}
+
+// A file far larger than memory in place of the installed date file or of
+// one of the CD's files is named with why, without being read; nothing is
+// installed.
+TEST_F(DbUpdateTest, AFileFarLargerThanMemoryIsNamedAndNotRead) {
+    const fs::path cd = dir_ / "cd";
+    for (const fs::path& huge : {app_ / "DBdatumc.txt", cd / "DBdatumCD.txt", cd / "Osam87.ini", cd / "Sesta87.ini"}) {
+        SCOPED_TRACE(huge.string());
+        Put(cd / "DBdatumCD.txt", "20260101\r\n");
+        Put(cd / "Osam87.ini", AirportFile("NEW"));
+        Put(cd / "Sesta87.ini", RunwayFile("NEW"));
+        ASSERT_TRUE(test::MakeSparseFile(huge));
+        const std::vector<Medium> media = MapMedia({cd});
+        const CdCheck c = CheckMedia(media, app_);
+        const std::string message = c.outcome == CdOutcome::NewAvailable ? InstallFromMedium(*c.medium, app_) : c.message;
+        EXPECT_EQ(message, std::string(kMsgFileNotFound) + "\r\n" + huge.string() + "\r\ntoo large for a file of its kind");
+        if (huge == app_ / "DBdatumc.txt") Put(huge, "20250101\r\n");
+        ExpectOldDatabase();
+    }
 }
 
 TEST(DbUpdateMedia, TheOverrideListsTheMountPoints) {
