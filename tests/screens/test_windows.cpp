@@ -271,9 +271,17 @@ TEST_F(Windows, TakeoffMinimumSizeOnlyOnceSet) {
     EXPECT_EQ(t.size(), QSize(Tw(10000) - 8, Tw(10000) - 30));
 }
 
-TEST_F(Windows, AirportFileSavedAndOpenedOnBothWindows) {
+// The windows with the airport file dialog answering `chosen` and the
+// airport file's messages recorded.
+struct AirportFileWindows : Windows {
     QString chosen;
-    const test::HookReplaced dialog(AirportFileDialog(), [&chosen](QWidget*, bool) { return chosen; });
+    QStringList messages;
+    test::HookReplaced<AirportFileDialogFn> dialog{AirportFileDialog(), [this](QWidget*, bool) { return chosen; }};
+    test::HookReplaced<AirportFileMessageFn> recorded{AirportFileMessage(),
+                                                      [this](QWidget*, const QString& m) { messages << m; }};
+};
+
+TEST_F(AirportFileWindows, AirportFileSavedAndOpenedOnBothWindows) {
     const QString file = QDir(prog.Folder()).filePath("field");  // no extension: used as typed
     t.TextInfo[1]->setText(R"(Airport Name, "Location")");
     for (int i = 1; i <= 15; ++i) t.Text1[i]->setText(QString::number(i * 11));
@@ -317,11 +325,7 @@ TEST_F(Windows, AirportFileSavedAndOpenedOnBothWindows) {
 }
 
 // A failed airport-file save names the file and why, and leaves what was there.
-TEST_F(Windows, AFailedAirportFileSaveNamesTheFileAndTheReason) {
-    QStringList messages;
-    QString chosen;
-    const test::HookReplaced dialog(AirportFileDialog(), [&chosen](QWidget*, bool) { return chosen; });
-    const test::HookReplaced recorded(AirportFileMessage(), [&messages](QWidget*, const QString& m) { messages << m; });
+TEST_F(AirportFileWindows, AFailedAirportFileSaveNamesTheFileAndTheReason) {
     const QString dir = prog.Folder();
     const QString plain = dir + "/plain.a3c", loop = dir + "/loop.a3c", folder = dir + "/folder.a3c",
                   closed = dir + "/closed", full = dir + "/full.a3c";
@@ -374,11 +378,7 @@ TEST_F(Windows, AFailedAirportFileSaveNamesTheFileAndTheReason) {
 // An airport file that cannot be read is named with the reason on both
 // windows, and no box changes: a file far larger than memory is refused
 // before it is read, a pipe is not waited on.
-TEST_F(Windows, AnAirportFileThatCannotBeReadIsNamedAndChangesNoBox) {
-    QStringList messages;
-    QString chosen;
-    const test::HookReplaced dialog(AirportFileDialog(), [&chosen](QWidget*, bool) { return chosen; });
-    const test::HookReplaced recorded(AirportFileMessage(), [&messages](QWidget*, const QString& m) { messages << m; });
+TEST_F(AirportFileWindows, AnAirportFileThatCannotBeReadIsNamedAndChangesNoBox) {
     const QString dir = prog.Folder();
     const QString huge = dir + "/huge.a3c", pipe = dir + "/pipe.a3c", folder = dir + "/folder.a3c";
     ASSERT_TRUE(test::MakeSparseFile(huge.toStdString()));
