@@ -78,12 +78,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t maxBy
         e = bad;
         return std::nullopt;
     }
-    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
-        e = kFileTooLarge;
-        return std::nullopt;
-    }
-    // Opened without waiting, and asked again: the name may have been
-    // replaced meanwhile.
+    // Opened without waiting, and asked again (the name may have been
+    // replaced meanwhile); its size is what the descriptor's file says.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         e = errno;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -156,10 +157,11 @@ namespace {
 // tried next, finds no popup open any more and would Cancel the window
 // together with closing the list. Saying "taken" while a popup is open lets
 // the popup close as it does and keeps the shortcut from being tried; the
-// next Escape, with nothing open, is Cancel again.
+// next Escape, with nothing open, is Cancel again. One filter serves every
+// window.
 class EscapeForOpenPopup : public QObject {
 public:
-    explicit EscapeForOpenPopup(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+    EscapeForOpenPopup() : QObject(qApp) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -173,7 +175,8 @@ protected:
 }  // namespace
 
 void CancelOnEscape(QWidget* window, std::function<void()> cancel) {
-    new EscapeForOpenPopup(window);
+    static QPointer<EscapeForOpenPopup> popupEscape;
+    if (!popupEscape) popupEscape = new EscapeForOpenPopup;
     auto* escape = new QShortcut(QKeySequence::Cancel, window);
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, window, [cancel = std::move(cancel)] { cancel(); });

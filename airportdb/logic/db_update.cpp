@@ -169,19 +169,29 @@ std::string FolderErrorMessage(int err, const fs::path& folder) {
     return MessageLines({IsAccessError(err) ? kMsgAccess : kMsgDeviceIo, folder.string()});
 }
 
+namespace {
+
+// A file too large for its kind is no file of its kind, and says why.
+std::string TooLargeMessage(const fs::path& file) {
+    return MessageLines({kMsgFileNotFound, file.string(), FileErrorText(kFileTooLarge)});
+}
+
+// Nothing there to read: no such name, or a link to nothing.
+bool Missing(int err) { return NothingThere(err) || err == kLinkToNothing; }
+
+}  // namespace
+
 std::string ReadErrorMessage(int err, const fs::path& file) {
-    // A file too large for its kind is no file of its kind: it says so.
-    if (err == kFileTooLarge) return MessageLines({kMsgFileNotFound, file.string(), FileErrorText(err)});
-    const bool missing = NothingThere(err) || err == kLinkToNothing;
+    if (err == kFileTooLarge) return TooLargeMessage(file);
+    const bool missing = Missing(err);
     const bool access = IsAccessError(err) || err == EISDIR || err == ELOOP;
     return MessageLines({missing ? kMsgFileNotFound : access ? kMsgAccess : kMsgDeviceIo, file.string()});
 }
 
 std::string CdReadErrorMessage(int err, const fs::path& file) {
-    if (err == kFileTooLarge) return MessageLines({kMsgFileNotFound, file.string(), FileErrorText(err)});
+    if (err == kFileTooLarge) return TooLargeMessage(file);
     // Not a file there (nothing, a folder, a pipe, a device, a loop of links).
-    const bool notFile = NothingThere(err) || err == kLinkToNothing || err == EISDIR || err == ELOOP ||
-                         err == kNotRegularFile;
+    const bool notFile = Missing(err) || err == EISDIR || err == ELOOP || err == kNotRegularFile;
     return MessageLines({notFile ? kMsgFileNotFound : kMsgDeviceIo, file.string()});
 }
 

@@ -195,15 +195,17 @@ std::string FolderErrorMessage(int err, const std::filesystem::path& folder);
 
 // The message for a file of the program folder that the update reads
 // (`err` from ReadWholeFile), naming it on a line of its own: kMsgFileNotFound
-// when there is no such file (or no data folder), kMsgAccess when it may not
-// be read or is no regular file (a folder, a pipe, a device, a loop of
-// links), kMsgDeviceIo for anything else.
+// when there is no such file (or no data folder, or a link to nothing), and
+// with the reason on a third line when it is too large for its kind;
+// kMsgAccess when it may not be read or is no regular file (a folder, a pipe,
+// a device, a loop of links), kMsgDeviceIo for anything else.
 std::string ReadErrorMessage(int err, const std::filesystem::path& file);
 
 // The message for a file of a CD that cannot be read (`err` from
 // ReadWholeFile), naming it on a line of its own: kMsgFileNotFound when it is
-// missing or no regular file (a folder, a pipe, a device, a loop of links),
-// kMsgDeviceIo for anything else.
+// missing or no regular file (a folder, a pipe, a device, a loop of links, a
+// link to nothing), and with the reason on a third line when it is too large
+// for its kind; kMsgDeviceIo for anything else.
 std::string CdReadErrorMessage(int err, const std::filesystem::path& file);
 
 // The installed database date: its first item, or, when the date file cannot
