@@ -148,7 +148,7 @@ FormFileSave::FormFileSave() {
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    RichTextBox1 = new QTextEdit(central);
+    RichTextBox1 = new DocumentBox(central);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     Text2 = new QLineEdit(central);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -378,7 +378,7 @@ void FormFileSave::mnuFileOpen_Click() {
         doc->setPlainText(DecodeText(bytes));
     }
     doc->setModified(false);
-    RichTextBox1->setDocument(doc);
+    RichTextBox1->SetDocument(doc);
     Text2->setText(name);
     LayOut();
     Panel1->SetPath(QStringLiteral("File in Use: "), name);

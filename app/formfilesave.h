@@ -14,11 +14,11 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
 class QToolBar;
 
 namespace cv612 {
 
+class DocumentBox;
 class PathLabel;
 
 // The answer to the question whether to save unsaved edits.
@@ -54,7 +54,7 @@ class FormFileSave : public QMainWindow {
 public:
     FormFileSave();
 
-    QTextEdit* RichTextBox1 = nullptr;
+    DocumentBox* RichTextBox1 = nullptr;
     QLineEdit* Text2 = nullptr;  // hidden: the name of the current file
     PathLabel* Panel1 = nullptr; // status bar: the file in use
     QLabel* Panel2 = nullptr;    // status bar: the file type

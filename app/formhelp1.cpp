@@ -90,7 +90,7 @@ FormHelp1::FormHelp1() : QWidget(nullptr, Qt::Window) {
     CommandClose->setStyleSheet(QStringLiteral("QPushButton { background-color: white; }"));
     connect(CommandClose, &QPushButton::clicked, this, [this] { close(); });
 
-    RTBox1 = new QTextEdit(this);
+    RTBox1 = new DocumentBox(this);
     RTBox1->setObjectName(QStringLiteral("RTBox1"));
     RTBox1->setReadOnly(true);
     RTBox1->setLineWrapMode(QTextEdit::FixedPixelWidth);
@@ -141,7 +141,7 @@ bool FormHelp1::ShowTopic(int topic) {
         HelpMessage()(this, QStringLiteral("The help document \"%1\" could not be read:\r\n%2").arg(path, why));
         return false;
     }
-    RTBox1->setDocument(doc);
+    RTBox1->SetDocument(doc);
     RTBox1->setLineWrapColumnOrWidth(Tw(kWrapTw));
     return true;
 }

@@ -10,9 +10,10 @@
 #include <functional>
 
 class QPushButton;
-class QTextEdit;
 
 namespace cv612 {
+
+class DocumentBox;
 
 // The window's place on a screen, all in twips: wider than the screen it
 // becomes 0.95 of the screen's width at the left edge, higher than the
@@ -35,7 +36,7 @@ public:
     // Command1..Command7 (index 1..7) and CommandClose.
     std::array<QPushButton*, 8> Command{};
     QPushButton* CommandClose = nullptr;
-    QTextEdit* RTBox1 = nullptr;
+    DocumentBox* RTBox1 = nullptr;
 
     // Places RTBox1 at left 30, top 500, the window's width - 200 wide and its
     // height - 930 high (twips).

@@ -74,6 +74,9 @@ target_compile_definitions(test_app_rtf PRIVATE CV612_SOURCE_DIR="${CMAKE_SOURCE
 if(CV612_BENCH)
   add_executable(cv612_bench_rtf ${CMAKE_SOURCE_DIR}/bench/rtf/bench_rtf.cpp)
   target_link_libraries(cv612_bench_rtf PRIVATE cv612rtf cv612base benchmark::benchmark)
+  add_executable(cv612_bench_app ${CMAKE_SOURCE_DIR}/bench/app/bench_text_box.cpp)
+  target_link_libraries(cv612_bench_app PRIVATE cv612app benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(cv612_bench_app PRIVATE ${CV612_TESTS_INCLUDE})
 endif()
 
 install(TARGETS cv612 RUNTIME DESTINATION bin)

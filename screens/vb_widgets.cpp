@@ -13,6 +13,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QToolTip>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -423,7 +426,73 @@ void PathLabel::Fit() {
     setText(fm.elidedText(bare, Qt::ElideMiddle, std::max(0, room)));
 }
 
-VbOutputBox::VbOutputBox(QWidget* parent) : QTextEdit(parent) {
+qsizetype LongestUnbreakableRun(QStringView text) {
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text.data(), text.size());
+    qsizetype longest = 0, last = 0;
+    for (qsizetype at = lines.toNextBoundary(); at != -1; at = lines.toNextBoundary()) {
+        longest = std::max(longest, at - last);
+        last = at;
+    }
+    return std::max(longest, text.size() - last);
+}
+
+namespace {
+// How a box wraps a document with and without a long word.
+constexpr QTextOption::WrapMode kUsualWrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
+constexpr QTextOption::WrapMode kLongWordWrap = QTextOption::WrapAnywhere;
+
+bool HasLongWord(QStringView text) { return text.size() > kLongWordChars && LongestUnbreakableRun(text) > kLongWordChars; }
+}  // namespace
+
+DocumentBox::DocumentBox(QWidget* parent) : QTextEdit(parent) {
+    setWordWrapMode(kUsualWrap);
+    Watch(document());
+}
+
+void DocumentBox::SetDocument(QTextDocument* doc) {
+    QTextDocument* const replaced = document();
+    if (doc == nullptr || doc == replaced) return;
+    // The text as it stands, non-breaking spaces and all.
+    const QTextOption::WrapMode wrap = HasLongWord(doc->toRawText()) ? kLongWordWrap : kUsualWrap;
+    // The box lays a document out in its own wrap as soon as it has it. To
+    // change the wrap, it first holds an empty document of its own, so that
+    // neither the document shown nor the new one is laid out in the wrong
+    // one (which could be the very wait this box avoids).
+    if (wrap != wordWrapMode()) {
+        QTextEdit::setDocument(nullptr);
+        setWordWrapMode(wrap);
+    }
+    const bool ours = replaced->parent() == this;
+    doc->setParent(this);
+    QTextEdit::setDocument(doc);
+    Watch(doc);
+    // Qt has freed the document of its own control; one given to the box
+    // is the box's to free.
+    if (ours) delete replaced;
+}
+
+void DocumentBox::Watch(QTextDocument* doc) {
+    // Told before the change is laid out, so a new wrap is in place in time.
+    connect(doc, &QTextDocument::contentsChange, this,
+            [this, doc](int from, int, int added) { Changed(doc, from, added); });
+}
+
+void DocumentBox::Changed(QTextDocument* doc, int from, int added) {
+    if (doc != document()) return;
+    if (wordWrapMode() == kLongWordWrap) {
+        if (doc->isEmpty()) setWordWrapMode(kUsualWrap);
+        return;
+    }
+    // A long word made by this change runs through the changed text, so a
+    // long word's worth of text on either side of it is enough to find one.
+    const int end = doc->characterCount() - 1;
+    QTextCursor around(doc);
+    around.setPosition(std::clamp(from - int{kLongWordChars} - 1, 0, end));
+    around.setPosition(std::clamp(from + added + int{kLongWordChars} + 1, 0, end), QTextCursor::KeepAnchor);
+    if (HasLongWord(around.selectedText())) setWordWrapMode(kLongWordWrap);
+}
+
+VbOutputBox::VbOutputBox(QWidget* parent) : DocumentBox(parent) {
     setAcceptRichText(false);
     setReadOnly(true);
     // A multi-line box without a horizontal scroll bar wraps long lines. The

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringView>
 #include <QTextEdit>
 #include <QValidator>
 #include <QTimer>
@@ -195,9 +196,43 @@ private:
     QString before_, path_, after_;
 };
 
+// A word of more characters than this, with no place in it where a line may
+// break, is a long word: no real text has one.
+inline constexpr qsizetype kLongWordChars = 1000;
+
+// The most characters of `text` in a row with no place between them where a
+// line may break, as Qt's text layout finds those places (blanks, line ends,
+// after hyphens, between ideographs, ...).
+qsizetype LongestUnbreakableRun(QStringView text);
+
+// A multi-line text box that shows a document of any length and content
+// without holding up the program, and keeps one document at a time.
+//
+// Text wraps as in any text box: at blanks, and a word wider than the line
+// wherever the line ends. Qt finds where such a word breaks by measuring the
+// rest of the word again for every line, so the time grows with the square of
+// the word's length: one word of 1 MiB takes minutes. A document that holds a
+// long word (more than kLongWordChars characters) therefore wraps anywhere,
+// all of it, which Qt lays out in time that grows with the text's length.
+// The box decides when it is given a document and whenever text is typed,
+// pasted or dropped into it; a long word that leaves the document again keeps
+// the wrap until the box is emptied or given another document.
+class DocumentBox : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit DocumentBox(QWidget* parent);
+    // Shows `doc`, which the box owns from then on, and frees the document it
+    // replaces (Qt frees only the box's first one, its own).
+    void SetDocument(QTextDocument* doc);
+
+private:
+    void Watch(QTextDocument* doc);
+    void Changed(QTextDocument* doc, int from, int added);
+};
+
 // A multi-line read-only output box in a fixed-pitch face, its vertical
 // scroll bar always in place.
-class VbOutputBox : public QTextEdit {
+class VbOutputBox : public DocumentBox {
     Q_OBJECT
 public:
     explicit VbOutputBox(QWidget* parent);

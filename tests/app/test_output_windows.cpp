@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QTimer>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -674,6 +675,164 @@ TEST(OutputEditor, CopyAndPaste) {
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
     QTest::mouseClick(ed.CommandPaste, Qt::LeftButton);
     EXPECT_EQ(EditorText(), "first\npasted\nsecond\n");
+}
+
+// ---- The text boxes of the editor and the help window. ----
+
+void WriteBytes(const QString& file, const QByteArray& bytes) {
+    ASSERT_TRUE(SafeWriteFile(FsPath(file), std::string_view(bytes.constData(), bytes.size())).ok) << file.toStdString();
+}
+
+// Every Open of the editor and every topic of the help window gives its text
+// box a new document: the one it replaces is freed (Qt's own first one by Qt,
+// the others by the box), so the box holds the document it shows and no other.
+TEST(TextBoxes, KeepOnlyTheDocumentTheyShow) {
+    Running prog;
+    TakeoffForm().MnuFileSaveOutput->trigger();
+    FormFileSave& ed = *OutputEditorIfOpen();
+    WriteBytes(prog.In("one.txt"), "first file\r\n");
+    WriteBytes(prog.In("two.rtf"), "{\\rtf1 second {\\b file}\\par}");
+    TakeoffForm().mnuHelpMainHelp->trigger();
+    FormHelp1& help = *HelpIfOpen();
+
+    struct Row {
+        const char* box;
+        QTextEdit* edit;
+        std::function<void(int)> show;  // the k-th document
+        std::function<QString(int)> text;
+    };
+    const Row rows[] = {
+        {"editor", ed.RichTextBox1,
+         [&](int k) {
+             prog.names = {prog.In(k % 2 ? "two.rtf" : "one.txt")};
+             ed.mnuFileOpen_Click();
+         },
+         [](int k) { return QString::fromLatin1(k % 2 ? "second file" : "first file"); }},
+        {"help", help.RTBox1, [&](int k) { QTest::mouseClick(help.Command[k % 2 ? 2 : 3], Qt::LeftButton); },
+         [](int k) { return QString::fromLatin1(k % 2 ? "TAKEOFF" : "LANDING"); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.box);
+        QList<QPointer<QTextDocument>> shown{r.edit->document()};
+        for (int k = 0; k < 4; ++k) {
+            r.show(k);
+            ASSERT_NE(r.edit->document(), shown.back().data());
+            shown << r.edit->document();
+            EXPECT_TRUE(r.edit->toPlainText().startsWith(r.text(k))) << r.edit->toPlainText().left(40).toStdString();
+            for (qsizetype i = 0; i + 1 < shown.size(); ++i) EXPECT_TRUE(shown[i].isNull()) << "document " << i;
+            EXPECT_EQ(r.edit->findChildren<QTextDocument*>(), QList<QTextDocument*>{r.edit->document()});
+        }
+        // Still a working box: typing goes into the document shown.
+        r.edit->moveCursor(QTextCursor::End);
+        r.edit->textCursor().insertText(QStringLiteral("!"));
+        EXPECT_TRUE(r.edit->toPlainText().endsWith(u'!'));
+    }
+    EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join("; ").toStdString();
+}
+
+// Where the lines of a box's document break: the text before each break,
+// block by block (block | text of line 1 | text of line 2 ...).
+QStringList LineBreaks(QTextEdit* box) {
+    QStringList out;
+    QTextDocument* doc = box->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        doc->documentLayout()->blockBoundingRect(b);  // laid out now
+        const QTextLayout* layout = b.layout();
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            out << b.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return out;
+}
+
+// Text wraps as before in the editor and the help window, however it comes
+// in: at blanks, never inside a word, and a word wider than the line wherever
+// the line ends. Only a document that holds a word of thousands of letters
+// wraps anywhere (laid out in its usual wrap, one such word of 1 MiB would
+// hold up the program for minutes).
+TEST(TextBoxes, WrapAtBlanksAndAWordWiderThanTheLineAnywhere) {
+    Running prog;
+    TakeoffForm().MnuFileSaveOutput->trigger();
+    FormFileSave& ed = *OutputEditorIfOpen();
+    TakeoffForm().mnuHelpMainHelp->trigger();
+    FormHelp1& help = *HelpIfOpen();
+
+    QString words;
+    for (int k = 0; k < 120; ++k) words += QStringLiteral("runway%1 ").arg(k % 7 ? QString() : QString(k % 5, u'x'));
+    const QString wide = QString(200, u'w');
+    const QString paragraph = words + wide + u' ' + words;
+    const QString longWord = QString(20000, u'c');
+
+    struct Entry {
+        const char* how;
+        QTextEdit* box;
+        std::function<void(const QString&)> bring;
+    };
+    const Entry entries[] = {
+        {"Open, plain text", ed.RichTextBox1,
+         [&](const QString& text) {
+             WriteBytes(prog.In("text.txt"), text.toLatin1());
+             prog.names = {prog.In("text.txt")};
+             ed.mnuFileOpen_Click();
+         }},
+        {"Open, rich text", ed.RichTextBox1,
+         [&](const QString& text) {
+             WriteBytes(prog.In("text.rtf"), "{\\rtf1 " + text.toLatin1().replace("\n", "\\par ") + "}");
+             prog.names = {prog.In("text.rtf")};
+             ed.mnuFileOpen_Click();
+         }},
+        {"Paste", ed.RichTextBox1,
+         [&](const QString& text) {
+             ed.MnuFileNew_Click();
+             QGuiApplication::clipboard()->setText(text);
+             QTest::mouseClick(ed.CommandPaste, Qt::LeftButton);
+         }},
+        {"Ctrl+V", ed.RichTextBox1,
+         [&](const QString& text) {
+             ed.MnuFileNew_Click();
+             QGuiApplication::clipboard()->setText(text);
+             QTest::keyClick(ed.RichTextBox1, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"help document", help.RTBox1,
+         [&](const QString& text) {
+             WriteBytes(AppFilePath("dvbh05.hlp"), "{\\rtf1 " + text.toLatin1().replace("\n", "\\par ") + "}");
+             QTest::mouseClick(help.Command[5], Qt::LeftButton);
+         }},
+    };
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.how);
+        e.bring(paragraph);
+        ASSERT_TRUE(e.box->toPlainText().startsWith(paragraph)) << e.box->toPlainText().left(40).toStdString();
+        const QStringList lines = LineBreaks(e.box);
+        ASSERT_GT(lines.size(), 5);
+        int inTheWideWord = 0;
+        for (const QString& line : lines) {
+            // Each line ends at a blank, or inside the word wider than the line.
+            if (line.endsWith(u'w') && line.contains(QString(20, u'w'))) {
+                ++inTheWideWord;
+            } else {
+                EXPECT_TRUE(line.endsWith(u' ')) << line.toStdString();
+            }
+        }
+        EXPECT_GE(inTheWideWord, 1);
+
+        // A word of thousands of letters, then the same words: all of it
+        // wraps anywhere, each line as full as the box is wide.
+        e.bring(longWord + u'\n' + paragraph);
+        ASSERT_TRUE(e.box->toPlainText().startsWith(longWord));
+        EXPECT_EQ(e.box->wordWrapMode(), QTextOption::WrapAnywhere);
+        EXPECT_EQ(e.box->document()->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
+        const QTextLayout* first = e.box->document()->begin().layout();
+        ASSERT_GT(first->lineCount(), 10);
+        EXPECT_EQ(first->lineAt(1).textLength(), first->lineAt(0).textLength());
+
+        // Back to ordinary text: its usual wrap again.
+        e.bring(paragraph);
+        EXPECT_EQ(e.box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        EXPECT_EQ(e.box->document()->defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+    EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join("; ").toStdString();
 }
 
 // Ending the program with unsaved edits asks to save them.

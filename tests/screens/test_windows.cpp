@@ -998,3 +998,28 @@ TEST_F(Windows, TheHandOverNoteReadsAsAWarning) {
 
 }  // namespace
 }  // namespace cv612
+
+namespace cv612 {
+namespace {
+
+// What makes a long word: characters with no place between them where a
+// line may break. A non-breaking space joins two words into one; a blank, a
+// hyphen, a line end and the gap between two ideographs are such places.
+TEST(DocumentBoxWords, LongestUnbreakableRun) {
+    const struct {
+        QString text;
+        qsizetype longest;
+    } cases[] = {
+        {QString(), 0},
+        {QStringLiteral("runway"), 6},
+        {QStringLiteral("wet runway"), 6},           // "runway" after "wet "
+        {QStringLiteral("runway\u00A0twelve"), 13},  // one word
+        {QStringLiteral("wet-runway"), 6},           // "runway" after "wet-"
+        {QStringLiteral("abc\u2029de"), 4},          // "abc" and its line end
+        {QStringLiteral("\u6ED1\u8D70\u8DEF"), 1},   // three ideographs
+    };
+    for (const auto& c : cases) EXPECT_EQ(LongestUnbreakableRun(c.text), c.longest) << c.text.toStdString();
+}
+
+}  // namespace
+}  // namespace cv612

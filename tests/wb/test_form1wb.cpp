@@ -837,7 +837,7 @@ TEST_F(WBWindow, EscapeInTheEditorIsCancel) {
     for (bool outOfDate : {false, true}) {
         for (const auto& [where, place] : places) {
             SCOPED_TRACE(testing::Message() << where << ", out of date " << outOfDate);
-            ExpectClosingTheEditorChangesNothing(w, outOfDate, [&place](FormWBconfig* ed) {
+            ExpectClosingTheEditorChangesNothing(w, outOfDate, [&place = place](FormWBconfig* ed) {
                 ed->activateWindow();
                 ASSERT_TRUE(QTest::qWaitForWindowActive(ed));
                 QWidget* focus = place(ed);

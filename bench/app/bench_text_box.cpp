@@ -1,0 +1,160 @@
+// Text of 1 MiB and 4 MiB (the editor's largest file) shown in the output
+// editor and the help window: a text of one word beside the same amount of
+// text in lines of 80 characters, opened as plain text and as rich text,
+// pasted, and shown as a help document. Each run ends with the text laid out
+// and its first screen drawn. The one word should take a small multiple of
+// the lines' time (Qt lays out one long paragraph a few times slower per
+// character than many short ones), never minutes.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <deque>
+#include <string_view>
+
+#include "app/formfilesave.h"
+#include "app/formhelp1.h"
+#include "base/safe_write.h"
+#include "common/data_folder.h"
+#include "screens/form1t.h"
+#include "screens/vb_widgets.h"
+#include "app/windows.h"
+#include "tests/gui_test_support.h"
+
+namespace cv612 {
+namespace {
+
+enum Shape { kLines, kOneWord };
+
+// `bytes` characters of text: lines of words 80 characters long with their
+// line ends, or one word.
+QByteArray Text(Shape shape, qsizetype bytes) {
+    if (shape == kOneWord) return QByteArray(bytes, 'c');
+    QByteArray line;
+    while (line.size() < 79) line += "runway ";
+    line.truncate(79);
+    line += '\n';
+    QByteArray text;
+    text.reserve(bytes);
+    while (text.size() + line.size() <= bytes) text += line;
+    return text + QByteArray(bytes - text.size(), 'c');
+}
+
+QByteArray Rtf(const QByteArray& text) { return "{\\rtf1 " + QByteArray(text).replace("\n", "\\par ") + "}"; }
+
+// The program, started once, with the editor and the help window open; the
+// editor's file dialog answers with `openName`.
+struct Program {
+    Program() {
+        OutputEditorDialogs().FileName = [this](QWidget*, bool) { return openName; };
+        OutputEditorDialogs().Message = [](QWidget*, const QString&) {};
+        HelpMessage() = [](QWidget*, const QString&) {};
+        TakeoffForm().show();
+        editor = &ShowOutputEditor();
+        help = &ShowHelp();
+    }
+    QString File(const char* name) const { return QDir(started.Folder()).filePath(QString::fromLatin1(name)); }
+    test::StartedProgram started;
+    FormFileSave* editor = nullptr;
+    FormHelp1* help = nullptr;
+    QString openName;
+};
+
+Program& Prog() {
+    static Program* p = new Program;
+    return *p;
+}
+
+void Write(const QString& file, const QByteArray& bytes) {
+    SafeWriteFile(FsPath(file), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// Waits until the box's text is laid out to its end, then draws what shows.
+void LaidOutAndDrawn(benchmark::State& state, QTextEdit* box, qsizetype expected) {
+    QTextDocument* doc = box->document();
+    doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+    benchmark::DoNotOptimize(box->viewport()->grab());
+    if (doc->characterCount() < expected) state.SkipWithError("the text was not shown whole");
+}
+
+void Report(benchmark::State& state, qsizetype bytes) {
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void BM_EditorOpenPlain(benchmark::State& state) {
+    Program& p = Prog();
+    const qsizetype bytes = state.range(1);
+    const QByteArray text = Text(Shape(state.range(0)), bytes);
+    p.openName = p.File("open.txt");
+    Write(p.openName, text);
+    for (auto _ : state) {
+        p.editor->mnuFileOpen_Click();
+        LaidOutAndDrawn(state, p.editor->RichTextBox1, bytes);
+    }
+    Report(state, bytes);
+}
+
+void BM_EditorOpenRich(benchmark::State& state) {
+    Program& p = Prog();
+    // The file, line ends written as paragraph marks, within the editor's
+    // limit.
+    const qsizetype bytes = state.range(1) - state.range(1) / 80 * 5 - 16;
+    p.openName = p.File("open.rtf");
+    Write(p.openName, Rtf(Text(Shape(state.range(0)), bytes)));
+    for (auto _ : state) {
+        p.editor->mnuFileOpen_Click();
+        LaidOutAndDrawn(state, p.editor->RichTextBox1, bytes);
+    }
+    Report(state, bytes);
+}
+
+void BM_EditorPaste(benchmark::State& state) {
+    Program& p = Prog();
+    const qsizetype bytes = state.range(1);
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(Text(Shape(state.range(0)), bytes)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.editor->MnuFileNew_Click();
+        state.ResumeTiming();
+        p.editor->CommandPaste->click();
+        LaidOutAndDrawn(state, p.editor->RichTextBox1, bytes);
+    }
+    Report(state, bytes);
+}
+
+void BM_HelpDocument(benchmark::State& state) {
+    Program& p = Prog();
+    const qsizetype bytes = state.range(1);
+    Write(AppFilePath(QStringLiteral("dvbh05.hlp")), Rtf(Text(Shape(state.range(0)), bytes)));
+    Write(AppFilePath(QStringLiteral("dvbh06.hlp")), "{\\rtf1 short\\par}");
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.help->ShowTopic(6);
+        state.ResumeTiming();
+        p.help->ShowTopic(5);
+        LaidOutAndDrawn(state, p.help->RTBox1, bytes);
+    }
+    Report(state, bytes);
+}
+
+// Lines (0) beside one word (1), 1 MiB and 4 MiB.
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"word", "bytes"});
+    for (const int64_t bytes : {int64_t{1} << 20, int64_t{4} << 20}) {
+        for (const int64_t shape : {int64_t{kLines}, int64_t{kOneWord}}) b->Args({shape, bytes});
+    }
+    b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+BENCHMARK(BM_EditorOpenPlain)->Apply(Sizes);
+BENCHMARK(BM_EditorOpenRich)->Apply(Sizes);
+BENCHMARK(BM_EditorPaste)->Apply(Sizes);
+BENCHMARK(BM_HelpDocument)->Apply(Sizes);
+
+}  // namespace
+}  // namespace cv612
