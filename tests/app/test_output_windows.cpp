@@ -827,10 +827,12 @@ TEST(TextBoxes, WrapAtBlanksAndAWordWiderThanTheLineAnywhere) {
         ASSERT_GT(first->lineCount(), 10);
         EXPECT_EQ(first->lineAt(1).textLength(), first->lineAt(0).textLength());
 
-        // Back to ordinary text: its usual wrap again.
+        // Back to ordinary text: its usual wrap again. Changing the wrap on
+        // the way keeps one document in the box all the same.
         e.bring(paragraph);
         EXPECT_EQ(e.box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
         EXPECT_EQ(e.box->document()->defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        EXPECT_EQ(e.box->findChildren<QTextDocument*>(), QList<QTextDocument*>{e.box->document()});
     }
     EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join("; ").toStdString();
 }
