@@ -301,6 +301,17 @@ protected:
     static void ShortInactivityLimit() {
         qputenv("CV612_UPDATE_TIMEOUT_MS", QByteArray::number(kShortInactivityMs));
     }
+    // The overall deadline of the tests of deadlines.
+    static constexpr int kShortDeadlineMs = 1500;
+    static void ShortDeadline() { qputenv("CV612_UPDATE_DEADLINE_MS", QByteArray::number(kShortDeadlineMs)); }
+    // The longest a wait that one of the short limits ends may take: several
+    // times the 1.5 to 2 s it takes alone, for a machine busy with other
+    // work, and well below 20 s, the shortest of the program's own limits,
+    // which would end it otherwise.
+    static constexpr int kEndedByAShortLimitMs = 10000;
+    // The least a wait that a limit ended lasted: Qt's coarse timers may fire
+    // up to 5% early.
+    static constexpr qint64 EarliestEnd(int limitMs) { return limitMs * qint64{9} / 10; }
     // Checks with the window: true when the check found the new date. A test
     // cannot go on without it (ASSERT_TRUE).
     [[nodiscard]] ::testing::AssertionResult Checked() {
@@ -857,9 +868,13 @@ TEST_F(UpdateWindowTest, WhileFetchingTheLabelSaysSoAndTheProgramKeepsRunning) {
     QElapsedTimer clock;
     clock.start();
     window_->Update();
+    const qint64 waited = clock.elapsed();
     EXPECT_TRUE(timerRan) << "events were not processed during the transfer";
     EXPECT_EQ(labelDuringFetch, QStringLiteral("Updating, please wait..."));
-    EXPECT_LT(clock.elapsed(), kShortInactivityMs + 1000) << "the transfer time-out did not end the wait";
+    // The wait was on the silent server, and its short inactivity limit ended it.
+    EXPECT_EQ(server_.hits.value("/podatci/Osam87.ini"), 1);
+    EXPECT_GE(waited, EarliestEnd(kShortInactivityMs)) << "the wait ended before the inactivity limit";
+    EXPECT_LT(waited, kEndedByAShortLimitMs) << "the short inactivity limit did not end the wait";
     EXPECT_EQ(messages_, QStringList{"Error! Could not establish internet connection"});
     EXPECT_TRUE(window_->Label1->text().isEmpty());
     ExpectOldDatabase();
