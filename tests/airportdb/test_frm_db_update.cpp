@@ -756,25 +756,30 @@ TEST_F(UpdateWindowTest, WithTheServersListOnlyFilesMatchingItInstall) {
 }
 
 TEST_F(UpdateWindowTest, ATrickleEndsByTheDeadline) {
-    qputenv("CV612_UPDATE_DEADLINE_MS", "1500");
+    ShortDeadline();
     ServeNewDatabaseWithList();
-    // A byte every 200 ms: never idle long enough for the inactivity time-out.
+    // A byte every 200 ms: never idle long enough for the inactivity time-out,
+    // and the whole airport file would take some 35 s.
     server_.answers["/podatci/Osam87.ini"] = {.body = Airports("NEW"), .trickleMs = 200};
     window_->NewDBDate = "20260101";
     QElapsedTimer clock;
     clock.start();
     window_->Update();
-    EXPECT_LT(clock.elapsed(), 1500 + 1000);
+    const qint64 updateTook = clock.elapsed();
+    EXPECT_GE(updateTook, EarliestEnd(kShortDeadlineMs)) << "the update ended before its deadline";
+    EXPECT_LT(updateTook, kEndedByAShortLimitMs) << "the deadline did not end the update";
     EXPECT_EQ(messages_, QStringList{"Error! Could not establish internet connection"});
     ExpectOldDatabase();
     EXPECT_TRUE(window_->CmndCheck->isEnabled());
 
-    // The check too.
+    // The check too (its date, whole after 2 s, would be a newer database).
     messages_.clear();
     server_.answers["/podatci/DBdatumi.txt"] = {.body = "20260101\r\n", .trickleMs = 200};
     clock.start();
     window_->CmndCheck->click();
-    EXPECT_LT(clock.elapsed(), 1500 + 1000);
+    const qint64 checkTook = clock.elapsed();
+    EXPECT_GE(checkTook, EarliestEnd(kShortDeadlineMs)) << "the check ended before its deadline";
+    EXPECT_LT(checkTook, kEndedByAShortLimitMs) << "the deadline did not end the check";
     EXPECT_EQ(messages_, QStringList{"Error! Could not establish Internet connection"});
     ExpectOldDatabase();
 }
