@@ -787,7 +787,14 @@ TEST_F(UpdateWindowTest, ATrickleEndsByTheDeadline) {
 TEST_F(UpdateWindowTest, AReplyOverTheCapIsRefusedAndNeverHeldInMemory) {
     constexpr long kCap = 4'000'000;
     qputenv("CV612_UPDATE_MAX_BYTES", QByteArray::number(static_cast<qlonglong>(kCap)));
-    qputenv("CV612_UPDATE_DEADLINE_MS", "30000");
+    // Without the cap the transfer would run on to this deadline, or, should
+    // it stop taking the body, to the program's 20 s inactivity limit. Cut at
+    // the cap it ends in milliseconds alone and in a few seconds on a starved
+    // machine: half the nearer limit tells the two apart with room on either
+    // side.
+    constexpr int kDeadlineMs = 30000;
+    constexpr int kCutInMs = 10000;
+    qputenv("CV612_UPDATE_DEADLINE_MS", QByteArray::number(kDeadlineMs));
     ServeNewDatabase();
     window_->NewDBDate = "20260101";
     // An endless body: cut at the cap, and the memory stays low meanwhile.
@@ -801,18 +808,19 @@ TEST_F(UpdateWindowTest, AReplyOverTheCapIsRefusedAndNeverHeldInMemory) {
     clock.start();
     window_->Update();
     sample.stop();
-    EXPECT_LT(clock.elapsed(), 5000) << "not cut at the cap (4 MB come in milliseconds here)";
+    EXPECT_LT(clock.elapsed(), kCutInMs) << "not cut at the cap (4 MB come in milliseconds here)";
     peak = std::max(peak, ResidentKb());
     EXPECT_EQ(messages_, QStringList{"Error! Could not establish internet connection"});
     EXPECT_LT(peak - before, kCap / 1024 + 64 * 1024) << "kB over the start";
     ExpectOldDatabase();
 
-    // A Content-Length over the cap is refused before any of the body.
+    // A Content-Length over the cap is refused before any of the body (which
+    // would trickle in until the deadline).
     messages_.clear();
     server_.answers["/podatci/Osam87.ini"] = {.body = Airports("NEW"), .announce = 1'000'000'000, .trickleMs = 200};
     clock.start();
     window_->Update();
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), kCutInMs) << "the announced length was not refused";
     EXPECT_EQ(messages_, QStringList{"Error! Could not establish internet connection"});
     ExpectOldDatabase();
 }
