@@ -835,8 +835,14 @@ TEST_F(UpdateWindowTest, CancelOrClosingTheWindowEndsATransferAtOnce) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
             messages_.clear();
             ServeNewDatabaseWithList();
-            if (check) server_.answers["/podatci/DBdatumi.txt"] = {.body = "20260101\r\n", .trickleMs = 1000};
-            else server_.answers["/podatci/Osam87.ini"] = {.body = Airports("NEW"), .trickleMs = 1000};
+            // A byte every 10 s: a transfer that went on after the press
+            // would end no sooner than with the next byte, long after
+            // kAtOnceMs, itself many times what the end takes on a loaded
+            // machine.
+            constexpr int kTrickleMs = 10000;
+            constexpr int kAtOnceMs = 3000;
+            if (check) server_.answers["/podatci/DBdatumi.txt"] = {.body = "20260101\r\n", .trickleMs = kTrickleMs};
+            else server_.answers["/podatci/Osam87.ini"] = {.body = Airports("NEW"), .trickleMs = kTrickleMs};
             window_->NewDBDate = "20260101";
             QElapsedTimer clock;
             qint64 pressedAt = -1;
@@ -853,7 +859,7 @@ TEST_F(UpdateWindowTest, CancelOrClosingTheWindowEndsATransferAtOnce) {
             if (check) window_->CheckOnline();
             else window_->Update();
             ASSERT_GE(pressedAt, 0) << "the wait did not process events";
-            EXPECT_LT(clock.elapsed() - pressedAt, 1000);
+            EXPECT_LT(clock.elapsed() - pressedAt, kAtOnceMs);
             EXPECT_TRUE(othersDisabled);
             EXPECT_TRUE(messages_.isEmpty());
             QApplication::processEvents();
