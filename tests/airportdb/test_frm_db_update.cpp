@@ -301,6 +301,17 @@ protected:
     static void ShortInactivityLimit() {
         qputenv("CV612_UPDATE_TIMEOUT_MS", QByteArray::number(kShortInactivityMs));
     }
+    // The overall deadline of the tests of deadlines.
+    static constexpr int kShortDeadlineMs = 1500;
+    static void ShortDeadline() { qputenv("CV612_UPDATE_DEADLINE_MS", QByteArray::number(kShortDeadlineMs)); }
+    // The longest a wait that one of the short limits ends may take: several
+    // times the 1.5 to 2 s it takes alone, for a machine busy with other
+    // work, and well below 20 s, the shortest of the program's own limits,
+    // which would end it otherwise.
+    static constexpr int kEndedByAShortLimitMs = 10000;
+    // The least a wait that a limit ended lasted: Qt's coarse timers may fire
+    // up to 5% early.
+    static constexpr qint64 EarliestEnd(int limitMs) { return limitMs * qint64{9} / 10; }
     // Checks with the window: true when the check found the new date. A test
     // cannot go on without it (ASSERT_TRUE).
     [[nodiscard]] ::testing::AssertionResult Checked() {
@@ -745,25 +756,30 @@ TEST_F(UpdateWindowTest, WithTheServersListOnlyFilesMatchingItInstall) {
 }
 
 TEST_F(UpdateWindowTest, ATrickleEndsByTheDeadline) {
-    qputenv("CV612_UPDATE_DEADLINE_MS", "1500");
+    ShortDeadline();
     ServeNewDatabaseWithList();
-    // A byte every 200 ms: never idle long enough for the inactivity time-out.
+    // A byte every 200 ms: never idle long enough for the inactivity time-out,
+    // and the whole airport file would take some 35 s.
     server_.answers["/podatci/Osam87.ini"] = {.body = Airports("NEW"), .trickleMs = 200};
     window_->NewDBDate = "20260101";
     QElapsedTimer clock;
     clock.start();
     window_->Update();
-    EXPECT_LT(clock.elapsed(), 1500 + 1000);
+    const qint64 updateTook = clock.elapsed();
+    EXPECT_GE(updateTook, EarliestEnd(kShortDeadlineMs)) << "the update ended before its deadline";
+    EXPECT_LT(updateTook, kEndedByAShortLimitMs) << "the deadline did not end the update";
     EXPECT_EQ(messages_, QStringList{"Error! Could not establish internet connection"});
     ExpectOldDatabase();
     EXPECT_TRUE(window_->CmndCheck->isEnabled());
 
-    // The check too.
+    // The check too (its date, whole after 2 s, would be a newer database).
     messages_.clear();
     server_.answers["/podatci/DBdatumi.txt"] = {.body = "20260101\r\n", .trickleMs = 200};
     clock.start();
     window_->CmndCheck->click();
-    EXPECT_LT(clock.elapsed(), 1500 + 1000);
+    const qint64 checkTook = clock.elapsed();
+    EXPECT_GE(checkTook, EarliestEnd(kShortDeadlineMs)) << "the check ended before its deadline";
+    EXPECT_LT(checkTook, kEndedByAShortLimitMs) << "the deadline did not end the check";
     EXPECT_EQ(messages_, QStringList{"Error! Could not establish Internet connection"});
     ExpectOldDatabase();
 }
@@ -771,7 +787,14 @@ TEST_F(UpdateWindowTest, ATrickleEndsByTheDeadline) {
 TEST_F(UpdateWindowTest, AReplyOverTheCapIsRefusedAndNeverHeldInMemory) {
     constexpr long kCap = 4'000'000;
     qputenv("CV612_UPDATE_MAX_BYTES", QByteArray::number(static_cast<qlonglong>(kCap)));
-    qputenv("CV612_UPDATE_DEADLINE_MS", "30000");
+    // Without the cap the transfer would run on to this deadline, or, should
+    // it stop taking the body, to the program's 20 s inactivity limit. Cut at
+    // the cap it ends in milliseconds alone and in a few seconds on a starved
+    // machine: half the nearer limit tells the two apart with room on either
+    // side.
+    constexpr int kDeadlineMs = 30000;
+    constexpr int kCutInMs = 10000;
+    qputenv("CV612_UPDATE_DEADLINE_MS", QByteArray::number(kDeadlineMs));
     ServeNewDatabase();
     window_->NewDBDate = "20260101";
     // An endless body: cut at the cap, and the memory stays low meanwhile.
@@ -785,18 +808,19 @@ TEST_F(UpdateWindowTest, AReplyOverTheCapIsRefusedAndNeverHeldInMemory) {
     clock.start();
     window_->Update();
     sample.stop();
-    EXPECT_LT(clock.elapsed(), 5000) << "not cut at the cap (4 MB come in milliseconds here)";
+    EXPECT_LT(clock.elapsed(), kCutInMs) << "not cut at the cap (4 MB come in milliseconds here)";
     peak = std::max(peak, ResidentKb());
     EXPECT_EQ(messages_, QStringList{"Error! Could not establish internet connection"});
     EXPECT_LT(peak - before, kCap / 1024 + 64 * 1024) << "kB over the start";
     ExpectOldDatabase();
 
-    // A Content-Length over the cap is refused before any of the body.
+    // A Content-Length over the cap is refused before any of the body (which
+    // would trickle in until the deadline).
     messages_.clear();
     server_.answers["/podatci/Osam87.ini"] = {.body = Airports("NEW"), .announce = 1'000'000'000, .trickleMs = 200};
     clock.start();
     window_->Update();
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), kCutInMs) << "the announced length was not refused";
     EXPECT_EQ(messages_, QStringList{"Error! Could not establish internet connection"});
     ExpectOldDatabase();
 }
@@ -811,8 +835,14 @@ TEST_F(UpdateWindowTest, CancelOrClosingTheWindowEndsATransferAtOnce) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
             messages_.clear();
             ServeNewDatabaseWithList();
-            if (check) server_.answers["/podatci/DBdatumi.txt"] = {.body = "20260101\r\n", .trickleMs = 1000};
-            else server_.answers["/podatci/Osam87.ini"] = {.body = Airports("NEW"), .trickleMs = 1000};
+            // A byte every 10 s: a transfer that went on after the press
+            // would end no sooner than with the next byte, long after
+            // kAtOnceMs, itself many times what the end takes on a loaded
+            // machine.
+            constexpr int kTrickleMs = 10000;
+            constexpr int kAtOnceMs = 3000;
+            if (check) server_.answers["/podatci/DBdatumi.txt"] = {.body = "20260101\r\n", .trickleMs = kTrickleMs};
+            else server_.answers["/podatci/Osam87.ini"] = {.body = Airports("NEW"), .trickleMs = kTrickleMs};
             window_->NewDBDate = "20260101";
             QElapsedTimer clock;
             qint64 pressedAt = -1;
@@ -829,7 +859,7 @@ TEST_F(UpdateWindowTest, CancelOrClosingTheWindowEndsATransferAtOnce) {
             if (check) window_->CheckOnline();
             else window_->Update();
             ASSERT_GE(pressedAt, 0) << "the wait did not process events";
-            EXPECT_LT(clock.elapsed() - pressedAt, 1000);
+            EXPECT_LT(clock.elapsed() - pressedAt, kAtOnceMs);
             EXPECT_TRUE(othersDisabled);
             EXPECT_TRUE(messages_.isEmpty());
             QApplication::processEvents();
@@ -857,9 +887,13 @@ TEST_F(UpdateWindowTest, WhileFetchingTheLabelSaysSoAndTheProgramKeepsRunning) {
     QElapsedTimer clock;
     clock.start();
     window_->Update();
+    const qint64 waited = clock.elapsed();
     EXPECT_TRUE(timerRan) << "events were not processed during the transfer";
     EXPECT_EQ(labelDuringFetch, QStringLiteral("Updating, please wait..."));
-    EXPECT_LT(clock.elapsed(), kShortInactivityMs + 1000) << "the transfer time-out did not end the wait";
+    // The wait was on the silent server, and its short inactivity limit ended it.
+    EXPECT_EQ(server_.hits.value("/podatci/Osam87.ini"), 1);
+    EXPECT_GE(waited, EarliestEnd(kShortInactivityMs)) << "the wait ended before the inactivity limit";
+    EXPECT_LT(waited, kEndedByAShortLimitMs) << "the short inactivity limit did not end the wait";
     EXPECT_EQ(messages_, QStringList{"Error! Could not establish internet connection"});
     EXPECT_TRUE(window_->Label1->text().isEmpty());
     ExpectOldDatabase();
