@@ -455,11 +455,13 @@ TEST_F(UpdateWindowTest, AServerSettingThatCannotBeUsedIsNamedAndNoServerIsAsked
     ::chmod((app_ + "/DBdatumc.txt").toLocal8Bit().constData(), 0644);
     const QByteArray address = server_.Base().toUtf8() + "\r\n";
     const QString notAnAddress = notFound + "\r\nnot an HTTP or HTTPS address";
-    // The server's address followed by a path as long as the file may be
-    // (64 KiB), less `shortBy` bytes.
+    // The most a setting may hold, as the README gives it.
+    constexpr qsizetype k64KiB = 64 * 1024;
+    // The server's address followed by a path as long as the file may be,
+    // less `shortBy` bytes.
     auto longAddress = [&](qsizetype shortBy) {
         const QByteArray start = server_.Base().toUtf8() + "/";
-        return start + QByteArray(qsizetype{dbupdate::kSmallFileMaxBytes} - shortBy - start.size(), 'a');
+        return start + QByteArray(k64KiB - shortBy - start.size(), 'a');
     };
     const struct {
         const char* name;
@@ -478,7 +480,7 @@ TEST_F(UpdateWindowTest, AServerSettingThatCannotBeUsedIsNamedAndNoServerIsAsked
         {"a link that points nowhere", [&] { QFile::link(app_ + "/gone.txt", setting); }, false, notFound},
         {"a file far larger than memory", [&] { MakeHuge(setting); }, false, notFound + kTooLarge},
         {"the address in a file one byte longer than 64 KiB",
-         [&] { Put(setting, address + QByteArray(qsizetype{dbupdate::kSmallFileMaxBytes} + 1 - address.size(), '\n')); },
+         [&] { Put(setting, address + QByteArray(k64KiB + 1 - address.size(), '\n')); },
          false, notFound + kTooLarge},
         {"not an HTTP address", [&] { Put(setting, "ftp://127.0.0.1/\r\n"); }, false, notAnAddress},
         {"no address at all", [&] { Put(setting, "update server\r\n"); }, false, notAnAddress},
@@ -488,7 +490,7 @@ TEST_F(UpdateWindowTest, AServerSettingThatCannotBeUsedIsNamedAndNoServerIsAsked
         {"a leading comma", [&] { Put(setting, "," + address); }, false, notAnAddress},
         {"an address longer than any", [&] { Put(setting, longAddress(2) + "\r\n"); }, false, notAnAddress},
         {"zero bytes without a comma or line end",
-         [&] { Put(setting, QByteArray(qsizetype{dbupdate::kSmallFileMaxBytes} - 2, '\0')); }, false, notAnAddress},
+         [&] { Put(setting, QByteArray(k64KiB - 2, '\0')); }, false, notAnAddress},
     };
     for (const auto& c : cases) {
         for (const bool check : {true, false}) {
@@ -526,7 +528,7 @@ TEST_F(UpdateWindowTest, AServerSettingThatCannotBeUsedIsNamedAndNoServerIsAsked
     EXPECT_EQ(Get(app_ + "/DBdatumc.txt"), QByteArray("20260101\r\n"));
 
     // An address as long as an address may be is taken; a longer one is not.
-    const QByteArray longest = longAddress(qsizetype{dbupdate::kSmallFileMaxBytes} - qsizetype{dbupdate::kMaxAddressLength});
+    const QByteArray longest = longAddress(k64KiB - qsizetype{dbupdate::kMaxAddressLength});
     Put(setting, longest + "\r\n");
     EXPECT_EQ(UpdateBaseAddress(app_).address, QString::fromUtf8(longest));
     Put(setting, longest + "a\r\n");

@@ -83,6 +83,23 @@ TEST_F(Files, ReadWholeFileReadsEveryByteOrSaysWhyNot) {
     EXPECT_EQ(FileErrorText(kLinkToNothing), "a link to a file that is not there");
 }
 
+// A file that grows past its limit after it was measured is refused all the
+// same. The system's status files behave so, without any race: regular
+// files of size 0 when measured that yield their text when read.
+TEST_F(Files, AFileThatGrowsPastItsLimitWhileItIsReadIsRefused) {
+    const fs::path grows = "/proc/self/status";
+    struct stat st {};
+    ASSERT_EQ(::stat(grows.c_str(), &st), 0);
+    ASSERT_TRUE(S_ISREG(st.st_mode));
+    ASSERT_EQ(st.st_size, 0);
+    const std::optional<std::string> text = ReadWholeFile(grows, kMost);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->rfind("Name:", 0), 0u) << *text;
+    int err = 0;
+    EXPECT_FALSE(ReadWholeFile(grows, 16, &err).has_value()) << "read whole past its limit";
+    EXPECT_EQ(err, kFileTooLarge);
+}
+
 // A file far larger than memory is refused before anything is read: no
 // memory is taken for it and no time spent on it.
 TEST_F(Files, AFileFarLargerThanMemoryIsRefusedAtOnce) {
