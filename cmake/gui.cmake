@@ -62,6 +62,14 @@ add_executable(cv612 ${CMAKE_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(cv612 PRIVATE cv612app)
 
 find_package(Qt6 REQUIRED COMPONENTS Test)
+# Under the sanitizers the window tests look for use after free, double
+# frees and undefined behaviour, not for leaks: the font library keeps
+# allocations to the end on purpose, and with clang 14 the leak checker's
+# own tracer crashes at the end of one of them
+# (Startup.StaleTemporaryFilesOfTheProgramAreRemoved) however it ran.
+if(CV612_SANITIZE OR CV612_FUZZ)
+  list(APPEND CV612_TEST_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()
 cv612_test_folder(test_app app cv612app Qt6::Test)
 cv612_test_folder(test_screens screens cv612app Qt6::Test)
 cv612_test_folder(test_wb wb cv612app Qt6::Test)

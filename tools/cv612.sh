@@ -35,13 +35,13 @@ test)
     if ! wait "$chartpid"; then cat "$chartlog"; exit 1; fi
     cat "$chartlog"
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
-    # The window-free libraries and their tests again under ASan and UBSan,
-    # built with clang together with the fuzz targets; then every parser
-    # fuzzed for a bounded number of executions.
+    # The whole program and its tests again, built with clang under ASan
+    # and UBSan together with the fuzz targets; then every parser fuzzed for
+    # a bounded number of executions.
     CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-          -DCV612_SANITIZE=ON -DCV612_FUZZ=ON -DCV612_GUI=OFF -DCV612_BENCH=OFF
+          -DCV612_SANITIZE=ON -DCV612_FUZZ=ON -DCV612_GUI=ON -DCV612_BENCH=OFF
     cmake --build build-asan -j "$jobs"
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$jobs"
     CV612_FUZZ_BUILD=build-asan bash fuzz/run.sh
     ;;
 run)

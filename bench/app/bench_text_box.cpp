@@ -87,12 +87,11 @@ void Report(benchmark::State& state, qsizetype bytes) {
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-void BM_EditorOpenPlain(benchmark::State& state) {
+// The editor's Open of `file` holding `bytes` characters of text.
+void EditorOpen(benchmark::State& state, const QString& file, const QByteArray& contents, qsizetype bytes) {
     Program& p = Prog();
-    const qsizetype bytes = state.range(1);
-    const QByteArray text = Text(Shape(state.range(0)), bytes);
-    p.openName = p.File("open.txt");
-    Write(p.openName, text);
+    p.openName = file;
+    Write(file, contents);
     for (auto _ : state) {
         p.editor->mnuFileOpen_Click();
         LaidOutAndDrawn(state, p.editor->RichTextBox1, bytes);
@@ -100,18 +99,16 @@ void BM_EditorOpenPlain(benchmark::State& state) {
     Report(state, bytes);
 }
 
+void BM_EditorOpenPlain(benchmark::State& state) {
+    const qsizetype bytes = state.range(1);
+    EditorOpen(state, Prog().File("open.txt"), Text(Shape(state.range(0)), bytes), bytes);
+}
+
 void BM_EditorOpenRich(benchmark::State& state) {
-    Program& p = Prog();
     // The file, line ends written as paragraph marks, within the editor's
     // limit.
     const qsizetype bytes = state.range(1) - state.range(1) / 80 * 5 - 16;
-    p.openName = p.File("open.rtf");
-    Write(p.openName, Rtf(Text(Shape(state.range(0)), bytes)));
-    for (auto _ : state) {
-        p.editor->mnuFileOpen_Click();
-        LaidOutAndDrawn(state, p.editor->RichTextBox1, bytes);
-    }
-    Report(state, bytes);
+    EditorOpen(state, Prog().File("open.rtf"), Rtf(Text(Shape(state.range(0)), bytes)), bytes);
 }
 
 void BM_EditorPaste(benchmark::State& state) {
