@@ -68,7 +68,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 # own tracer crashes at the end of one of them
 # (Startup.StaleTemporaryFilesOfTheProgramAreRemoved) however it ran.
 if(CV612_SANITIZE OR CV612_FUZZ)
-  list(APPEND CV612_TEST_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  set(CV612_TEST_PROPERTIES ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=set:detect_leaks=0")
 endif()
 cv612_test_folder(test_app app cv612app Qt6::Test)
 cv612_test_folder(test_screens screens cv612app Qt6::Test)
