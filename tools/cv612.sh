@@ -30,7 +30,9 @@ test)
     chartlog=$(mktemp)
     /usr/bin/python3 tools/chartfit/chartfit.py --check >"$chartlog" 2>&1 &
     chartpid=$!
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # Line tables are enough for the backtrace of a failed test; full debug
+    # information makes the Qt-heavy sources take half as long again to build.
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
     cmake --build build -j "$jobs"
     if ! wait "$chartpid"; then cat "$chartlog"; exit 1; fi
     cat "$chartlog"
@@ -39,6 +41,7 @@ test)
     # and UBSan together with the fuzz targets; then every parser fuzzed for
     # a bounded number of executions.
     CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
           -DCV612_SANITIZE=ON -DCV612_FUZZ=ON -DCV612_GUI=ON -DCV612_BENCH=OFF
     cmake --build build-asan -j "$jobs"
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$jobs"
