@@ -19,6 +19,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <optional>
 #include <tuple>
@@ -468,7 +471,14 @@ void DocumentBox::SetDocument(QTextDocument* doc) {
     Watch(doc);
     // Qt has freed the document of its own control; one given to the box
     // is the box's to free.
-    if (ours) delete replaced;
+    if (ours) {
+        delete replaced;
+#ifdef __GLIBC__
+        // The memory of a large document goes back to the system, not only
+        // to the allocator's free lists: the program holds what it shows.
+        malloc_trim(0);
+#endif
+    }
 }
 
 void DocumentBox::Watch(QTextDocument* doc) {
