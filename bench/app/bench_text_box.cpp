@@ -1,8 +1,9 @@
 // Text of 1 MiB and 4 MiB (the editor's largest file) shown in the output
 // editor and the help window: a text of one word beside the same amount of
-// text in lines of 80 characters, opened as plain text and as rich text,
-// pasted, and shown as a help document. Each run ends with the text laid out
-// and its first screen drawn. The one word should take a small multiple of
+// text in lines of 80 characters and in one paragraph of words, opened as
+// plain text and as rich text, pasted, and shown as a help document. Each run
+// ends with the text laid out and its first screen drawn. The one word
+// should take about what the paragraph of words takes, a small multiple of
 // the lines' time (Qt lays out one long paragraph a few times slower per
 // character than many short ones), never minutes.
 #include <benchmark/benchmark.h>
@@ -30,16 +31,17 @@
 namespace cv612 {
 namespace {
 
-enum Shape { kLines, kOneWord };
+enum Shape { kLines, kOneWord, kOneParagraph };
 
 // `bytes` characters of text: lines of words 80 characters long with their
-// line ends, or one word.
+// line ends, one word, or words without a line end (one paragraph: what Qt
+// takes for it beside the lines is what it takes for any long paragraph).
 QByteArray Text(Shape shape, qsizetype bytes) {
     if (shape == kOneWord) return QByteArray(bytes, 'c');
     QByteArray line;
     while (line.size() < 79) line += "runway ";
     line.truncate(79);
-    line += '\n';
+    line += shape == kOneParagraph ? ' ' : '\n';
     QByteArray text;
     text.reserve(bytes);
     while (text.size() + line.size() <= bytes) text += line;
@@ -140,11 +142,12 @@ void BM_HelpDocument(benchmark::State& state) {
     Report(state, bytes);
 }
 
-// Lines (0) beside one word (1), 1 MiB and 4 MiB.
+// Lines (shape 0) beside one word (1) and one paragraph of words (2), 1 MiB
+// and 4 MiB.
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"word", "bytes"});
+    b->ArgNames({"shape", "bytes"});
     for (const int64_t bytes : {int64_t{1} << 20, int64_t{4} << 20}) {
-        for (const int64_t shape : {int64_t{kLines}, int64_t{kOneWord}}) b->Args({shape, bytes});
+        for (const int64_t shape : {int64_t{kLines}, int64_t{kOneWord}, int64_t{kOneParagraph}}) b->Args({shape, bytes});
     }
     b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 }
