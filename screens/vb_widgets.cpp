@@ -455,6 +455,9 @@ DocumentBox::DocumentBox(QWidget* parent) : QTextEdit(parent) {
 void DocumentBox::SetDocument(QTextDocument* doc) {
     QTextDocument* const replaced = document();
     if (doc == nullptr || doc == replaced) return;
+    // Asked now: Qt frees its own document as soon as it is replaced, which
+    // may be by the empty one below.
+    const bool ours = replaced->parent() == this;
     // The text as it stands, non-breaking spaces and all.
     const QTextOption::WrapMode wrap = HasLongWord(doc->toRawText()) ? kLongWordWrap : kUsualWrap;
     // The box lays a document out in its own wrap as soon as it has it. To
@@ -465,7 +468,6 @@ void DocumentBox::SetDocument(QTextDocument* doc) {
         QTextEdit::setDocument(nullptr);
         setWordWrapMode(wrap);
     }
-    const bool ours = replaced->parent() == this;
     doc->setParent(this);
     QTextEdit::setDocument(doc);
     Watch(doc);

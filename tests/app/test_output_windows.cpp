@@ -690,7 +690,9 @@ TEST(TextBoxes, KeepOnlyTheDocumentTheyShow) {
     Running prog;
     TakeoffForm().MnuFileSaveOutput->trigger();
     FormFileSave& ed = *OutputEditorIfOpen();
-    WriteBytes(prog.In("one.txt"), "first file\r\n");
+    // The first Open changes the wrap (a long word) while the box still holds
+    // Qt's own document; the next ones change it back and forth.
+    WriteBytes(prog.In("one.txt"), "first file\r\n" + QByteArray(2000, 'c'));
     WriteBytes(prog.In("two.rtf"), "{\\rtf1 second {\\b file}\\par}");
     TakeoffForm().mnuHelpMainHelp->trigger();
     FormHelp1& help = *HelpIfOpen();
