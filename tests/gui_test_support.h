@@ -2,9 +2,12 @@
 // fresh temporary program folder, and a wait for the event loop.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -50,6 +53,19 @@ private:
 };
 template <class Fn, class With>
 HookReplaced(Fn&, With&&) -> HookReplaced<Fn>;
+
+// The bytes of a file; empty when it cannot be read.
+inline QByteArray FileBytes(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Makes `file` hold `bytes` and nothing else (a test's own file).
+inline void PutFile(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.toStdString();
+    ASSERT_EQ(f.write(bytes), bytes.size()) << file.toStdString();
+}
 
 // Runs the event loop until `done` holds or `ms` milliseconds have passed.
 inline bool WaitFor(const std::function<bool()>& done, int ms = 3000) {

@@ -179,10 +179,8 @@ QString PdfText(const QByteArray& pdf) {
     return text;
 }
 
-QByteArray Bytes(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::PutFile;
+using test::FileBytes;
 
 // ---- The program, its dialogs replaced. ----
 
@@ -335,7 +333,7 @@ TEST(OutputEditor, SaveAsAddsTheEndingOfTheChosenFilter) {
             << c.typed;
         EXPECT_EQ(ed.Text2->text(), prog.In(c.saved));
     }
-    EXPECT_TRUE(Bytes(prog.In("rep2.rtf")).startsWith("{\\rtf"));
+    EXPECT_TRUE(FileBytes(prog.In("rep2.rtf")).startsWith("{\\rtf"));
 }
 
 TEST(OutputEditor, SaveOpenAndDelete) {
@@ -357,7 +355,7 @@ TEST(OutputEditor, SaveOpenAndDelete) {
     QByteArray expected = report.toUtf8();
     expected.replace("\n", "\r\n");
     if (!expected.endsWith("\r\n")) expected += "\r\n";
-    EXPECT_EQ(Bytes(txt), expected);
+    EXPECT_EQ(FileBytes(txt), expected);
     EXPECT_EQ(ed.Panel1->text(), "File in Use: " + txt);
     EXPECT_TRUE(ed.Panel2->text().startsWith("File Type: ")) << ed.Panel2->text().toStdString();
     EXPECT_GT(ed.Panel2->text().size(), QStringLiteral("File Type: ").size());
@@ -371,7 +369,7 @@ TEST(OutputEditor, SaveOpenAndDelete) {
     const QString rtfName = prog.In("REPORT.RTF");
     prog.names = {rtfName};
     ASSERT_TRUE(ed.mnuFileSaveAs_Click());
-    EXPECT_TRUE(Bytes(rtfName).startsWith("{\\rtf1")) << Bytes(rtfName).left(40).toStdString();
+    EXPECT_TRUE(FileBytes(rtfName).startsWith("{\\rtf1")) << FileBytes(rtfName).left(40).toStdString();
 
     // Open cancelled: nothing changes.
     const QString before = EditorText();
@@ -386,7 +384,7 @@ TEST(OutputEditor, SaveOpenAndDelete) {
     EXPECT_EQ(ed.Panel1->text(), "File in Use: " + txt);
     prog.names = {txt};
     ASSERT_TRUE(ed.mnuFileSaveAs_Click());
-    EXPECT_EQ(Bytes(txt), expected);
+    EXPECT_EQ(FileBytes(txt), expected);
 
     // Open the rich text: formatting kept, text as saved.
     prog.names = {rtfName};
@@ -523,7 +521,7 @@ TEST(OutputEditor, FailuresNameTheFileAndLoseNothing) {
     EXPECT_FALSE(ed.mnuFileSaveAs_Click());
     EXPECT_EQ(prog.messages.size(), 2);
     EXPECT_TRUE(prog.messages[1].contains(folder));
-    EXPECT_EQ(Bytes(old), "old report\r\n");
+    EXPECT_EQ(FileBytes(old), "old report\r\n");
     EXPECT_TRUE(QFileInfo(folder + "/inside").isDir());
 
     // Unreadable: a missing file, one far larger than memory (refused before
@@ -564,7 +562,7 @@ TEST(OutputEditor, FailuresNameTheFileAndLoseNothing) {
     EXPECT_FALSE(ed.mnuFileSaveAs_Click());
     ASSERT_EQ(prog.messages.size(), 1);
     EXPECT_TRUE(prog.messages[0].contains(old)) << prog.messages[0].toStdString();
-    EXPECT_EQ(Bytes(old), "old report\r\n");
+    EXPECT_EQ(FileBytes(old), "old report\r\n");
 }
 
 // The load sheet goes through "TempoText.txt" once the weight-and-balance
@@ -594,7 +592,7 @@ TEST(OutputEditor, LoadSheetThroughItsFileAndEmptyCases) {
     App.CurrentModule = QStringLiteral("WB");
     ShowOutputEditor();
     const QString tempo = AppFilePath(QStringLiteral("TempoText.txt"));
-    const QByteArray file = Bytes(tempo);
+    const QByteArray file = FileBytes(tempo);
     EXPECT_TRUE(file.startsWith("Weight & Balance, For  N612CV   ")) << file.left(60).toStdString();
     EXPECT_TRUE(file.contains("\r\nRamp           20000 "));
     QString shown = QString::fromUtf8(file);
@@ -679,10 +677,6 @@ TEST(OutputEditor, CopyAndPaste) {
 
 // ---- The text boxes of the editor and the help window. ----
 
-void WriteBytes(const QString& file, const QByteArray& bytes) {
-    ASSERT_TRUE(SafeWriteFile(FsPath(file), std::string_view(bytes.constData(), bytes.size())).ok) << file.toStdString();
-}
-
 // Every Open of the editor and every topic of the help window gives its text
 // box a new document: the one it replaces is freed (Qt's own first one by Qt,
 // the others by the box), so the box holds the document it shows and no other.
@@ -692,8 +686,8 @@ TEST(TextBoxes, KeepOnlyTheDocumentTheyShow) {
     FormFileSave& ed = *OutputEditorIfOpen();
     // The first Open changes the wrap (a long word) while the box still holds
     // Qt's own document; the next ones change it back and forth.
-    WriteBytes(prog.In("one.txt"), "first file\r\n" + QByteArray(2000, 'c'));
-    WriteBytes(prog.In("two.rtf"), "{\\rtf1 second {\\b file}\\par}");
+    PutFile(prog.In("one.txt"), "first file\r\n" + QByteArray(2000, 'c'));
+    PutFile(prog.In("two.rtf"), "{\\rtf1 second {\\b file}\\par}");
     TakeoffForm().mnuHelpMainHelp->trigger();
     FormHelp1& help = *HelpIfOpen();
 
@@ -774,13 +768,13 @@ TEST(TextBoxes, WrapAtBlanksAndAWordWiderThanTheLineAnywhere) {
     const Entry entries[] = {
         {"Open, plain text", ed.RichTextBox1,
          [&](const QString& text) {
-             WriteBytes(prog.In("text.txt"), text.toLatin1());
+             PutFile(prog.In("text.txt"), text.toLatin1());
              prog.names = {prog.In("text.txt")};
              ed.mnuFileOpen_Click();
          }},
         {"Open, rich text", ed.RichTextBox1,
          [&](const QString& text) {
-             WriteBytes(prog.In("text.rtf"), "{\\rtf1 " + text.toLatin1().replace("\n", "\\par ") + "}");
+             PutFile(prog.In("text.rtf"), "{\\rtf1 " + text.toLatin1().replace("\n", "\\par ") + "}");
              prog.names = {prog.In("text.rtf")};
              ed.mnuFileOpen_Click();
          }},
@@ -798,7 +792,7 @@ TEST(TextBoxes, WrapAtBlanksAndAWordWiderThanTheLineAnywhere) {
          }},
         {"help document", help.RTBox1,
          [&](const QString& text) {
-             WriteBytes(AppFilePath("dvbh05.hlp"), "{\\rtf1 " + text.toLatin1().replace("\n", "\\par ") + "}");
+             PutFile(AppFilePath("dvbh05.hlp"), "{\\rtf1 " + text.toLatin1().replace("\n", "\\par ") + "}");
              QTest::mouseClick(help.Command[5], Qt::LeftButton);
          }},
     };
@@ -852,7 +846,7 @@ TEST(OutputEditor, UnsavedEditsAreOfferedAtTheEnd) {
         EXPECT_TRUE(ProgramEnded());
         ASSERT_EQ(prog.questions.size(), 1);
         EXPECT_TRUE(prog.questions[0].contains("not saved"));
-        EXPECT_TRUE(Bytes(file).startsWith("Note")) << Bytes(file).left(20).toStdString();
+        EXPECT_TRUE(FileBytes(file).startsWith("Note")) << FileBytes(file).left(20).toStdString();
     }
     {
         // No edits: no question.
@@ -917,7 +911,7 @@ TEST(Printing, EditorPrintsToThePdfFile) {
     TakeoffForm().MnuFileSaveOutput->trigger();
     FormFileSave& ed = *OutputEditorIfOpen();
     QTest::mouseClick(ed.Command5, Qt::LeftButton);
-    const QByteArray pdf = Bytes(prog.pdf);
+    const QByteArray pdf = FileBytes(prog.pdf);
     ASSERT_TRUE(pdf.startsWith("%PDF")) << prog.messages.join("; ").toStdString();
     EXPECT_EQ(PdfPages(pdf), 1);
     const QString text = Squeezed(PdfText(pdf));
@@ -929,12 +923,12 @@ TEST(Printing, EditorPrintsToThePdfFile) {
     for (int k = 0; k < 300; ++k) lines += QStringLiteral("Line %1\n").arg(k);
     ed.RichTextBox1->setPlainText(lines);
     ed.mnuFilePrint_Click();
-    EXPECT_GT(PdfPages(Bytes(prog.pdf)), 3);
+    EXPECT_GT(PdfPages(FileBytes(prog.pdf)), 3);
     QTextCursor sel(ed.RichTextBox1->document());
     sel.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
     ed.RichTextBox1->setTextCursor(sel);
     ed.mnuFilePrint_Click();
-    const QByteArray part = Bytes(prog.pdf);
+    const QByteArray part = FileBytes(prog.pdf);
     EXPECT_EQ(PdfPages(part), 1);
     EXPECT_TRUE(Squeezed(PdfText(part)).startsWith(QStringLiteral("Line0Line1"))) << PdfText(part).toStdString();
     EXPECT_FALSE(Squeezed(PdfText(part)).contains(QStringLiteral("Line2")));
@@ -1045,7 +1039,7 @@ TEST(Printing, ThePdfFileIsWrittenAsEveryOtherFile) {
             if (*c.written) {
                 EXPECT_TRUE(printed);
                 EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join("; ").toStdString();
-                const QByteArray pdf = Bytes(QString::fromStdString((dir / c.written).string()));
+                const QByteArray pdf = FileBytes(QString::fromStdString((dir / c.written).string()));
                 EXPECT_TRUE(pdf.startsWith("%PDF-")) << pdf.left(20).toStdString();
                 EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
                 EXPECT_EQ(PdfPages(pdf), 1);
@@ -1123,7 +1117,7 @@ TEST(Printing, PrintDialogPrintsTheWindowAsItLooks) {
     QTest::mouseClick(dialogs()[0]->CommandPrnGraph, Qt::LeftButton);
     EXPECT_TRUE(t.isEnabled());
     EXPECT_TRUE(dialogs().isEmpty());
-    const QByteArray pdf = Bytes(prog.pdf);
+    const QByteArray pdf = FileBytes(prog.pdf);
     ASSERT_TRUE(pdf.startsWith("%PDF")) << prog.messages.join("; ").toStdString();
     EXPECT_EQ(PdfPages(pdf), 1);
     EXPECT_TRUE(pdf.contains("/Subtype /Image") || pdf.contains("/Subtype/Image"));

@@ -62,16 +62,8 @@ private:
     QByteArray old_;
 };
 
-QByteArray Bytes(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Put(const QString& file, const QByteArray& bytes) {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using test::PutFile;
+using test::FileBytes;
 
 // The first line of a text, without its line end.
 QString FirstLine(const QString& text) { return text.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r')); }
@@ -121,17 +113,17 @@ TEST_F(ReadLimits, EveryKindOfFileIsReadAtItsLimitAndRefusedOneByteOver) {
     // import replaces the database it finds there.
     const QString update = In("update"), cd = In("cd"), shipped = In("shipped"), firstStart = In("first");
     for (const QString& d : {update, cd, shipped, firstStart}) ASSERT_TRUE(QDir().mkpath(d));
-    const QByteArray airportRecord = Bytes(In("Dvbhp1.hlp")).split('\n').value(0) + '\n';
-    const QByteArray runwayRecord = Bytes(In("Dvbhp2.hlp")).split('\n').value(0) + '\n';
+    const QByteArray airportRecord = FileBytes(In("Dvbhp1.hlp")).split('\n').value(0) + '\n';
+    const QByteArray runwayRecord = FileBytes(In("Dvbhp2.hlp")).split('\n').value(0) + '\n';
     ASSERT_TRUE(airportRecord.endsWith("\r\n") && runwayRecord.endsWith("\r\n"));
     const QString installedDate = update + "/DBdatumc.txt", cdDate = cd + "/DBdatumCD.txt";
     const QString cdAirports = cd + "/Osam87.ini", cdRunways = cd + "/Sesta87.ini";
-    Put(update + "/Dvbhp1.hlp", airportRecord);
-    Put(update + "/Dvbhp2.hlp", runwayRecord);
-    Put(installedDate, "20250101\r\n");
-    Put(cdDate, "20990101\r\n");
-    Put(cdAirports, airportRecord);
-    Put(cdRunways, runwayRecord);
+    PutFile(update + "/Dvbhp1.hlp", airportRecord);
+    PutFile(update + "/Dvbhp2.hlp", runwayRecord);
+    PutFile(installedDate, "20250101\r\n");
+    PutFile(cdDate, "20990101\r\n");
+    PutFile(cdAirports, airportRecord);
+    PutFile(cdRunways, runwayRecord);
     const EnvironmentSet media("CV612_MEDIA_DIRS", cd);
     const EnvironmentSet noServerFromEnvironment("CV612_UPDATE_URL", QString());
     const EnvironmentSet shippedFolder("CV612_DEFAULTS_DIR", shipped);
@@ -168,7 +160,7 @@ TEST_F(ReadLimits, EveryKindOfFileIsReadAtItsLimitAndRefusedOneByteOver) {
         if (w) w->close();
         delete w.data();
         // The installed date as it was, for the next import.
-        Put(installedDate, "20250101\r\n");
+        PutFile(installedDate, "20250101\r\n");
         return Joined(messages);
     };
     auto searchKord = [this] {
@@ -214,10 +206,10 @@ TEST_F(ReadLimits, EveryKindOfFileIsReadAtItsLimitAndRefusedOneByteOver) {
     AirportItems fieldItems{};
     fieldItems[0] = "Limit Field";
     fieldItems[1] = "1234";
-    QByteArray config = Bytes(In("WBconfig01.txt"));
+    QByteArray config = FileBytes(In("WBconfig01.txt"));
     ASSERT_TRUE(config.startsWith("14000\r\n"));
     config.replace(0, 5, "15555");
-    const QImage goButton = QImage::fromData(Bytes(In("GoButton.png")));
+    const QImage goButton = QImage::fromData(FileBytes(In("GoButton.png")));
     ASSERT_FALSE(goButton.isNull());
     const QString goButtonSize = QStringLiteral("%1x%2").arg(goButton.width()).arg(goButton.height());
     const QString notFound = QStringLiteral("File Not Found!\r\n");
@@ -263,17 +255,17 @@ TEST_F(ReadLimits, EveryKindOfFileIsReadAtItsLimitAndRefusedOneByteOver) {
          available + " | " + notFound + cdAirports + "\r\n" + kTooLarge},
         {"CD's runways", cdRunways, runwayRecord, k64MiB, importFromCd, available + " | " + notFound + cdRunways,
          available + " | " + notFound + cdRunways + "\r\n" + kTooLarge},
-        {"airport database", In("Dvbhp1.hlp"), Bytes(In("Dvbhp1.hlp")), k64MiB, searchKord, kord,
+        {"airport database", In("Dvbhp1.hlp"), FileBytes(In("Dvbhp1.hlp")), k64MiB, searchKord, kord,
          "Airport database not found: " + In("Dvbhp1.hlp") + " (" + kTooLarge + ")"},
-        {"runway database", In("Dvbhp2.hlp"), Bytes(In("Dvbhp2.hlp")), k64MiB, searchKord, kord,
+        {"runway database", In("Dvbhp2.hlp"), FileBytes(In("Dvbhp2.hlp")), k64MiB, searchKord, kord,
          "Airport database not found: " + In("Dvbhp2.hlp") + " (" + kTooLarge + ")"},
         {"shipped file copied at first start", shipped + "/Dvbhp1.hlp", airportRecord, k64MiB, copyShipped,
          "The shipped file Dvbhp1.hlp could not be copied into\n" + firstStart + "\n(cannot write " + firstStart +
              "/Dvbhp1.hlp: No space left on device)",
          "The shipped file Dvbhp1.hlp could not be copied into\n" + firstStart + "\n(" + kTooLarge + ")"},
-        {"help document", In("dvbh03.hlp"), Bytes(In("dvbh03.hlp")), k16MiB, showHelp, "LANDING",
+        {"help document", In("dvbh03.hlp"), FileBytes(In("dvbh03.hlp")), k16MiB, showHelp, "LANDING",
          "The help document \"" + In("dvbh03.hlp") + "\" could not be read:\r\n" + kTooLarge},
-        {"picture", In("GoButton.png"), Bytes(In("GoButton.png")), k16MiB, loadPicture, goButtonSize, "no picture"},
+        {"picture", In("GoButton.png"), FileBytes(In("GoButton.png")), k16MiB, loadPicture, goButtonSize, "no picture"},
         {"output editor's Open", report, "{\\rtf1 Limit report\\par}", k4MiB, openInEditor(report), "Limit report",
          "The file \"" + report + "\" could not be read:\r\n" + kTooLarge},
     };
@@ -281,14 +273,14 @@ TEST_F(ReadLimits, EveryKindOfFileIsReadAtItsLimitAndRefusedOneByteOver) {
         SCOPED_TRACE(k.what);
         ASSERT_LE(std::uint64_t(k.content.size()), k.most);
         const std::optional<QByteArray> before =
-            QFile::exists(k.file) ? std::optional<QByteArray>(Bytes(k.file)) : std::nullopt;
+            QFile::exists(k.file) ? std::optional<QByteArray>(FileBytes(k.file)) : std::nullopt;
         for (const std::uint64_t size : {k.most, k.most + 1}) {
-            Put(k.file, k.content);
+            PutFile(k.file, k.content);
             std::filesystem::resize_file(FsPath(k.file), size);
             EXPECT_EQ(k.read().toStdString(), (size == k.most ? k.whenRead : k.whenRefused).toStdString())
                 << size << " bytes";
         }
-        if (before) Put(k.file, *before);
+        if (before) PutFile(k.file, *before);
         else QFile::remove(k.file);
     }
 }
