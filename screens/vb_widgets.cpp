@@ -430,13 +430,19 @@ void PathLabel::Fit() {
 }
 
 qsizetype LongestUnbreakableRun(QStringView text) {
+    // Each piece between two places where a line may break is a word and the
+    // blanks or the line end after it.
+    const auto word = [&text](qsizetype from, qsizetype to) {
+        while (to > from && text[to - 1].isSpace()) --to;
+        return to - from;
+    };
     QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text.data(), text.size());
     qsizetype longest = 0, last = 0;
     for (qsizetype at = lines.toNextBoundary(); at != -1; at = lines.toNextBoundary()) {
-        longest = std::max(longest, at - last);
+        longest = std::max(longest, word(last, at));
         last = at;
     }
-    return std::max(longest, text.size() - last);
+    return std::max(longest, word(last, text.size()));
 }
 
 namespace {
@@ -446,6 +452,8 @@ constexpr QTextOption::WrapMode kLongWordWrap = QTextOption::WrapAnywhere;
 
 bool HasLongWord(QStringView text) { return text.size() > kLongWordChars && LongestUnbreakableRun(text) > kLongWordChars; }
 }  // namespace
+
+QTextOption::WrapMode WrapModeFor(QStringView text) { return HasLongWord(text) ? kLongWordWrap : kUsualWrap; }
 
 DocumentBox::DocumentBox(QWidget* parent) : QTextEdit(parent) {
     setWordWrapMode(kUsualWrap);
@@ -459,15 +467,21 @@ void DocumentBox::SetDocument(QTextDocument* doc) {
     // may be by the empty one below.
     const bool ours = replaced->parent() == this;
     // The text as it stands, non-breaking spaces and all.
-    const QTextOption::WrapMode wrap = HasLongWord(doc->toRawText()) ? kLongWordWrap : kUsualWrap;
-    // The box lays a document out in its own wrap as soon as it has it. To
-    // change the wrap, it first holds an empty document of its own, so that
-    // neither the document shown nor the new one is laid out in the wrong
-    // one (which could be the very wait this box avoids).
+    const QTextOption::WrapMode wrap = WrapModeFor(doc->toRawText());
+    // A change of the box's wrap lays its document out again. To change it,
+    // the box first holds an empty document of its own, so that the
+    // document shown is not laid out in the wrong wrap (which could be the
+    // very wait this box avoids).
     if (wrap != wordWrapMode()) {
         QTextEdit::setDocument(nullptr);
         setWordWrapMode(wrap);
     }
+    // Qt lays the new document out as soon as the box has it, and only then
+    // gives it the box's wrap: the document brings its wrap along, whatever
+    // the box wrapped before.
+    QTextOption option = doc->defaultTextOption();
+    option.setWrapMode(lineWrapMode() == QTextEdit::NoWrap ? QTextOption::NoWrap : wrap);
+    doc->setDefaultTextOption(option);
     doc->setParent(this);
     QTextEdit::setDocument(doc);
     Watch(doc);

@@ -202,8 +202,14 @@ inline constexpr qsizetype kLongWordChars = 1000;
 
 // The most characters of `text` in a row with no place between them where a
 // line may break, as Qt's text layout finds those places (blanks, line ends,
-// after hyphens, between ideographs, ...).
+// after hyphens, between ideographs, ...). The blanks and line ends at such a
+// place are not counted: a word is as long as its letters.
 qsizetype LongestUnbreakableRun(QStringView text);
+
+// How a text wraps: anywhere when it holds a long word, else at blanks and a
+// word wider than the line wherever the line ends. What a box shows and what
+// is printed of it wrap alike.
+QTextOption::WrapMode WrapModeFor(QStringView text);
 
 // A multi-line text box that shows a document of any length and content
 // without holding up the program, and keeps one document at a time.
@@ -222,10 +228,13 @@ class DocumentBox : public QTextEdit {
 public:
     explicit DocumentBox(QWidget* parent);
     // Shows `doc`, which the box owns from then on, and frees the document it
-    // replaces (Qt frees only the box's first one, its own).
+    // replaces (Qt frees only the box's first one, its own). The document
+    // has the box's wrap before Qt lays it out.
     void SetDocument(QTextDocument* doc);
 
 private:
+    // A document reaches the box only through SetDocument.
+    using QTextEdit::setDocument;
     void Watch(QTextDocument* doc);
     void Changed(QTextDocument* doc, int from, int added);
 };

@@ -14,7 +14,11 @@
 #include <algorithm>
 #include <QTest>
 #include <QTimer>
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <optional>
 #include <sys/stat.h>
 
@@ -29,6 +33,7 @@
 #include "screens/logic/landing_logic.h"
 #include "screens/logic/report.h"
 #include "screens/logic/result_freshness.h"
+#include "screens/vb_widgets.h"
 #include "tests/file_limits.h"
 #include "tests/gui_test_support.h"
 #include "tests/pipe_watch.h"
@@ -1004,21 +1009,96 @@ namespace {
 
 // What makes a long word: characters with no place between them where a
 // line may break. A non-breaking space joins two words into one; a blank, a
-// hyphen, a line end and the gap between two ideographs are such places.
+// hyphen, a line end and the gap between two ideographs are such places. The
+// blanks and line ends are not part of the word, so a text of words of
+// kLongWordChars letters wraps as usual and one letter more wraps anywhere.
 TEST(DocumentBoxWords, LongestUnbreakableRun) {
+    const QString word(kLongWordChars, u'c');
     const struct {
         QString text;
         qsizetype longest;
+        QTextOption::WrapMode wrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
     } cases[] = {
         {QString(), 0},
         {QStringLiteral("runway"), 6},
-        {QStringLiteral("wet runway"), 6},           // "runway" after "wet "
+        {QStringLiteral("wet runway"), 6},           // "wet" and "runway"
+        {QStringLiteral("runway  \t"), 6},           // blanks after the last word
         {QStringLiteral("runway\u00A0twelve"), 13},  // one word
         {QStringLiteral("wet-runway"), 6},           // "runway" after "wet-"
-        {QStringLiteral("abc\u2029de"), 4},          // "abc" and its line end
+        {QStringLiteral("abc\u2029de"), 3},          // "abc" and its line end
         {QStringLiteral("\u6ED1\u8D70\u8DEF"), 1},   // three ideographs
+        {word + u' ' + word + u'\n' + word + u'\n', kLongWordChars},
+        {word + u' ' + word + u'c', kLongWordChars + 1, QTextOption::WrapAnywhere},
+        {word + u'\u00A0' + word, 2 * kLongWordChars + 1, QTextOption::WrapAnywhere},
     };
-    for (const auto& c : cases) EXPECT_EQ(LongestUnbreakableRun(c.text), c.longest) << c.text.toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.left(20).toStdString());
+        EXPECT_EQ(LongestUnbreakableRun(c.text), c.longest);
+        EXPECT_EQ(WrapModeFor(c.text), c.wrap);
+    }
+}
+
+// Whatever the box wrapped before, a document it is given is laid out in the
+// wrap it is shown in from the first. The box wraps anywhere (a long word was
+// pasted and the paste undone, which also makes Qt lay a new document out
+// before the box has given it its wrap) and is given documents with and
+// without a long word, each of them with the other wrap of its own.
+TEST(DocumentBoxes, ADocumentIsLaidOutInItsWrapFromTheFirst) {
+    test::EnsureApp();
+    QWidget window;
+    window.resize(640, 480);
+    auto* box = new DocumentBox(&window);
+    box->setGeometry(0, 0, 600, 400);
+    window.show();
+    window.activateWindow();
+    box->setFocus();
+    box->setPlainText(QStringLiteral("A report\nof a few lines\n"));
+    box->moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(QString(2 * kLongWordChars, u'c'));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(box->toPlainText(), QStringLiteral("A report\nof a few lines\n"));
+    ASSERT_EQ(box->wordWrapMode(), QTextOption::WrapAnywhere);
+
+    QString words;
+    for (int k = 0; k < 200; ++k) words += QStringLiteral("runway ");
+    const struct {
+        QString text;
+        QTextOption::WrapMode own;  // the document's own wrap before
+        QTextOption::WrapMode shown;
+    } docs[] = {
+        {QString(20000, u'c'), QTextOption::WrapAtWordBoundaryOrAnywhere, QTextOption::WrapAnywhere},
+        {QString(30000, u'd'), QTextOption::WrapAtWordBoundaryOrAnywhere, QTextOption::WrapAnywhere},
+        {words, QTextOption::WrapAnywhere, QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {QString(20000, u'e'), QTextOption::WrapAtWordBoundaryOrAnywhere, QTextOption::WrapAnywhere},
+    };
+    // Each time Qt lays a document out, from the layout's first run on:
+    // which document, in which wrap.
+    QList<std::pair<int, QTextOption::WrapMode>> laidOut;
+    for (int k = 0; k < int{std::size(docs)}; ++k) {
+        const auto& d = docs[k];
+        SCOPED_TRACE(d.text.left(10).toStdString());
+        auto* doc = new QTextDocument;
+        doc->setPlainText(d.text);
+        QTextOption own = doc->defaultTextOption();
+        own.setWrapMode(d.own);
+        doc->setDefaultTextOption(own);
+        QObject::connect(doc, &QTextDocument::documentLayoutChanged, doc, [&laidOut, doc, k] {
+            QObject::connect(doc->documentLayout(), &QAbstractTextDocumentLayout::update, doc,
+                             [&laidOut, doc, k] { laidOut.push_back({k, doc->defaultTextOption().wrapMode()}); });
+        });
+        laidOut.clear();
+        box->SetDocument(doc);
+        box->viewport()->repaint();
+        ASSERT_EQ(box->document(), doc);
+        EXPECT_EQ(box->wordWrapMode(), d.shown);
+        ASSERT_FALSE(laidOut.isEmpty());
+        // Neither the new document nor the one it replaces is laid out in
+        // the other's wrap.
+        for (const auto& [which, wrap] : laidOut) EXPECT_EQ(wrap, docs[which].shown) << "document " << which;
+        // Laid out across the box's width.
+        EXPECT_GT(doc->begin().layout()->lineCount(), 5);
+    }
 }
 
 }  // namespace
