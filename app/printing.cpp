@@ -15,6 +15,7 @@
 
 #include "base/safe_write.h"
 #include "common/data_folder.h"
+#include "screens/vb_widgets.h"
 
 namespace cv612 {
 
@@ -114,10 +115,25 @@ PrintMessageFn& PrintMessage() {
     return fn;
 }
 
+std::unique_ptr<QTextDocument> PrintedCopy(const QTextDocument& doc) {
+    std::unique_ptr<QTextDocument> copy(doc.clone());
+    // Qt prints a copy of its own of a document without pages, which it lays
+    // out as soon as it has its margins, in the document's page width taken
+    // at the printer's resolution: a box's page would be a strip a few
+    // millimetres wide, where a long word takes minutes. A page of no size
+    // is no page to lay out in: the copy is laid out once, on the printer's
+    // page.
+    copy->setPageSize(QSizeF(0, 0));
+    QTextOption option = copy->defaultTextOption();
+    option.setWrapMode(WrapModeFor(copy->toRawText()));
+    copy->setDefaultTextOption(option);
+    return copy;
+}
+
 bool PrintTextDocument(const QTextDocument& doc, QWidget* parent) {
     Target t = OpenTarget();
     if (!t.Device()) return Fail(parent, t.error);
-    doc.print(t.Device());
+    PrintedCopy(doc)->print(t.Device());
     if (t.pdf) {
         const QString failed = WritePdf(t);
         return failed.isEmpty() || Fail(parent, failed);

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QImage;
 class QTextDocument;
@@ -30,9 +31,16 @@ QString PrintingErrorText(const QString& detail);
 using PrintMessageFn = std::function<void(QWidget* parent, const QString& text)>;
 PrintMessageFn& PrintMessage();
 
-// Prints the document on the print target, paginated. False (after the
-// message) when nothing could be printed.
+// Prints the document on the print target, paginated (2 cm margins, page
+// numbers), as PrintedCopy gives it. False (after the message) when nothing
+// could be printed.
 bool PrintTextDocument(const QTextDocument& doc, QWidget* parent);
+
+// The copy of a document that goes to the printer: its text and formats,
+// wrapped as a text box wraps the same text (a long word anywhere), and
+// without a page of its own, so that it is laid out only once it has the
+// printer's page.
+std::unique_ptr<QTextDocument> PrintedCopy(const QTextDocument& doc);
 
 // Prints the picture on one page, scaled to fit it and keeping its shape.
 bool PrintImage(const QImage& image, QWidget* parent);

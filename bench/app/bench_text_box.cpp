@@ -1,7 +1,8 @@
 // Text of 1 MiB and 4 MiB (the editor's largest file) shown in the output
 // editor and the help window: a text of one word beside the same amount of
 // text in lines of 80 characters and in one paragraph of words, opened as
-// plain text and as rich text, pasted, and shown as a help document. Each run
+// plain text and as rich text, pasted, shown as a help document, and printed
+// from the editor. Each run
 // ends with the text laid out and its first screen drawn. The one word
 // should take about what the paragraph of words takes, a small multiple of
 // the lines' time (Qt lays out one long paragraph a few times slower per
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <deque>
@@ -21,6 +23,7 @@
 
 #include "app/formfilesave.h"
 #include "app/formhelp1.h"
+#include "app/printing.h"
 #include "base/safe_write.h"
 #include "common/data_folder.h"
 #include "screens/form1t.h"
@@ -142,6 +145,32 @@ void BM_HelpDocument(benchmark::State& state) {
     Report(state, bytes);
 }
 
+// The editor's Print of the text it shows, whole and as a selection of all
+// of it but its first character (a copy made of the selection), into the PDF
+// file.
+void EditorPrint(benchmark::State& state, bool selection) {
+    Program& p = Prog();
+    const qsizetype bytes = state.range(1);
+    p.openName = p.File("print.txt");
+    Write(p.openName, Text(Shape(state.range(0)), bytes));
+    p.editor->mnuFileOpen_Click();
+    QTextCursor c(p.editor->RichTextBox1->document());
+    if (selection) {
+        c.setPosition(1);
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    }
+    p.editor->RichTextBox1->setTextCursor(c);
+    const QString pdf = p.File("print.pdf");
+    SetPrintToPdfOverride(pdf);
+    PrintMessage() = [&state](QWidget*, const QString& text) { state.SkipWithError(text.toStdString().c_str()); };
+    for (auto _ : state) p.editor->mnuFilePrint_Click();
+    SetPrintToPdfOverride(QString());
+    Report(state, bytes);
+}
+
+void BM_EditorPrint(benchmark::State& state) { EditorPrint(state, false); }
+void BM_EditorPrintSelection(benchmark::State& state) { EditorPrint(state, true); }
+
 // Lines (shape 0) beside one word (1) and one paragraph of words (2), 1 MiB
 // and 4 MiB.
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -155,6 +184,8 @@ BENCHMARK(BM_EditorOpenPlain)->Apply(Sizes);
 BENCHMARK(BM_EditorOpenRich)->Apply(Sizes);
 BENCHMARK(BM_EditorPaste)->Apply(Sizes);
 BENCHMARK(BM_HelpDocument)->Apply(Sizes);
+BENCHMARK(BM_EditorPrint)->Apply(Sizes);
+BENCHMARK(BM_EditorPrintSelection)->Apply(Sizes);
 
 }  // namespace
 }  // namespace cv612

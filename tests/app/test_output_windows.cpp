@@ -943,6 +943,100 @@ TEST(Printing, EditorPrintsToThePdfFile) {
     EXPECT_TRUE(prog.messages[0].contains(prog.In("no such folder/print.pdf")));
 }
 
+// Whether the pages of a PDF show `text` (blanks aside), every character in
+// its place. Qt draws a paragraph's line just above a page again at the top of
+// the next one, outside the page's clip: a page may begin with (at most a
+// line of) the text before it.
+::testing::AssertionResult PagesShow(const QByteArray& pdf, const QString& text) {
+    const QString expected = Squeezed(text);
+    qsizetype at = 0;
+    int page = 0;
+    for (const QString& drawn : PdfText(pdf).split(u'\n')) {
+        QString shown = Squeezed(drawn);
+        if (shown.isEmpty()) continue;
+        ++page;
+        // The page number, drawn last.
+        if (!shown.endsWith(QString::number(page))) return ::testing::AssertionFailure() << "page " << page << " has no number";
+        shown.chop(QString::number(page).size());
+        qsizetype again = 0;
+        while (again <= std::min<qsizetype>(at, 200) &&
+               !(shown.left(again) == expected.mid(at - again, again) && expected.mid(at).startsWith(shown.mid(again))))
+            ++again;
+        if (again > std::min<qsizetype>(at, 200))
+            return ::testing::AssertionFailure() << "page " << page << " shows \"" << shown.left(60).toStdString()
+                                                 << "\" where the text goes on \"" << expected.mid(at, 60).toStdString() << '"';
+        at += shown.size() - again;
+    }
+    if (at != expected.size())
+        return ::testing::AssertionFailure() << "the pages end before \"" << expected.mid(at, 60).toStdString() << '"';
+    return ::testing::AssertionSuccess();
+}
+
+// A text with a word of tens of thousands of letters (a line of data without
+// blanks) prints from the shown editor, whole and as a selection, every
+// letter of it on the pages. The copy that goes to the printer has no page of
+// its own (Qt would lay it out in the box's width at the printer's
+// resolution, where such a word takes minutes) and the box's wrap: anywhere
+// with a long word, at blanks without one.
+TEST(Printing, ALongWordPrintsWhole) {
+    Running prog;
+    TakeoffForm().MnuFileSaveOutput->trigger();
+    FormFileSave& ed = *OutputEditorIfOpen();
+    // Letters in no order that repeats, so that a letter lost or shown twice
+    // stands out.
+    QString word;
+    for (quint32 x = 12345; word.size() < 64 * 1024;) {
+        x = x * 1103515245u + 12345u;
+        word += QChar(u'a' + (x >> 16) % 26);
+    }
+    const QString text = QStringLiteral("Data follows\n") + word + QStringLiteral("\nEnd of data\n");
+    PutFile(prog.In("data.txt"), text.toLatin1());
+    prog.names = {prog.In("data.txt")};
+    ed.mnuFileOpen_Click();
+    ASSERT_EQ(EditorText(), text);
+
+    // The copy that goes to the printer, checked before anything is printed:
+    // of the editor's document with the long word, and of ordinary text.
+    const std::unique_ptr<QTextDocument> copy = PrintedCopy(*ed.RichTextBox1->document());
+    EXPECT_EQ(copy->toRawText(), ed.RichTextBox1->document()->toRawText());
+    ASSERT_TRUE(copy->pageSize().isNull());
+    ASSERT_EQ(copy->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
+    QTextDocument words;
+    words.setPlainText(QStringLiteral("Max TOW Allowed 21500 kg\n").repeated(500));
+    const std::unique_ptr<QTextDocument> ordinary = PrintedCopy(words);
+    EXPECT_EQ(ordinary->toRawText(), words.toRawText());
+    EXPECT_TRUE(ordinary->pageSize().isNull());
+    EXPECT_EQ(ordinary->defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    struct Row {
+        const char* how;
+        std::function<void()> select;
+        QString printed;
+    };
+    const Row rows[] = {
+        {"whole", [&] { ed.RichTextBox1->moveCursor(QTextCursor::Start); }, text},
+        {"selection",
+         [&] {
+             QTextCursor c(ed.RichTextBox1->document());
+             c.setPosition(5);
+             c.setPosition(text.size() - 8, QTextCursor::KeepAnchor);
+             ed.RichTextBox1->setTextCursor(c);
+         },
+         text.mid(5, text.size() - 13)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.how);
+        r.select();
+        ed.mnuFilePrint_Click();
+        const QByteArray pdf = FileBytes(prog.pdf);
+        ASSERT_TRUE(pdf.startsWith("%PDF")) << prog.messages.join("; ").toStdString();
+        EXPECT_GT(PdfPages(pdf), 10);
+        EXPECT_TRUE(PagesShow(pdf, r.printed));
+    }
+    EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join("; ").toStdString();
+
+}
+
 // The PDF file is written as every other file of the program: the job is
 // drawn into a temporary file beside it that is renamed over it. Only a
 // regular file or a new name is written, through links as the system follows
