@@ -71,6 +71,18 @@ public:
     Reader(QByteArrayView bytes, QTextDocument& doc) : p_(bytes.data()), end_(bytes.data() + bytes.size()), cursor_(&doc) {}
 
     ReadResult Run() {
+        // The whole text goes in as one edit. Outside an edit, Qt places the
+        // cursor again after every insertion, measuring the paragraph it is
+        // in from its start: a paragraph of many runs of formatting would
+        // take time that grows with the square of its runs.
+        cursor_.beginEditBlock();
+        ReadResult r = Read();
+        cursor_.endEditBlock();
+        return r;
+    }
+
+private:
+    ReadResult Read() {
         ReadResult r;
         groups_.reserve(16);
         groups_.push_back(Group{});
@@ -107,7 +119,6 @@ public:
         return r;
     }
 
-private:
     Group& G() { return groups_.back(); }
 
     void EndGroup() {
@@ -451,8 +462,7 @@ ReadResult ReadRtf(QByteArrayView bytes, QTextDocument& doc) {
         return r;
     }
     // Reading is no edit to undo (and the undo record would cost more time
-    // than the reading itself). No edit block either: one spanning the whole
-    // text makes every paragraph insertion slower as the text grows.
+    // than the reading itself).
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     ReadResult r;

@@ -1,6 +1,7 @@
 // Saving and opening a long report in the output editor: a report of 10,000
 // lines written as rich text (and to its file through the one safe write),
-// and read back. Saving must stay under 100 ms.
+// and read back. Saving must stay under 100 ms. Reading one paragraph of many
+// runs of formatting takes time in proportion to it, as one run does.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -64,6 +65,30 @@ void BM_ReadRtf10000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadRtf10000)->Unit(benchmark::kMillisecond);
+
+// One paragraph of `bytes` bytes of rich text: bold and plain letters in
+// turn (a run of formatting per letter), beside the same paragraph in one
+// run. Reading takes time in proportion to the file either way.
+QByteArray Paragraph(bool runs, qsizetype bytes) {
+    const QByteArray piece = runs ? QByteArray("\\b x\\b0 y") : QByteArray("xyxyxyxyxy");
+    QByteArray rtf = "{\\rtf1 ";
+    rtf.reserve(bytes + piece.size());
+    while (rtf.size() + piece.size() < bytes) rtf += piece;
+    return rtf + "}";
+}
+
+void BM_ReadRtfParagraph(benchmark::State& state) {
+    const QByteArray rtf = Paragraph(state.range(0) != 0, state.range(1));
+    for (auto _ : state) {
+        QTextDocument back;
+        if (!cv612::rtf::ReadRtf(rtf, back).ok) state.SkipWithError("not read");
+    }
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+}
+BENCHMARK(BM_ReadRtfParagraph)
+    ->ArgNames({"runs", "bytes"})
+    ->ArgsProduct({{0, 1}, {256 << 10, 4 << 20}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
