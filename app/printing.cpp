@@ -1,14 +1,21 @@
 #include "app/printing.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
 
 #include <memory>
 #include <string_view>
@@ -117,12 +124,10 @@ PrintMessageFn& PrintMessage() {
 
 std::unique_ptr<QTextDocument> PrintedCopy(const QTextDocument& doc) {
     std::unique_ptr<QTextDocument> copy(doc.clone());
-    // Qt prints a copy of its own of a document without pages, which it lays
-    // out as soon as it has its margins, in the document's page width taken
-    // at the printer's resolution: a box's page would be a strip a few
-    // millimetres wide, where a long word takes minutes. A page of no size
-    // is no page to lay out in: the copy is laid out once, on the printer's
-    // page.
+    // A page of no size is no page to lay out in: the copy is laid out only
+    // once it has the printer's page. (In the page of a box, taken at the
+    // printer's resolution, a strip a few millimetres wide, a long word
+    // would take minutes.)
     copy->setPageSize(QSizeF(0, 0));
     QTextOption option = copy->defaultTextOption();
     option.setWrapMode(WrapModeFor(copy->toRawText()));
@@ -130,10 +135,75 @@ std::unique_ptr<QTextDocument> PrintedCopy(const QTextDocument& doc) {
     return copy;
 }
 
+namespace {
+
+// A paragraph longer than this may run over several pages. Its shaped text
+// is kept from the layout to the last page: drawn page by page without it,
+// the whole paragraph would be read and shaped again for every page, a time
+// that grows with the square of its length.
+constexpr int kParagraphKeptChars = 4096;
+
+// Draws the copy on the device's pages: 2 cm margins, the page number at the
+// bottom right below the text. False when the device takes no drawing.
+bool DrawPages(QTextDocument& copy, QPagedPaintDevice& device) {
+    QPainter p;
+    if (!p.begin(&device)) return false;
+    // The document's lengths are in screen pixels; the layout scales them to
+    // the device.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal screenDpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 100;
+    const qreal screenDpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 100;
+    const qreal cm2 = 2 / 2.54;
+    QAbstractTextDocumentLayout* layout = copy.documentLayout();
+    layout->setPaintDevice(&device);
+    QTextFrameFormat frame = copy.rootFrame()->frameFormat();
+    frame.setLeftMargin(int(cm2 * screenDpiX));
+    frame.setRightMargin(int(cm2 * screenDpiX));
+    frame.setTopMargin(int(cm2 * screenDpiY));
+    frame.setBottomMargin(int(cm2 * screenDpiY));
+    copy.rootFrame()->setFrameFormat(frame);
+    for (QTextBlock b = copy.begin(); b.isValid(); b = b.next()) {
+        if (b.length() > kParagraphKeptChars) b.layout()->setCacheEnabled(true);
+    }
+    // The page: the device's whole page in its own pixels; laid out now.
+    const QSizeF page(device.width(), device.height());
+    copy.setPageSize(page);
+
+    const QFont numberFont = copy.defaultFont();
+    const qreal numberRight = page.width() - int(cm2 * screenDpiX) * device.logicalDpiX() / screenDpiX;
+    const qreal numberBase = page.height() - int(cm2 * screenDpiY) * device.logicalDpiY() / screenDpiY +
+                             QFontMetricsF(numberFont, &device).ascent() + 5.0 * device.logicalDpiY() / 72;
+    const int pages = copy.pageCount();
+    for (int k = 0; k < pages; ++k) {
+        if (k > 0 && !device.newPage()) {
+            p.end();
+            return false;
+        }
+        const QRectF shown(0, k * page.height(), page.width(), page.height());
+        p.save();
+        p.translate(0, -shown.top());
+        p.setClipRect(shown);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = shown;
+        context.palette.setColor(QPalette::Text, Qt::black);  // on paper, whatever the screen's colours
+        layout->draw(&p, context);
+        p.setClipping(false);
+        p.setFont(numberFont);
+        const QString number = QString::number(k + 1);
+        p.drawText(QPointF(qRound(numberRight - p.fontMetrics().horizontalAdvance(number)),
+                           qRound(numberBase + shown.top())),
+                   number);
+        p.restore();
+    }
+    return p.end();
+}
+
+}  // namespace
+
 bool PrintTextDocument(const QTextDocument& doc, QWidget* parent) {
     Target t = OpenTarget();
     if (!t.Device()) return Fail(parent, t.error);
-    PrintedCopy(doc)->print(t.Device());
+    if (!DrawPages(*PrintedCopy(doc), *t.Device())) return Fail(parent, t.name + QStringLiteral(" did not take the job."));
     if (t.pdf) {
         const QString failed = WritePdf(t);
         return failed.isEmpty() || Fail(parent, failed);
