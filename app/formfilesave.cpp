@@ -67,7 +67,9 @@ QFont ReportFont() {
 // A text file's bytes as text: UTF-8 when they are, else Latin-1; line ends
 // of any kind become paragraph ends.
 QString DecodeText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A byte order mark stays in the text (it shows as nothing), so that the
+    // file saved again keeps it.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) text = QString::fromLatin1(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -75,11 +77,16 @@ QString DecodeText(const QByteArray& bytes) {
     return text;
 }
 
-// The plain text of a document as the file holds it: CR LF line ends, and
-// one at the end unless the text already ends with one.
+// The plain text of a document as the file holds it: its characters as they
+// are (non-breaking spaces, line separators and all), CR LF between its
+// paragraphs, and one at the end unless the text already ends with one.
 QByteArray PlainFileBytes(const QTextDocument& doc) {
-    QString text = doc.toPlainText();
-    text.replace(QChar::Nbsp, u' ');
+    QString text = doc.toRawText();
+    for (QChar& c : text) {
+        // A paragraph's end, and the marks a table or frame keeps at its
+        // start and end, are line ends.
+        if (c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1)) c = u'\n';
+    }
     if (!text.endsWith(u'\n')) text += u'\n';
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return text.toUtf8();

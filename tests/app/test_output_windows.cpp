@@ -336,6 +336,44 @@ TEST(OutputEditor, SaveAsAddsTheEndingOfTheChosenFilter) {
     EXPECT_TRUE(FileBytes(prog.In("rep2.rtf")).startsWith("{\\rtf"));
 }
 
+// A plain text in the form the editor writes (UTF-8, CR LF line ends, one at
+// the end) opened and saved untouched under another name comes back byte for
+// byte, whatever characters it holds; saved as rich text and opened again, it
+// holds the same characters.
+TEST(OutputEditor, ATextIsSavedWithEveryCharacterItHolds) {
+    Running prog;
+    TakeoffForm().MnuFileSaveOutput->trigger();
+    FormFileSave& ed = *OutputEditorIfOpen();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } files[] = {
+        {"non-breaking spaces", "Max TOW\xc2\xa0\x31\x32\xc2\xa0\x35\x30\x30 kg\r\n\xc2\xa0\xc2\xa0indented\r\n"},
+        {"letters outside ASCII",
+         "Fl\xc3\xbcgelklappen \xce\xb4\xce\xb5\xce\xbb\xcf\x84\xce\xb1 \xe6\xbb\x91\xe8\xb5\xb0\xe8\xb7\xaf "
+         "\xf0\x9f\x9b\xab \xe2\x80\x93 \xe2\x82\xac\r\n"},
+        {"a line separator", "first\xe2\x80\xa8second\r\nthird\r\n"},
+        {"a byte order mark", "\xef\xbb\xbfRunway 27\r\n"},
+        {"blanks, tabs and empty lines", "  lead\ttab  \r\n\r\n\r\ntrail   \r\n"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        PutFile(prog.In("in.txt"), f.bytes);
+        prog.names = {prog.In("in.txt")};
+        ed.mnuFileOpen_Click();
+        const QString shown = ed.RichTextBox1->document()->toRawText();
+        prog.names = {prog.In("out.txt")};
+        ASSERT_TRUE(ed.mnuFileSaveAs_Click());
+        EXPECT_EQ(FileBytes(prog.In("out.txt")), f.bytes);
+        prog.names = {prog.In("out.rtf")};
+        ASSERT_TRUE(ed.mnuFileSaveAs_Click());
+        prog.names = {prog.In("out.rtf")};
+        ed.mnuFileOpen_Click();
+        EXPECT_EQ(ed.RichTextBox1->document()->toRawText(), shown);
+    }
+    EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join("; ").toStdString();
+}
+
 TEST(OutputEditor, SaveOpenAndDelete) {
     Running prog;
     prog.TakeoffGo();
