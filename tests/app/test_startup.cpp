@@ -260,7 +260,9 @@ TEST(Startup, APipeOrAHugeFileInPlaceOfTheSettingsFileIsNotRead) {
         t.start();
         StartOn(folder);
         EXPECT_FALSE(files.Waited()) << "the start waited on a pipe";
-        EXPECT_LT(t.elapsed(), 3000);
+        // The start takes a second or less, some 11 s on a starved core; a
+        // read of the 1 TiB file would fill the memory long before its end.
+        EXPECT_LT(t.elapsed(), 60000);
         EXPECT_TRUE(reports.isEmpty()) << reports.join("\n").toStdString();
         StopProgram();
     }
