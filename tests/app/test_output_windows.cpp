@@ -996,9 +996,10 @@ TEST(Printing, EditorPrintsToThePdfFile) {
         // The page number, drawn last.
         if (!shown.endsWith(QString::number(page))) return ::testing::AssertionFailure() << "page " << page << " has no number";
         shown.chop(QString::number(page).size());
+        const QStringView before = QStringView(expected).left(at), after = QStringView(expected).mid(at);
         qsizetype again = 0;
         while (again <= std::min<qsizetype>(at, 200) &&
-               !(shown.left(again) == expected.mid(at - again, again) && expected.mid(at).startsWith(shown.mid(again))))
+               !(before.endsWith(QStringView(shown).left(again)) && after.startsWith(QStringView(shown).mid(again))))
             ++again;
         if (again > std::min<qsizetype>(at, 200))
             return ::testing::AssertionFailure() << "page " << page << " shows \"" << shown.left(60).toStdString()
