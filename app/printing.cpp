@@ -153,14 +153,15 @@ bool DrawPages(QTextDocument& copy, QPagedPaintDevice& device) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal screenDpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 100;
     const qreal screenDpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 100;
-    const qreal cm2 = 2 / 2.54;
+    const int marginX = int(2 / 2.54 * screenDpiX);
+    const int marginY = int(2 / 2.54 * screenDpiY);
     QAbstractTextDocumentLayout* layout = copy.documentLayout();
     layout->setPaintDevice(&device);
     QTextFrameFormat frame = copy.rootFrame()->frameFormat();
-    frame.setLeftMargin(int(cm2 * screenDpiX));
-    frame.setRightMargin(int(cm2 * screenDpiX));
-    frame.setTopMargin(int(cm2 * screenDpiY));
-    frame.setBottomMargin(int(cm2 * screenDpiY));
+    frame.setLeftMargin(marginX);
+    frame.setRightMargin(marginX);
+    frame.setTopMargin(marginY);
+    frame.setBottomMargin(marginY);
     copy.rootFrame()->setFrameFormat(frame);
     for (QTextBlock b = copy.begin(); b.isValid(); b = b.next()) {
         if (b.length() > kParagraphKeptChars) b.layout()->setCacheEnabled(true);
@@ -170,8 +171,8 @@ bool DrawPages(QTextDocument& copy, QPagedPaintDevice& device) {
     copy.setPageSize(page);
 
     const QFont numberFont = copy.defaultFont();
-    const qreal numberRight = page.width() - int(cm2 * screenDpiX) * device.logicalDpiX() / screenDpiX;
-    const qreal numberBase = page.height() - int(cm2 * screenDpiY) * device.logicalDpiY() / screenDpiY +
+    const qreal numberRight = page.width() - marginX * device.logicalDpiX() / screenDpiX;
+    const qreal numberBase = page.height() - marginY * device.logicalDpiY() / screenDpiY +
                              QFontMetricsF(numberFont, &device).ascent() + 5.0 * device.logicalDpiY() / 72;
     const int pages = copy.pageCount();
     for (int k = 0; k < pages; ++k) {

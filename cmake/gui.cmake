@@ -79,7 +79,7 @@ if(TARGET test_airportdb)
 endif()
 # The rich-text reader's tests run with the leak check like every test but
 # the windows'.
-unset(CV612_TEST_PROPERTIES)
+set(CV612_TEST_PROPERTIES)
 cv612_test_folder(test_app_rtf app/rtf cv612rtf)
 target_compile_definitions(test_app_rtf PRIVATE CV612_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 if(CV612_BENCH)

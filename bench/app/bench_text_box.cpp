@@ -160,10 +160,11 @@ void EditorPrint(benchmark::State& state, bool selection) {
         c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     }
     p.editor->RichTextBox1->setTextCursor(c);
-    const QString pdf = p.File("print.pdf");
-    SetPrintToPdfOverride(pdf);
+    SetPrintToPdfOverride(p.File("print.pdf"));
+    const PrintMessageFn shown = PrintMessage();
     PrintMessage() = [&state](QWidget*, const QString& text) { state.SkipWithError(text.toStdString().c_str()); };
     for (auto _ : state) p.editor->mnuFilePrint_Click();
+    PrintMessage() = shown;
     SetPrintToPdfOverride(QString());
     Report(state, bytes);
 }
