@@ -3,7 +3,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFileInfo>
-#include <QFontMetricsF>
+#include <QFontMetrics>
+#include <QSet>
+#include <QTextCursor>
+#include <QTextList>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -17,8 +20,12 @@
 #include <QTextFrame>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/safe_write.h"
 #include "common/data_folder.h"
@@ -124,6 +131,12 @@ PrintMessageFn& PrintMessage() {
 
 std::unique_ptr<QTextDocument> PrintedCopy(const QTextDocument& doc) {
     std::unique_ptr<QTextDocument> copy(doc.clone());
+    // What the lines of the shown text carry beside their formats (input
+    // being composed) is printed too.
+    for (QTextBlock from = doc.begin(), to = copy->begin(); from.isValid() && to.isValid();
+         from = from.next(), to = to.next()) {
+        if (!from.layout()->formats().isEmpty()) to.layout()->setFormats(from.layout()->formats());
+    }
     // A page of no size is no page to lay out in: the copy is laid out only
     // once it has the printer's page. (In the page of a box, taken at the
     // printer's resolution, a strip a few millimetres wide, a long word
@@ -143,68 +156,303 @@ namespace {
 // that grows with the square of its length.
 constexpr int kParagraphKeptChars = 4096;
 
-// Draws the copy on the device's pages: 2 cm margins, the page number at the
-// bottom right below the text. False when the device takes no drawing.
-bool DrawPages(QTextDocument& copy, QPagedPaintDevice& device) {
+void KeepShaped(const QTextBlock& b) {
+    if (b.length() > kParagraphKeptChars) b.layout()->setCacheEnabled(true);
+}
+
+// Qt's text layout counts in fixed point, 26.6 bits: past 2^25 of the
+// printer's pixels (some 2,400 pages at 1200 dpi) its places wrap round and
+// the pages come out blank. A long text is therefore laid out a stretch at a
+// time, each no taller than this from its first page; the stretch ends at a
+// page whose first line would stand in the same place as the first line of
+// a new document, so the pages are those of one layout of the whole text.
+constexpr qreal kStretchPixels = 1 << 22;
+qreal& StretchPixels() {
+    static qreal pixels = kStretchPixels;
+    return pixels;
+}
+
+// Where the next stretch begins: a line of a paragraph of the top level
+// (not in a table or frame) that is the first thing on its page, and the
+// paragraph format that puts it, as the first line of the rest, where it
+// stands.
+struct Cut {
+    int page = -1;      // of the stretch, from 0
+    int position = 0;   // of the line's first character
+    QTextBlockFormat format;
+    QTextCharFormat charFormat;
+};
+
+// Where the first line of a document like `doc` whose first paragraph has
+// `format` stands below the page's top.
+qreal FirstLineTop(const QTextDocument& doc, QTextBlockFormat format, QPagedPaintDevice& device) {
+    QTextDocument probe;
+    probe.setDefaultFont(doc.defaultFont());
+    probe.setDefaultTextOption(doc.defaultTextOption());
+    probe.setDocumentMargin(doc.documentMargin());
+    probe.setIndentWidth(doc.indentWidth());
+    probe.setUseDesignMetrics(doc.useDesignMetrics());
+    probe.rootFrame()->setFrameFormat(doc.rootFrame()->frameFormat());
+    probe.documentLayout()->setPaintDevice(&device);
+    format.clearProperty(QTextFormat::ObjectIndex);  // a list of `doc`'s own
+    QTextCursor(&probe).setBlockFormat(format);
+    probe.setPageSize(doc.pageSize());
+    const QTextBlock first = probe.begin();
+    probe.documentLayout()->blockBoundingRect(first);
+    return first.layout()->position().y() + (first.layout()->lineCount() > 0 ? first.layout()->lineAt(0).y() : 0);
+}
+
+bool IsNumbered(const QTextList* list) {
+    return list && list->format().style() <= QTextListFormat::ListDecimal;
+}
+
+// Splits a paragraph where lines begin, into parts that each fit a stretch
+// well, so that the parts lay out as the paragraph did: the same lines, no
+// space between the parts, the first line's indent and list mark only on
+// the first. False when it has no line to split at.
+bool SplitTallParagraph(QTextDocument& doc, const QTextBlock& b) {
+    const QTextLayout* lines = b.layout();
+    std::vector<int> starts;
+    qreal height = 0;
+    for (int k = 1; k < lines->lineCount(); ++k) {
+        height += lines->lineAt(k - 1).height();
+        if (height > StretchPixels() / 2) {
+            starts.push_back(lines->lineAt(k).textStart());
+            height = 0;
+        }
+    }
+    if (starts.empty()) return false;
+    const int at = b.position();
+    const QTextCharFormat charFormat = b.charFormat();
+    QTextBlockFormat head = b.blockFormat();
+    head.setBottomMargin(0);
+    QTextBlockFormat rest = b.blockFormat();
+    rest.setTopMargin(0);
+    rest.setTextIndent(0);
+    if (const QTextList* list = b.textList()) {
+        rest.clearProperty(QTextFormat::ObjectIndex);
+        rest.setIndent(rest.indent() + list->format().indent());
+    }
+    doc.setPageSize(QSizeF(0, 0));
+    QTextCursor c(&doc);
+    for (auto k = starts.rbegin(); k != starts.rend(); ++k) {
+        c.setPosition(at + *k);
+        QTextBlockFormat part = rest;
+        if (k != starts.rbegin()) part.setBottomMargin(0);
+        c.insertBlock(part, charFormat);
+    }
+    c.setPosition(at);
+    c.setBlockFormat(head);
+    for (QTextBlock part = doc.findBlock(at); part.isValid() && part.position() <= at + starts.back(); part = part.next())
+        KeepShaped(part);
+    return true;
+}
+
+// The stretch of `doc` laid out from its start: its pages up to the last
+// whose first line may begin the rest (the cut), or all of them when the
+// text ends within the stretch. A paragraph too tall for a stretch is first
+// split at the start of a line (`split` true; the caller lays out again).
+struct Stretch {
+    int pages = 0;  // pages of the stretch to draw
+    std::optional<Cut> cut;
+    bool split = false;
+};
+
+Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device) {
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const qreal pageHeight = doc.pageSize().height();
+    const int stretchPages = std::max(2, int(StretchPixels() / pageHeight));
+    const qreal end = stretchPages * pageHeight;
+    QTextFrame* root = doc.rootFrame();
+
+    // The first line of each page, when it begins a line of the top level.
+    struct First {
+        QTextBlock block;
+        int line = -1;  // -1: the page begins with something else
+        qreal top = 0;
+    };
+    std::vector<First> first;
+    QSet<const QTextList*> numbered;  // numbered lists with items seen so far
+    auto mark = [&](int page) -> bool {
+        if (page < 0) return false;
+        if (page >= int(first.size())) {
+            first.resize(page + 1);
+            return true;
+        }
+        return false;
+    };
+    bool whole = true;  // the text ends within the stretch
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (!b.isVisible()) continue;
+        const QRectF r = layout->blockBoundingRect(b);  // lays the text out up to here
+        const QTextLayout* lines = b.layout();
+        const bool topLevel = doc.frameAt(b.position()) == root;
+        if (r.top() >= end) {
+            whole = false;
+            break;
+        }
+        if (topLevel && r.height() > 4 * StretchPixels() && SplitTallParagraph(doc, b)) {
+            Stretch s;
+            s.split = true;
+            return s;
+        }
+        if (topLevel) {
+            for (int k = 0; k < lines->lineCount(); ++k) {
+                const qreal top = r.top() + lines->lineAt(k).y();
+                const int page = int(top / pageHeight);
+                if (mark(page)) first[page] = {b, k, top - page * pageHeight};
+            }
+        } else {
+            // A table or a frame: the pages it reaches begin with it.
+            for (int page = int(r.top() / pageHeight); page <= int(r.bottom() / pageHeight); ++page) mark(page);
+        }
+        if (IsNumbered(b.textList())) numbered.insert(b.textList());
+    }
+
+    Stretch s;
+    if (whole && first.size() <= std::size_t(stretchPages)) {
+        s.pages = doc.pageCount();
+        if (s.pages <= stretchPages) return s;
+    }
+    // The last page with a line that may begin the rest.
+    for (int page = std::min<int>(int(first.size()), stretchPages) - 1; page >= 1; --page) {
+        const First& f = first[page];
+        if (f.line < 0) continue;
+        const int position = f.block.position() + f.block.layout()->lineAt(f.line).textStart();
+        // A numbered list that goes on past the line would count again
+        // from one in the rest.
+        bool split = false;
+        for (const QTextList* list : numbered) {
+            const QTextBlock last = list->item(list->count() - 1);
+            if (list->item(0).position() < position && last.position() + last.length() > position) split = true;
+        }
+        if (split) continue;
+        QTextBlockFormat format = f.block.blockFormat();
+        if (f.line > 0) {
+            // The rest of a paragraph: no space above it, no indent of its
+            // first line, no list mark.
+            format.setTopMargin(0);
+            format.setTextIndent(0);
+            if (f.block.textList()) continue;
+        }
+        const qreal delta = 1e-3;
+        qreal fresh = FirstLineTop(doc, format, device);
+        if (std::abs(fresh - f.top) > delta && f.line == 0) {
+            // The paragraph's first line moved to the top of the page
+            // without the space above it.
+            format.setTopMargin(0);
+            fresh = FirstLineTop(doc, format, device);
+        }
+        if (std::abs(fresh - f.top) > delta) continue;
+        s.pages = page;
+        s.cut = Cut{page, position, format, f.block.charFormat()};
+        return s;
+    }
+    s.pages = 0;  // no page may begin the rest
+    return s;
+}
+
+// Removes what is before the cut: the rest is a document of its own whose
+// first line begins with the cut's format.
+void DropBefore(QTextDocument& doc, const Cut& cut) {
+    doc.setPageSize(QSizeF(0, 0));
+    QTextCursor c(&doc);
+    c.setPosition(cut.position, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    c.setPosition(0);
+    c.setBlockFormat(cut.format);
+    c.setBlockCharFormat(cut.charFormat);
+    KeepShaped(doc.begin());
+}
+
+}  // namespace
+
+bool PrintDocumentOn(const QTextDocument& doc, QPagedPaintDevice& device, QString* why) {
+    std::unique_ptr<QTextDocument> copy = PrintedCopy(doc);
+    // A printer without margins gets 2 mm, as Qt's own print gives it.
+    const QMarginsF m = device.pageLayout().margins(QPageLayout::Millimeter);
+    if (m.left() == 0 && m.right() == 0 && m.top() == 0 && m.bottom() == 0)
+        device.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+
     QPainter p;
     if (!p.begin(&device)) return false;
     // The document's lengths are in screen pixels; the layout scales them to
     // the device.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal screenDpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 100;
-    const qreal screenDpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 100;
-    const int marginX = int(2 / 2.54 * screenDpiX);
-    const int marginY = int(2 / 2.54 * screenDpiY);
-    QAbstractTextDocumentLayout* layout = copy.documentLayout();
+    const qreal sourceDpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 100;
+    const qreal sourceDpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 100;
+    const qreal dpiScaleX = qreal(device.logicalDpiX()) / sourceDpiX;
+    const qreal dpiScaleY = qreal(device.logicalDpiY()) / sourceDpiY;
+    // 2 cm margins.
+    const int marginX = int((2 / 2.54) * sourceDpiX);
+    const int marginY = int((2 / 2.54) * sourceDpiY);
+    QAbstractTextDocumentLayout* layout = copy->documentLayout();
     layout->setPaintDevice(&device);
-    QTextFrameFormat frame = copy.rootFrame()->frameFormat();
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
     frame.setLeftMargin(marginX);
     frame.setRightMargin(marginX);
     frame.setTopMargin(marginY);
     frame.setBottomMargin(marginY);
-    copy.rootFrame()->setFrameFormat(frame);
-    for (QTextBlock b = copy.begin(); b.isValid(); b = b.next()) {
-        if (b.length() > kParagraphKeptChars) b.layout()->setCacheEnabled(true);
-    }
-    // The page: the device's whole page in its own pixels; laid out now.
-    const QSizeF page(device.width(), device.height());
-    copy.setPageSize(page);
+    copy->rootFrame()->setFrameFormat(frame);
+    for (QTextBlock b = copy->begin(); b.isValid(); b = b.next()) KeepShaped(b);
 
-    const QFont numberFont = copy.defaultFont();
-    const qreal numberRight = page.width() - marginX * device.logicalDpiX() / screenDpiX;
-    const qreal numberBase = page.height() - marginY * device.logicalDpiY() / screenDpiY +
-                             QFontMetricsF(numberFont, &device).ascent() + 5.0 * device.logicalDpiY() / 72;
-    const int pages = copy.pageCount();
-    for (int k = 0; k < pages; ++k) {
-        if (k > 0 && !device.newPage()) {
+    // The page: the device's whole page in its own pixels. The page number
+    // stands at the bottom right, below the text.
+    const QSizeF page(device.width(), device.height());
+    const QFont numberFont = copy->defaultFont();
+    const QPointF numberAt(page.width() - marginX * dpiScaleX,
+                           page.height() - marginY * dpiScaleY + QFontMetrics(numberFont, p.device()).ascent() +
+                               5 * device.logicalDpiY() / 72.0);
+
+    int done = 0;  // pages printed
+    for (;;) {
+        copy->setPageSize(page);  // laid out from here as far as it is read
+        const Stretch s = LayOutStretch(*copy, device);
+        if (s.split) continue;
+        if (s.pages == 0) {
+            // Nothing half printed goes to paper.
+            if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
             p.end();
+            if (why)
+                *why = QStringLiteral("A table or frame of the text runs over more pages than can be laid out at once; "
+                                      "print it in parts, a selection at a time.");
             return false;
         }
-        const QRectF shown(0, k * page.height(), page.width(), page.height());
-        p.save();
-        p.translate(0, -shown.top());
-        p.setClipRect(shown);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = shown;
-        context.palette.setColor(QPalette::Text, Qt::black);  // on paper, whatever the screen's colours
-        layout->draw(&p, context);
-        p.setClipping(false);
-        p.setFont(numberFont);
-        const QString number = QString::number(k + 1);
-        p.drawText(QPointF(qRound(numberRight - p.fontMetrics().horizontalAdvance(number)),
-                           qRound(numberBase + shown.top())),
-                   number);
-        p.restore();
+        for (int k = 0; k < s.pages; ++k) {
+            if ((done > 0 || k > 0) && !device.newPage()) {
+                p.end();
+                return false;
+            }
+            const QRectF shown(0, k * page.height(), page.width(), page.height());
+            p.save();
+            p.translate(0, -shown.top());
+            p.setClipRect(shown);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = shown;
+            context.palette.setColor(QPalette::Text, Qt::black);  // on paper, whatever the screen's colours
+            layout->draw(&p, context);
+            p.setClipping(false);
+            p.setFont(numberFont);
+            const QString number = QString::number(done + k + 1);
+            p.drawText(qRound(numberAt.x() - p.fontMetrics().horizontalAdvance(number)), qRound(numberAt.y() + shown.top()),
+                       number);
+            p.restore();
+        }
+        done += s.pages;
+        if (!s.cut) break;
+        DropBefore(*copy, *s.cut);
     }
     return p.end();
 }
 
-}  // namespace
+void SetPrintStretchForTest(qreal pixels) { StretchPixels() = pixels > 0 ? pixels : kStretchPixels; }
 
 bool PrintTextDocument(const QTextDocument& doc, QWidget* parent) {
     Target t = OpenTarget();
     if (!t.Device()) return Fail(parent, t.error);
-    if (!DrawPages(*PrintedCopy(doc), *t.Device())) return Fail(parent, t.name + QStringLiteral(" did not take the job."));
+    QString why;
+    if (!PrintDocumentOn(doc, *t.Device(), &why))
+        return Fail(parent, why.isEmpty() ? t.name + QStringLiteral(" did not take the job.") : why);
     if (t.pdf) {
         const QString failed = WritePdf(t);
         return failed.isEmpty() || Fail(parent, failed);

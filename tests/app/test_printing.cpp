@@ -1,0 +1,332 @@
+// The printed pages, held drawing by drawing on a printer that records them:
+// a document prints as Qt's own print lays it out (margins, page size, page
+// numbers), a text of any length prints whole, a stretch at a time, with the
+// pages of one layout, and the copy that goes to the printer wraps as the
+// text needs whatever the document it comes from wraps.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTextCursor>
+#include <QWidget>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+
+#include <functional>
+
+#include "app/printing.h"
+#include "tests/gui_test_support.h"
+#include "tests/recording_printer.h"
+#include "screens/vb_widgets.h"
+
+namespace cv612 {
+namespace {
+
+using test::Drawn;
+using test::RecordingPrinter;
+
+// The stretch laid out at once, for a test's scope.
+class StretchSet {
+public:
+    explicit StretchSet(qreal pixels) { SetPrintStretchForTest(pixels); }
+    ~StretchSet() { SetPrintStretchForTest(0); }
+};
+
+QString Lines(int n, const QString& line) {
+    QString s;
+    for (int k = 0; k < n; ++k) s += line.arg(k) + u'\n';
+    return s;
+}
+
+// Words in no order that repeats, so that a word lost or shown twice stands out.
+QString Words(int n) {
+    static const char* const kWords[] = {"runway", "flap", "weight", "climb", "gradient", "obstacle", "V1", "N1",
+                                         "tailwind", "brake", "anti-ice", "bleed", "altitude", "temperature"};
+    QString s;
+    quint32 x = 2024;
+    for (int k = 0; k < n; ++k) {
+        x = x * 1103515245u + 12345u;
+        s += QString::fromLatin1(kWords[(x >> 16) % 14]) + QString::number(k % 97) + u' ';
+    }
+    return s;
+}
+
+// The documents a pilot prints: reports, opened text, rich text.
+struct Sample {
+    const char* name;
+    std::function<void(QTextDocument&)> fill;
+};
+
+const std::vector<Sample>& Samples() {
+    static const std::vector<Sample> samples = {
+        {"report of lines", [](QTextDocument& d) { d.setPlainText(Lines(300, QStringLiteral("Max TOW %1 kg  V1 112  VR 118"))); }},
+        {"paragraphs of words",
+         [](QTextDocument& d) {
+             QString s;
+             for (int k = 0; k < 40; ++k) s += Words(60 + k * 7) + u'\n';
+             d.setPlainText(s);
+         }},
+        {"one paragraph over pages", [](QTextDocument& d) { d.setPlainText(Words(9000)); }},
+        {"rich text",
+         [](QTextDocument& d) {
+             QTextCursor c(&d);
+             for (int part = 0; part < 12; ++part) {
+                 QTextBlockFormat heading;
+                 heading.setTopMargin(18);
+                 heading.setBottomMargin(6);
+                 heading.setAlignment(Qt::AlignHCenter);
+                 QTextCharFormat big;
+                 big.setFontPointSize(16);
+                 big.setFontWeight(QFont::Bold);
+                 c.insertBlock(heading, big);
+                 c.insertText(QStringLiteral("Part %1").arg(part), big);
+                 QTextBlockFormat body;
+                 body.setTopMargin(4);
+                 body.setBottomMargin(8);
+                 body.setTextIndent(24);
+                 body.setAlignment(Qt::AlignJustify);
+                 QTextCharFormat plain;
+                 QTextCharFormat bold;
+                 bold.setFontWeight(QFont::Bold);
+                 for (int k = 0; k < 6; ++k) {
+                     c.insertBlock(body, plain);
+                     c.insertText(Words(40 + 30 * k), plain);
+                     c.insertText(QStringLiteral("in bold "), bold);
+                     c.insertText(Words(50), plain);
+                 }
+                 QTextListFormat numbered;
+                 numbered.setStyle(QTextListFormat::ListDecimal);
+                 c.insertList(numbered);
+                 c.insertText(Words(12), plain);
+                 for (int k = 0; k < 5; ++k) {
+                     c.insertBlock();
+                     c.insertText(Words(8 + k * 20), plain);
+                 }
+                 c.insertBlock(QTextBlockFormat(), plain);
+                 QTextTable* table = c.insertTable(6, 3);
+                 for (int r = 0; r < 6; ++r)
+                     for (int col = 0; col < 3; ++col) table->cellAt(r, col).firstCursorPosition().insertText(Words(3 + r));
+                 c.movePosition(QTextCursor::End);
+             }
+         }},
+};
+    return samples;
+}
+
+struct Device {
+    const char* name;
+    std::function<std::unique_ptr<RecordingPrinter>()> make;
+};
+
+const std::vector<Device>& Devices() {
+    static const std::vector<Device> devices = {
+        {"the PDF output's page", [] { return std::make_unique<RecordingPrinter>(); }},
+        // Qt gives a device without margins 2 mm before it lays out.
+        {"a page without margins",
+         [] {
+             return std::make_unique<RecordingPrinter>(
+                 QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)), 1200);
+         }},
+        {"a letter page at 600 dpi",
+         [] {
+             return std::make_unique<RecordingPrinter>(
+                 QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(12, 20, 8, 15)), 600);
+         }},
+    };
+    return devices;
+}
+
+::testing::AssertionResult SameDrawings(const std::vector<Drawn>& ours, const std::vector<Drawn>& qts) {
+    const std::size_t n = std::min(ours.size(), qts.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!(ours[k] == qts[k])) {
+            return ::testing::AssertionFailure()
+                   << "drawing " << k << " on page " << qts[k].page + 1 << ": Qt draws \"" << qts[k].text.left(40).toStdString()
+                   << "\" at (" << qts[k].at.x() << ", " << qts[k].at.y() << ") " << qts[k].font.toStdString() << " "
+                   << qts[k].box.width() << " wide, clip top " << qts[k].clip.top() << "; we draw \""
+                   << ours[k].text.left(40).toStdString() << "\" at (" << ours[k].at.x() << ", " << ours[k].at.y() << ") "
+                   << ours[k].font.toStdString() << " " << ours[k].box.width() << " wide, clip top " << ours[k].clip.top()
+                   << " on page " << ours[k].page + 1 << " (" << qts[k].text.size() << " and " << ours[k].text.size()
+                   << " characters)";
+        }
+    }
+    if (ours.size() != qts.size())
+        return ::testing::AssertionFailure() << "Qt draws " << qts.size() << " things, we draw " << ours.size();
+    return ::testing::AssertionSuccess();
+}
+
+// What shows on paper, line by line: a line drawn in one piece or in two
+// (Qt shapes a paragraph in pieces of some thousands of characters, so a
+// line may be drawn in two), with or without the blank it ends in (a
+// paragraph split where a line begins ends its part with the blank that the
+// line of the whole paragraph leaves out).
+std::vector<Drawn> OnPaper(const std::vector<Drawn>& drawn) {
+    std::vector<Drawn> lines;
+    for (const Drawn& d : drawn) {
+        if (d.kind == Drawn::Kind::Text && !lines.empty()) {
+            Drawn& last = lines.back();
+            if (last.kind == d.kind && last.page == d.page && last.at.y() == d.at.y() && last.font == d.font &&
+                last.colour == d.colour) {
+                last.text += d.text;
+                continue;
+            }
+        }
+        lines.push_back(d);
+    }
+    for (Drawn& d : lines) {
+        if (d.kind != Drawn::Kind::Text) continue;
+        while (d.text.endsWith(u' ')) d.text.chop(1);
+        d.box.setWidth(0);
+    }
+    return lines;
+}
+
+// Every document on every device: the same pages as Qt's own print, drawing
+// for drawing (the text, its place to a thousandth of a pixel, its font and
+// clip; the page numbers). So the margins, the page and the page number's
+// place are Qt's.
+TEST(PrintedPages, AreThoseOfQtsOwnPrint) {
+    test::EnsureApp();
+    for (const Sample& sample : Samples()) {
+        QTextDocument doc;
+        sample.fill(doc);
+        for (const Device& device : Devices()) {
+            SCOPED_TRACE(std::string(sample.name) + " on " + device.name);
+            const auto qts = device.make();
+            doc.print(qts.get());
+            const auto ours = device.make();
+            ASSERT_TRUE(PrintDocumentOn(doc, *ours));
+            EXPECT_GT(qts->Pages(), 0);
+            EXPECT_EQ(ours->Pages(), qts->Pages());
+            EXPECT_TRUE(SameDrawings(ours->Drawings(), qts->Drawings()));
+        }
+    }
+}
+
+// Laid out a few pages at a time, a document prints as one layout of the
+// whole: what stands on paper is what Qt's print puts there, line for line
+// (Qt draws the line just above a page again, outside the page's clip: not
+// on paper, and not where a stretch begins). A paragraph taller than a
+// stretch is split where its lines begin.
+TEST(PrintedPages, AStretchAtATimeGivesThePagesOfOneLayout) {
+    test::EnsureApp();
+    for (const Sample& sample : Samples()) {
+        QTextDocument doc;
+        sample.fill(doc);
+        for (const Device& device : Devices()) {
+            SCOPED_TRACE(std::string(sample.name) + " on " + device.name);
+            const auto qts = device.make();
+            doc.print(qts.get());
+            const auto ours = device.make();
+            {
+                // Three pages at a time (the paragraph over pages is taller
+                // than four stretches).
+                const StretchSet stretch(3 * ours->height() + 10);
+                ASSERT_TRUE(PrintDocumentOn(doc, *ours));
+            }
+            EXPECT_EQ(ours->Pages(), qts->Pages());
+            EXPECT_TRUE(SameDrawings(OnPaper(ours->Shown()), OnPaper(qts->Shown())));
+        }
+    }
+}
+
+// The text of the pages, page by page, and the page numbers: every line of
+// a text far longer than Qt lays out at once (170,001 lines, some 2,700
+// pages at 1200 dpi, past the 2^25 pixels of its fixed point) stands on the
+// pages in its order, every page numbered at its bottom right.
+TEST(PrintedPages, ATextOfAnyLengthPrintsWhole) {
+    test::EnsureApp();
+    const int lines = 170001;
+    QString text;
+    for (int k = 0; k < lines; ++k) text += QString::number(k) + u'\n';
+    QTextDocument doc;
+    doc.setPlainText(text);
+    RecordingPrinter printer;
+    ASSERT_TRUE(PrintDocumentOn(doc, printer));
+    // Page by page: the lines, then the page number.
+    std::vector<std::vector<Drawn>> pages;
+    for (const Drawn& d : printer.Shown()) {
+        ASSERT_LE(d.page, int(pages.size())) << "a page without anything on it";
+        if (d.page == int(pages.size())) pages.emplace_back();
+        pages.back().push_back(d);
+    }
+    ASSERT_GT(pages.size(), 2500u);
+    EXPECT_EQ(printer.Pages(), int(pages.size()));
+    const Drawn firstNumber = pages[0].back();
+    const Drawn firstLine = pages[0].front();
+    int next = 0;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        const std::vector<Drawn>& on = pages[page];
+        // The number, at the bottom right below the text, the same place on
+        // every page.
+        const Drawn& number = on.back();
+        ASSERT_EQ(number.text, QString::number(page + 1));
+        EXPECT_EQ(number.at.y(), firstNumber.at.y());
+        EXPECT_NEAR(number.box.right(), firstNumber.box.right(), firstNumber.box.width());
+        // The lines, in their order, from the same top and left as the first
+        // page's, as many as the first page holds (the last page fewer).
+        EXPECT_EQ(on.front().at, firstLine.at);
+        if (page + 1 < pages.size()) {
+            EXPECT_EQ(on.size(), pages[0].size());
+        }
+        for (std::size_t k = 0; k + 1 < on.size(); ++k) {
+            ASSERT_EQ(on[k].text, QString::number(next));
+            EXPECT_EQ(on[k].at.x(), firstLine.at.x());
+            EXPECT_LT(on[k].box.bottom(), number.box.top());
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, lines);
+}
+
+// A table longer than a stretch cannot be cut: the print fails and says
+// why, it does not come out blank or cut short.
+TEST(PrintedPages, ATableLongerThanAStretchIsRefusedWithAReason) {
+    test::EnsureApp();
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    c.insertText(QStringLiteral("Before the table"));
+    QTextTable* table = c.insertTable(400, 2);
+    for (int r = 0; r < 400; ++r) table->cellAt(r, 0).firstCursorPosition().insertText(QString::number(r));
+    RecordingPrinter printer;
+    const StretchSet stretch(3 * printer.height());
+    QString why;
+    EXPECT_FALSE(PrintDocumentOn(doc, printer, &why));
+    EXPECT_TRUE(why.contains(QStringLiteral("table"))) << why.toStdString();
+}
+
+// The copy that goes to the printer wraps as the text needs, whatever the
+// document it comes from wraps: a long word anywhere, ordinary text at
+// blanks. It has no page of its own.
+TEST(PrintedPages, TheCopyWrapsAsItsTextNeeds) {
+    test::EnsureApp();
+    const QString word(kLongWordChars + 1, u'x');
+    struct Row {
+        const char* name;
+        QString text;
+        QTextOption::WrapMode own;
+        QTextOption::WrapMode printed;
+    } rows[] = {
+        {"a long word in a document wrapping at blanks", QStringLiteral("Data\n") + word + u'\n',
+         QTextOption::WrapAtWordBoundaryOrAnywhere, QTextOption::WrapAnywhere},
+        {"ordinary text in a document wrapping anywhere", Lines(50, QStringLiteral("Line %1 of words")),
+         QTextOption::WrapAnywhere, QTextOption::WrapAtWordBoundaryOrAnywhere},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QTextDocument doc;
+        QTextOption option;
+        option.setWrapMode(r.own);
+        doc.setDefaultTextOption(option);
+        doc.setPlainText(r.text);
+        doc.setPageSize(QSizeF(300, 1e6));
+        const std::unique_ptr<QTextDocument> copy = PrintedCopy(doc);
+        EXPECT_EQ(copy->toRawText(), doc.toRawText());
+        EXPECT_TRUE(copy->pageSize().isNull());
+        EXPECT_EQ(copy->defaultTextOption().wrapMode(), r.printed);
+    }
+}
+
+}  // namespace
+}  // namespace cv612
