@@ -1076,6 +1076,30 @@ TEST(Printing, ALongWordPrintsWhole) {
 
 }
 
+// A text longer than Qt lays out at once (170,001 lines, some 2,700 pages at
+// the PDF's 1200 dpi) prints from the editor as it does on any printer:
+// every page, numbered, not one blank page reported as printed.
+TEST(Printing, ATextOfThousandsOfPagesPrintsWhole) {
+    Running prog;
+    TakeoffForm().MnuFileSaveOutput->trigger();
+    FormFileSave& ed = *OutputEditorIfOpen();
+    PutFile(prog.In("long.txt"), QByteArray("a\r\n").repeated(170001));
+    prog.names = {prog.In("long.txt")};
+    ed.mnuFileOpen_Click();
+    ASSERT_EQ(ed.RichTextBox1->document()->blockCount(), 170002);
+    ed.mnuFilePrint_Click();
+    EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join("; ").toStdString();
+    const QByteArray pdf = FileBytes(prog.pdf);
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    const int pages = PdfPages(pdf);
+    EXPECT_GT(pages, 2700);
+    // The last page: its number and the last lines.
+    const QStringList drawn = PdfText(pdf).split(u'\n');
+    ASSERT_GE(drawn.size(), pages);
+    EXPECT_TRUE(Squeezed(drawn[pages - 1]).endsWith(QString::number(pages))) << drawn[pages - 1].left(80).toStdString();
+    EXPECT_EQ(Squeezed(PdfText(pdf)).count(u'a'), 170001);
+}
+
 // The PDF file is written as every other file of the program: the job is
 // drawn into a temporary file beside it that is renamed over it. Only a
 // regular file or a new name is written, through links as the system follows

@@ -67,6 +67,21 @@ const std::vector<Sample>& Samples() {
              d.setPlainText(s);
          }},
         {"one paragraph over pages", [](QTextDocument& d) { d.setPlainText(Words(9000)); }},
+        // A paragraph a line, with space above and below: a page begins
+        // with a paragraph's first line, moved down without the space above.
+        {"spaced lines in a font of its own",
+         [](QTextDocument& d) {
+             d.setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 11));
+             QTextCursor c(&d);
+             QTextBlockFormat spaced;
+             spaced.setTopMargin(7);
+             spaced.setBottomMargin(3);
+             for (int k = 0; k < 400; ++k) {
+                 if (k > 0) c.insertBlock(spaced);
+                 else c.setBlockFormat(spaced);
+                 c.insertText(QStringLiteral("Line %1 of the load sheet").arg(k));
+             }
+         }},
         {"rich text",
          [](QTextDocument& d) {
              QTextCursor c(&d);
@@ -199,6 +214,27 @@ TEST(PrintedPages, AreThoseOfQtsOwnPrint) {
             EXPECT_GT(qts->Pages(), 0);
             EXPECT_EQ(ours->Pages(), qts->Pages());
             EXPECT_TRUE(SameDrawings(ours->Drawings(), qts->Drawings()));
+        }
+    }
+}
+
+// The page number stands where Qt puts it whatever the document's font: its
+// baseline below the text by the font's ascent in whole pixels.
+TEST(PrintedPages, ThePageNumberStandsWhereQtsStandsInAnyFont) {
+    test::EnsureApp();
+    for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"}) {
+        for (qreal points = 6; points <= 16; points += 0.75) {
+            SCOPED_TRACE(std::string(family) + " " + std::to_string(points));
+            QTextDocument doc;
+            doc.setDefaultFont(QFont(QString::fromLatin1(family), points));
+            doc.setPlainText(QStringLiteral("Landing distance 2870 ft"));
+            for (const Device& device : Devices()) {
+                const auto qts = device.make();
+                doc.print(qts.get());
+                const auto ours = device.make();
+                ASSERT_TRUE(PrintDocumentOn(doc, *ours));
+                EXPECT_TRUE(SameDrawings(ours->Drawings(), qts->Drawings())) << device.name;
+            }
         }
     }
 }
