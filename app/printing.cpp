@@ -160,13 +160,14 @@ void KeepShaped(const QTextBlock& b) {
     if (b.length() > kParagraphKeptChars) b.layout()->setCacheEnabled(true);
 }
 
-// Qt's text layout counts in fixed point, 26.6 bits: past 2^25 of the
+// Qt's text layout counts in fixed point, 26.6 bits: towards 2^25 of the
 // printer's pixels (some 2,400 pages at 1200 dpi) its places wrap round and
 // the pages come out blank. A long text is therefore laid out a stretch at a
-// time, each no taller than this from its first page; the stretch ends at a
-// page whose first line would stand in the same place as the first line of
-// a new document, so the pages are those of one layout of the whole text.
-constexpr qreal kStretchPixels = 1 << 22;
+// time, each no taller than this from its first page (some 600 pages at
+// 1200 dpi); the stretch ends at a page whose first line would stand in the
+// same place as the first line of a new document, so the pages are those of
+// one layout of the whole text.
+constexpr qreal kStretchPixels = 1 << 23;
 qreal& StretchPixels() {
     static qreal pixels = kStretchPixels;
     return pixels;
@@ -273,6 +274,9 @@ Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device) {
     };
     std::vector<First> first;
     QSet<const QTextList*> numbered;  // numbered lists with items seen so far
+    // The page a place of the stretch is on (a place past its end counts
+    // as the page after it).
+    auto pageOf = [&](qreal y) { return y >= 0 ? int(std::min(y, end) / pageHeight) : -1; };
     auto mark = [&](int page) -> bool {
         if (page < 0) return false;
         if (page >= int(first.size())) {
@@ -299,12 +303,12 @@ Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device) {
         if (topLevel) {
             for (int k = 0; k < lines->lineCount(); ++k) {
                 const qreal top = r.top() + lines->lineAt(k).y();
-                const int page = int(top / pageHeight);
+                const int page = pageOf(top);
                 if (mark(page)) first[page] = {b, k, top - page * pageHeight};
             }
         } else {
             // A table or a frame: the pages it reaches begin with it.
-            for (int page = int(r.top() / pageHeight); page <= int(r.bottom() / pageHeight); ++page) mark(page);
+            for (int page = pageOf(r.top()); page <= pageOf(r.bottom()); ++page) mark(page);
         }
         if (IsNumbered(b.textList())) numbered.insert(b.textList());
     }
@@ -399,6 +403,12 @@ bool PrintDocumentOn(const QTextDocument& doc, QPagedPaintDevice& device, QStrin
     // The page: the device's whole page in its own pixels. The page number
     // stands at the bottom right, below the text.
     const QSizeF page(device.width(), device.height());
+    if (page.width() < 1 || page.height() < 1) {
+        if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
+        p.end();
+        if (why) *why = QStringLiteral("The printer's page has no room for text.");
+        return false;
+    }
     const QFont numberFont = copy->defaultFont();
     const QPointF numberAt(page.width() - marginX * dpiScaleX,
                            page.height() - marginY * dpiScaleY + QFontMetrics(numberFont, p.device()).ascent() +
