@@ -133,16 +133,16 @@ FrmArptDB::FrmArptDB(AirportDbHost host) : QWidget(nullptr), host_(std::move(hos
     RecalcHeight(0);
     if (host_.owner) {
         if (host_.restoreOnCancel) saved_ = host_.owner->RunwayBoxes();
-        if (QWidget* w = host_.owner->OwnerWindow()) w->setEnabled(false);
+        // Disabled until Done or Cancel, which give its focus back to the
+        // control that holds it now.
+        DisableWhileServed(host_.owner->OwnerWindow());
     }
 }
 
 FrmArptDB::~FrmArptDB() {
     // A window destroyed without Done or Cancel (the program ending) still
     // gives the window it served back to the user.
-    if (!finished_ && host_.owner) {
-        if (QWidget* w = host_.owner->OwnerWindow()) w->setEnabled(true);
-    }
+    if (!finished_ && host_.owner) EnableAfterServed(host_.owner->OwnerWindow());
 }
 
 void FrmArptDB::resizeEvent(QResizeEvent* e) {
@@ -237,7 +237,7 @@ void FrmArptDB::Finish(bool restore) {
     finished_ = true;
     if (host_.owner) {
         if (restore) host_.owner->SetRunwayBoxes(saved_);
-        if (QWidget* w = host_.owner->OwnerWindow()) w->setEnabled(true);
+        EnableAfterServed(host_.owner->OwnerWindow());
     }
     close();
 }

@@ -47,7 +47,7 @@ FormPrint::FormPrint() {
 }
 
 void FormPrint::EnableServedWindow() {
-    if (QWidget* w = CurrentMainWindow()) w->setEnabled(true);
+    EnableAfterServed(CurrentMainWindow());
 }
 
 void FormPrint::CommandPrnGraph_Click() {

@@ -1,7 +1,7 @@
 // The print dialog FormPrint ("Printing Options"): prints a picture of the
 // main window named by App.CurrentModule as it shows itself. The main window
 // disables itself after showing the dialog; the dialog enables it again
-// however it closes.
+// however it closes, the focus back on the control that held it.
 #pragma once
 
 #include <QDialog>

@@ -211,8 +211,9 @@ public:
                 App.CurrentModule = QString::fromLatin1(ModuleName(from));
                 ShowPrintDialog();
                 // The window that asked is unusable until the dialog closes;
-                // the dialog enables it again however it closes.
-                if (parent) parent->setEnabled(false);
+                // the dialog enables it again however it closes, the focus
+                // back on the control that held it.
+                DisableWhileServed(parent);
                 return;
             case DialogId::AirportDatabase: OpenAirportDatabase(from); return;
             case DialogId::DatabaseUpdate: OpenDatabaseUpdate(); return;

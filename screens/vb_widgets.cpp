@@ -633,4 +633,25 @@ void TryFocus(QWidget* w) {
         w->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+// The dynamic property of a served window that holds the control its focus
+// goes back to.
+constexpr char kServedFocus[] = "cv612ServedFocus";
+}  // namespace
+
+void DisableWhileServed(QWidget* window) {
+    if (!window) return;
+    if (window->isEnabled())
+        window->setProperty(kServedFocus, QVariant::fromValue(QPointer<QWidget>(window->focusWidget())));
+    window->setEnabled(false);
+}
+
+void EnableAfterServed(QWidget* window) {
+    if (!window) return;
+    const QPointer<QWidget> held = window->property(kServedFocus).value<QPointer<QWidget>>();
+    window->setProperty(kServedFocus, QVariant());
+    window->setEnabled(true);
+    if (held && held->window() == window) TryFocus(held);
+}
+
 }  // namespace cv612

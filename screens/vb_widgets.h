@@ -275,4 +275,20 @@ int CheckedOf(std::initializer_list<QRadioButton*> group);
 // Moves the focus to w when it can take it; otherwise leaves it where it is.
 void TryFocus(QWidget* w);
 
+// A window that another window serves (a dialog, the airport database) is
+// disabled until that window closes. Qt takes the keyboard focus from a
+// disabled window and, enabled again, gives it to the first control of its
+// tab order; these two give it back to the control that held it.
+//
+// Disables `window` and remembers the control that holds its focus (its own
+// focus widget, whether or not it is the active window). A window that is
+// already disabled keeps what it remembered.
+void DisableWhileServed(QWidget* window);
+// Enables `window` and gives the focus back to the control remembered when
+// it still exists and can take the focus (otherwise Qt chooses, as for any
+// window). The control becomes the window's focus widget, which Qt gives the
+// keyboard to when it activates the window. Called again, or for a window
+// not disabled by DisableWhileServed, it only enables the window.
+void EnableAfterServed(QWidget* window);
+
 }  // namespace cv612

@@ -9,8 +9,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "common/data_folder.h"
@@ -74,6 +76,9 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
     while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
 }
+
+// A widget's object name for a failure message ("none" for no widget).
+inline std::string Named(const QWidget* w) { return w ? w->objectName().toStdString() : std::string("none"); }
 
 // Saves a picture of a window as `name` (a PNG file) for a look at its layout
 // when CV612_GRAB_DIR is set.

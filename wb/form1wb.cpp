@@ -521,7 +521,7 @@ void Form1WB::mnuWBconfig_Click() {
     wb::EditorBoxes e = ed.Boxes();
     wb::ReadWBconfig(wb::ReadConfigItems(text.value_or(std::string())), s, b, e);
     ed.SetBoxes(e);
-    setEnabled(false);
+    DisableWhileServed(this);
     ed.show();
     ed.raise();
 }
@@ -529,7 +529,7 @@ void Form1WB::mnuWBconfig_Click() {
 void Form1WB::EditorClosed(bool saved) {
     if (!saved && editorOpening_) WB = *editorOpening_;
     editorOpening_.reset();
-    setEnabled(true);
+    EnableAfterServed(this);
 }
 
 // --- layout ----------------------------------------------------------------

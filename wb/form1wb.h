@@ -228,7 +228,8 @@ public:
     // The configuration editor closed: by Save (`saved`; the editor has
     // written the file and refreshed this window) or by Cancel, which gives
     // back the state as it was when the editor opened (Enter in its BOW boxes
-    // takes a value at once). Either way this window is enabled again.
+    // takes a value at once). Either way this window is enabled again, the
+    // focus on the control that held it when the editor opened.
     void EditorClosed(bool saved);
 
 private:

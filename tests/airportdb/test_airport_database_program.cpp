@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 
 #include "airportdb/frm_arpt_db.h"
@@ -11,6 +12,7 @@
 #include "app/splash.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
+#include "screens/logic/input_boxes.h"
 #include "screens/vb_widgets.h"
 #include "tests/gui_test_support.h"
 
@@ -86,6 +88,68 @@ TEST_F(AirportDatabaseInProgram, LandingCancelPutsTheBoxesBack) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(l.Text1[i]->text(), QStringLiteral("%1").arg(i));
     EXPECT_EQ(l.TextInfo[1]->text(), "Before");
     EXPECT_TRUE(l.isEnabled());
+}
+
+// Closed by Done or by Escape (= Cancel), the database gives the keyboard
+// back to the box that held it when the database opened, also once the
+// window is active again, and not to the first control of the tab order
+// (Clear Form, which the next Enter would press).
+TEST_F(AirportDatabaseInProgram, TheServedWindowGetsItsFocusBackAtTheBoxThatHeldIt) {
+    struct Case {
+        const char* name;
+        bool landing;
+        bool escape;
+    };
+    const Case cases[] = {{"takeoff, Done", false, false},
+                          {"takeoff, Escape", false, true},
+                          {"landing, Done", true, false},
+                          {"landing, Escape", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.landing && !l.isVisible()) t.mnuLanding->trigger();
+        TakeoffLandingWindow& win = c.landing ? static_cast<TakeoffLandingWindow&>(l) : t;
+        ASSERT_TRUE(win.isVisible());
+        auto box = [&](int i) -> QLineEdit* { return c.landing ? l.Text1[i] : t.Text1[i]; };
+        // The weather typed, and in the takeoff window a proposed weight.
+        const char* weather[] = {"2992", "15", "110", "10"};
+        for (int i = 5; i <= 8; ++i) box(i)->setText(QString::fromLatin1(weather[i - 5]));
+        if (!c.landing) t.Text1[to_box::ProposedWeight]->setText(QStringLiteral("20000"));
+        win.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+        QLineEdit* held = box(6);
+        held->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), held);
+
+        win.mnuAirportsData->trigger();
+        QPointer<FrmArptDB> w = AirportDatabaseForm();
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        w->Text1->setText(QStringLiteral("LOWW"));
+        w->CmndFind->click();
+        ASSERT_EQ(w->Combo1->count(), 4);
+        w->Combo1_Click(1);  // runway 29
+        const QStringList chosen = {box(1)->text(), box(2)->text(), win.TextInfo[1]->text()};
+        ASSERT_EQ(chosen[2], "LOWW - Vienna International Airport");
+        if (c.escape) QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+        else w->CmndDone->click();
+        ASSERT_TRUE(test::WaitFor([&] { return w.isNull(); }));
+        EXPECT_TRUE(win.isEnabled());
+        EXPECT_EQ(win.focusWidget(), held) << test::Named(win.focusWidget());
+
+        // The window system activates the window again.
+        win.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), held) << test::Named(QApplication::focusWidget());
+        const QStringList after = {box(1)->text(), box(2)->text(), win.TextInfo[1]->text()};
+        QTest::keyClick(win.windowHandle(), Qt::Key_Return);
+        // Enter moved on from the box; no box was cleared.
+        EXPECT_EQ(QApplication::focusWidget(), box(7)) << test::Named(QApplication::focusWidget());
+        for (int i = 5; i <= 8; ++i) EXPECT_EQ(box(i)->text(), QString::fromLatin1(weather[i - 5])) << i;
+        if (!c.landing) EXPECT_EQ(t.Text1[to_box::ProposedWeight]->text(), "20000");
+        EXPECT_EQ((QStringList{box(1)->text(), box(2)->text(), win.TextInfo[1]->text()}), after);
+        if (!c.escape) EXPECT_EQ(after, chosen);
+    }
 }
 
 }  // namespace

@@ -1299,6 +1299,68 @@ TEST(Printing, PrintDialogPrintsTheWindowAsItLooks) {
     EXPECT_TRUE(t.isEnabled());
 }
 
+// However the print dialog closes, the window that opened it gets the
+// keyboard back on the box that held it, not on the first control of its
+// tab order (Clear Form, which the next Enter would press).
+TEST(Printing, ThePrintDialogGivesTheFocusBackToTheBoxThatHeldIt) {
+    Running prog;
+    enum class Way { Cancel, Escape, CloseBox, PrintScreen };
+    struct Case {
+        const char* name;
+        bool landing;
+        Way way;
+    };
+    const Case cases[] = {{"takeoff, Cancel", false, Way::Cancel},
+                          {"takeoff, Escape", false, Way::Escape},
+                          {"takeoff, close box", false, Way::CloseBox},
+                          {"takeoff, Print Screen", false, Way::PrintScreen},
+                          {"landing, Escape", true, Way::Escape}};
+    Form1T& t = TakeoffForm();
+    Form1L& l = LandingForm();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.landing && !l.isVisible()) t.mnuLanding->trigger();
+        TakeoffLandingWindow& win = c.landing ? static_cast<TakeoffLandingWindow&>(l) : t;
+        ASSERT_TRUE(win.isVisible());
+        auto box = [&](int i) -> QLineEdit* { return c.landing ? l.Text1[i] : t.Text1[i]; };
+        const char* entries[] = {"1500", "273", "2500", "0", "2992", "15", "250", "12"};
+        for (int i = 1; i <= 8; ++i) box(i)->setText(QString::fromLatin1(entries[i - 1]));
+        win.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+        QLineEdit* held = box(6);
+        held->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), held);
+
+        win.mnuFilePrint->trigger();
+        QPointer<FormPrint> d;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<FormPrint*>(w); p && p->isVisible()) d = p;
+        ASSERT_TRUE(d);
+        ASSERT_FALSE(win.isEnabled());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        switch (c.way) {
+            case Way::Cancel: QTest::mouseClick(d->CommandCancel, Qt::LeftButton); break;
+            case Way::Escape: QTest::keyClick(d->windowHandle(), Qt::Key_Escape); break;
+            case Way::CloseBox: d->close(); break;
+            case Way::PrintScreen: QTest::mouseClick(d->CommandPrnGraph, Qt::LeftButton); break;
+        }
+        ASSERT_TRUE(test::WaitFor([&] { return d.isNull() || !d->isVisible(); }));
+        EXPECT_TRUE(win.isEnabled());
+        EXPECT_EQ(win.focusWidget(), held) << test::Named(win.focusWidget());
+
+        // The window system activates the window again.
+        win.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), held) << test::Named(QApplication::focusWidget());
+        QTest::keyClick(win.windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), box(7)) << test::Named(QApplication::focusWidget());
+        for (int i = 1; i <= 8; ++i) EXPECT_EQ(box(i)->text(), QString::fromLatin1(entries[i - 1])) << i;
+    }
+    EXPECT_TRUE(QFileInfo::exists(prog.pdf));
+    EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join("; ").toStdString();
+}
+
 TEST(Help, OpensOnQuickStartAndSwitchesTopics) {
     Running prog;
     Form1T& t = TakeoffForm();

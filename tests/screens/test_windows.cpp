@@ -8,10 +8,12 @@
 #include <QFontMetrics>
 #include <cmath>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSignalSpy>
 #include <functional>
 #include <map>
 #include <algorithm>
+#include <array>
 #include <QTest>
 #include <QTimer>
 #include <QAbstractTextDocumentLayout>
@@ -1098,6 +1100,82 @@ TEST(DocumentBoxes, ADocumentIsLaidOutInItsWrapFromTheFirst) {
         for (const auto& [which, wrap] : laidOut) EXPECT_EQ(wrap, docs[which].shown) << "document " << which;
         // Laid out across the box's width.
         EXPECT_GT(doc->begin().layout()->lineCount(), 5);
+    }
+}
+
+
+// A window disabled while another serves it gets its focus back on the box
+// that held it, also when it was not the active window as it was disabled,
+// was disabled twice, or when its box changes meanwhile; the box gone,
+// disabled or hidden, Qt's choice stands (the first box). A second enable
+// leaves the focus where the pilot has moved it since.
+TEST(ServedWindows, TheFocusGoesBackToTheBoxThatHeldIt) {
+    test::EnsureApp();
+    enum class Meanwhile { Nothing, Deleted, Disabled, Hidden };
+    struct Case {
+        const char* name;
+        bool serverActiveFirst;  // the serving window is active as this one is disabled
+        int disables;
+        Meanwhile meanwhile;
+        bool backToHeld;
+    };
+    const Case cases[] = {
+        {"disabled while active", false, 1, Meanwhile::Nothing, true},
+        {"disabled while the other window is active", true, 1, Meanwhile::Nothing, true},
+        {"disabled twice", false, 2, Meanwhile::Nothing, true},
+        {"the box deleted", false, 1, Meanwhile::Deleted, false},
+        {"the box disabled", true, 1, Meanwhile::Disabled, false},
+        {"the box hidden", false, 1, Meanwhile::Hidden, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setGeometry(100, 100, 300, 200);
+        std::array<QLineEdit*, 3> boxes{};
+        for (int i = 0; i < 3; ++i) {
+            boxes[i] = new QLineEdit(&window);
+            boxes[i]->setObjectName(QStringLiteral("box%1").arg(i));
+            boxes[i]->setGeometry(10, 10 + 40 * i, 200, 30);
+        }
+        QWidget server;
+        server.setGeometry(450, 100, 200, 100);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QPointer<QLineEdit> held = boxes[1];
+        held->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), held);
+
+        server.show();
+        if (c.serverActiveFirst) {
+            server.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&server));
+        }
+        for (int i = 0; i < c.disables; ++i) DisableWhileServed(&window);
+        EXPECT_FALSE(window.isEnabled());
+        server.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&server));
+        switch (c.meanwhile) {
+            case Meanwhile::Nothing: break;
+            case Meanwhile::Deleted: delete held.data(); break;
+            case Meanwhile::Disabled: held->setEnabled(false); break;
+            case Meanwhile::Hidden: held->hide(); break;
+        }
+        EnableAfterServed(&window);
+        server.hide();
+        EXPECT_TRUE(window.isEnabled());
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::processEvents();
+        QWidget* expected = c.backToHeld ? held.data() : boxes[0];
+        EXPECT_EQ(QApplication::focusWidget(), expected) << test::Named(QApplication::focusWidget());
+
+        // Enabled again later (a second close of the serving window): the
+        // focus stays on the box the pilot went to.
+        boxes[2]->setFocus();
+        EnableAfterServed(&window);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), boxes[2]) << test::Named(QApplication::focusWidget());
     }
 }
 

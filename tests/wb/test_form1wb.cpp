@@ -8,6 +8,7 @@
 #include <QImage>
 #include <algorithm>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 
 #include "app/formfilesave.h"
@@ -919,6 +920,56 @@ TEST_F(WBWindow, SaveInTheEditorKeepsTheLoadingAndMarksTheResultsOutOfDate) {
     w.CommandGo1->click();
     EXPECT_FALSE(w.ResultsOutOfDate());
     EXPECT_NE(w.LabelLegend1->text(), legend);
+}
+
+}  // namespace
+}  // namespace cv612
+
+namespace cv612 {
+namespace {
+
+// However the configuration editor closes, the seat box that held the focus
+// when it opened holds it again (not the first seat box): what the pilot
+// types next goes into it.
+TEST_F(WBWindow, TheEditorGivesTheFocusBackToTheBoxThatHeldIt) {
+    Form1WB& w = Open();
+    enum class Way { Save, Cancel, Escape };
+    const std::pair<const char*, Way> ways[] = {{"Save", Way::Save}, {"Cancel", Way::Cancel}, {"Escape", Way::Escape}};
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        for (int i = 1; i <= 4; ++i) w.TextSeat1[i]->setText(QStringLiteral("8%1").arg(i));
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        VbTextBox* held = w.TextSeat1[3];
+        held->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), held);
+
+        w.mnuWBconfig->trigger();
+        QPointer<FormWBconfig> ed = WBConfigFormIfLoaded();
+        ASSERT_TRUE(ed);
+        ASSERT_FALSE(w.isEnabled());
+        ed->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ed));
+        switch (way) {
+            case Way::Save: QTest::mouseClick(ed->CommandDone, Qt::LeftButton); break;
+            case Way::Cancel: QTest::mouseClick(ed->CommandCancel, Qt::LeftButton); break;
+            case Way::Escape: QTest::keyClick(ed->windowHandle(), Qt::Key_Escape); break;
+        }
+        ASSERT_TRUE(test::WaitFor([&] { return WBConfigFormIfLoaded() == nullptr; }));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+        EXPECT_TRUE(w.isEnabled());
+        EXPECT_EQ(w.focusWidget(), held) << test::Named(w.focusWidget());
+
+        // The window system activates the window again.
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), held) << test::Named(QApplication::focusWidget());
+        for (const char key : {'7', '5'}) QTest::keyClick(w.windowHandle(), key);
+        EXPECT_EQ(w.TextSeat1[3]->text(), "75");
+        EXPECT_EQ(w.TextSeat1[1]->text(), "81");
+    }
 }
 
 }  // namespace
