@@ -129,8 +129,49 @@ PrintMessageFn& PrintMessage() {
     return fn;
 }
 
+namespace {
+
+// The copy of a document of plain text (every paragraph in the top level,
+// of one format, one run of one character format: a text as read or typed),
+// made from its text. Qt's clone copies run by run and takes some 12 µs a
+// paragraph (17 s for 4 MiB of short lines); this takes a fraction of it.
+// Null for any other document.
+std::unique_ptr<QTextDocument> PlainCopy(const QTextDocument& doc) {
+    if (!doc.rootFrame()->childFrames().isEmpty()) return nullptr;
+    const QTextBlock first = doc.begin();
+    if (first.textList()) return nullptr;
+    const int blockFormat = first.blockFormatIndex();
+    const int blockCharFormat = first.charFormatIndex();
+    int runFormat = -1;
+    for (QTextBlock b = first; b.isValid(); b = b.next()) {
+        if (b.blockFormatIndex() != blockFormat || b.charFormatIndex() != blockCharFormat) return nullptr;
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const int f = it.fragment().charFormatIndex();
+            if (runFormat < 0) runFormat = f;
+            if (f != runFormat) return nullptr;
+        }
+    }
+    const QString text = doc.toRawText();
+    if (text.contains(QChar::ObjectReplacementCharacter)) return nullptr;
+
+    auto copy = std::make_unique<QTextDocument>();
+    copy->setDefaultFont(doc.defaultFont());
+    copy->setDefaultTextOption(doc.defaultTextOption());
+    copy->setIndentWidth(doc.indentWidth());
+    copy->setDefaultStyleSheet(doc.defaultStyleSheet());
+    copy->rootFrame()->setFrameFormat(doc.rootFrame()->frameFormat());
+    QTextCursor c(copy.get());
+    c.setBlockFormat(first.blockFormat());
+    c.setBlockCharFormat(first.charFormat());
+    c.insertText(text, runFormat < 0 ? first.charFormat() : doc.allFormats().at(runFormat).toCharFormat());
+    return copy;
+}
+
+}  // namespace
+
 std::unique_ptr<QTextDocument> PrintedCopy(const QTextDocument& doc) {
-    std::unique_ptr<QTextDocument> copy(doc.clone());
+    std::unique_ptr<QTextDocument> copy = PlainCopy(doc);
+    if (!copy) copy.reset(doc.clone());
     // What the lines of the shown text carry beside their formats (input
     // being composed) is printed too.
     for (QTextBlock from = doc.begin(), to = copy->begin(); from.isValid() && to.isValid();
