@@ -219,8 +219,7 @@ qreal& StretchPixels() {
 // paragraph format that puts it, as the first line of the rest, where it
 // stands.
 struct Cut {
-    int page = -1;      // of the stretch, from 0
-    int position = 0;   // of the line's first character
+    int position = 0;  // of the line's first character
     QTextBlockFormat format;
     QTextCharFormat charFormat;
 };
@@ -285,8 +284,8 @@ bool SplitTallParagraph(QTextDocument& doc, const QTextBlock& b) {
     }
     c.setPosition(at);
     c.setBlockFormat(head);
-    for (QTextBlock part = doc.findBlock(at); part.isValid() && part.position() <= at + starts.back(); part = part.next())
-        KeepShaped(part);
+    QTextBlock part = doc.findBlock(at);
+    for (std::size_t k = 0; k <= starts.size() && part.isValid(); ++k, part = part.next()) KeepShaped(part);
     return true;
 }
 
@@ -390,7 +389,7 @@ Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device) {
         }
         if (std::abs(fresh - f.top) > delta) continue;
         s.pages = page;
-        s.cut = Cut{page, position, format, f.block.charFormat()};
+        s.cut = Cut{position, format, f.block.charFormat()};
         return s;
     }
     s.pages = 0;  // no page may begin the rest
