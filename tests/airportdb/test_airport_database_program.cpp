@@ -14,6 +14,7 @@
 #include "screens/form1t.h"
 #include "screens/logic/input_boxes.h"
 #include "screens/vb_widgets.h"
+#include "tests/focus_check.h"
 #include "tests/gui_test_support.h"
 
 namespace cv612 {
@@ -114,11 +115,8 @@ TEST_F(AirportDatabaseInProgram, TheServedWindowGetsItsFocusBackAtTheBoxThatHeld
         const char* weather[] = {"2992", "15", "110", "10"};
         for (int i = 5; i <= 8; ++i) box(i)->setText(QString::fromLatin1(weather[i - 5]));
         if (!c.landing) t.Text1[to_box::ProposedWeight]->setText(QStringLiteral("20000"));
-        win.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
         QLineEdit* held = box(6);
-        held->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), held);
+        ASSERT_NO_FATAL_FAILURE(test::PutFocus(win, held));
 
         win.mnuAirportsData->trigger();
         QPointer<FrmArptDB> w = AirportDatabaseForm();
@@ -133,22 +131,19 @@ TEST_F(AirportDatabaseInProgram, TheServedWindowGetsItsFocusBackAtTheBoxThatHeld
         if (c.escape) QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
         else w->CmndDone->click();
         ASSERT_TRUE(test::WaitFor([&] { return w.isNull(); }));
-        EXPECT_TRUE(win.isEnabled());
-        EXPECT_EQ(win.focusWidget(), held) << test::Named(win.focusWidget());
-
-        // The window system activates the window again.
-        win.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
-        QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), held) << test::Named(QApplication::focusWidget());
+        test::ExpectFocusBack(win, held);
         const QStringList after = {box(1)->text(), box(2)->text(), win.TextInfo[1]->text()};
         QTest::keyClick(win.windowHandle(), Qt::Key_Return);
         // Enter moved on from the box; no box was cleared.
         EXPECT_EQ(QApplication::focusWidget(), box(7)) << test::Named(QApplication::focusWidget());
         for (int i = 5; i <= 8; ++i) EXPECT_EQ(box(i)->text(), QString::fromLatin1(weather[i - 5])) << i;
-        if (!c.landing) EXPECT_EQ(t.Text1[to_box::ProposedWeight]->text(), "20000");
+        if (!c.landing) {
+            EXPECT_EQ(t.Text1[to_box::ProposedWeight]->text(), "20000");
+        }
         EXPECT_EQ((QStringList{box(1)->text(), box(2)->text(), win.TextInfo[1]->text()}), after);
-        if (!c.escape) EXPECT_EQ(after, chosen);
+        if (!c.escape) {
+            EXPECT_EQ(after, chosen);
+        }
     }
 }
 

@@ -60,6 +60,7 @@
 #include "base/safe_write.h"
 #include "tests/file_limits.h"
 #include "tests/folder_tree.h"
+#include "tests/focus_check.h"
 #include "tests/gui_test_support.h"
 #include "tests/pipe_watch.h"
 
@@ -1325,11 +1326,8 @@ TEST(Printing, ThePrintDialogGivesTheFocusBackToTheBoxThatHeldIt) {
         auto box = [&](int i) -> QLineEdit* { return c.landing ? l.Text1[i] : t.Text1[i]; };
         const char* entries[] = {"1500", "273", "2500", "0", "2992", "15", "250", "12"};
         for (int i = 1; i <= 8; ++i) box(i)->setText(QString::fromLatin1(entries[i - 1]));
-        win.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
         QLineEdit* held = box(6);
-        held->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), held);
+        ASSERT_NO_FATAL_FAILURE(test::PutFocus(win, held));
 
         win.mnuFilePrint->trigger();
         QPointer<FormPrint> d;
@@ -1345,14 +1343,7 @@ TEST(Printing, ThePrintDialogGivesTheFocusBackToTheBoxThatHeldIt) {
             case Way::PrintScreen: QTest::mouseClick(d->CommandPrnGraph, Qt::LeftButton); break;
         }
         ASSERT_TRUE(test::WaitFor([&] { return d.isNull() || !d->isVisible(); }));
-        EXPECT_TRUE(win.isEnabled());
-        EXPECT_EQ(win.focusWidget(), held) << test::Named(win.focusWidget());
-
-        // The window system activates the window again.
-        win.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
-        QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), held) << test::Named(QApplication::focusWidget());
+        test::ExpectFocusBack(win, held);
         QTest::keyClick(win.windowHandle(), Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), box(7)) << test::Named(QApplication::focusWidget());
         for (int i = 1; i <= 8; ++i) EXPECT_EQ(box(i)->text(), QString::fromLatin1(entries[i - 1])) << i;

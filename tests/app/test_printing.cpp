@@ -196,26 +196,42 @@ std::vector<Drawn> OnPaper(const std::vector<Drawn>& drawn) {
     return lines;
 }
 
+// The document printed on the device by Qt's own print and by ours (laid out
+// `stretch` pixels at a time when set).
+struct BothPrints {
+    std::unique_ptr<RecordingPrinter> qts, ours;
+};
+BothPrints PrintBothWays(const QTextDocument& doc, const Device& device, qreal stretch = 0) {
+    BothPrints both{device.make(), device.make()};
+    doc.print(both.qts.get());
+    const StretchSet set(stretch);
+    EXPECT_TRUE(PrintDocumentOn(doc, *both.ours));
+    return both;
+}
+
+void ForEachSampleOnEachDevice(const std::function<void(const QTextDocument&, const Device&)>& check) {
+    for (const Sample& sample : Samples()) {
+        QTextDocument doc;
+        sample.fill(doc);
+        for (const Device& device : Devices()) {
+            SCOPED_TRACE(std::string(sample.name) + " on " + device.name);
+            check(doc, device);
+        }
+    }
+}
+
 // Every document on every device: the same pages as Qt's own print, drawing
 // for drawing (the text, its place to a thousandth of a pixel, its font and
 // clip; the page numbers). So the margins, the page and the page number's
 // place are Qt's.
 TEST(PrintedPages, AreThoseOfQtsOwnPrint) {
     test::EnsureApp();
-    for (const Sample& sample : Samples()) {
-        QTextDocument doc;
-        sample.fill(doc);
-        for (const Device& device : Devices()) {
-            SCOPED_TRACE(std::string(sample.name) + " on " + device.name);
-            const auto qts = device.make();
-            doc.print(qts.get());
-            const auto ours = device.make();
-            ASSERT_TRUE(PrintDocumentOn(doc, *ours));
-            EXPECT_GT(qts->Pages(), 0);
-            EXPECT_EQ(ours->Pages(), qts->Pages());
-            EXPECT_TRUE(SameDrawings(ours->Drawings(), qts->Drawings()));
-        }
-    }
+    ForEachSampleOnEachDevice([](const QTextDocument& doc, const Device& device) {
+        const auto [qts, ours] = PrintBothWays(doc, device);
+        EXPECT_GT(qts->Pages(), 0);
+        EXPECT_EQ(ours->Pages(), qts->Pages());
+        EXPECT_TRUE(SameDrawings(ours->Drawings(), qts->Drawings()));
+    });
 }
 
 // The page number stands where Qt puts it whatever the document's font: its
@@ -229,10 +245,7 @@ TEST(PrintedPages, ThePageNumberStandsWhereQtsStandsInAnyFont) {
             doc.setDefaultFont(QFont(QString::fromLatin1(family), points));
             doc.setPlainText(QStringLiteral("Landing distance 2870 ft"));
             for (const Device& device : Devices()) {
-                const auto qts = device.make();
-                doc.print(qts.get());
-                const auto ours = device.make();
-                ASSERT_TRUE(PrintDocumentOn(doc, *ours));
+                const auto [qts, ours] = PrintBothWays(doc, device);
                 EXPECT_TRUE(SameDrawings(ours->Drawings(), qts->Drawings())) << device.name;
             }
         }
@@ -246,24 +259,13 @@ TEST(PrintedPages, ThePageNumberStandsWhereQtsStandsInAnyFont) {
 // stretch is split where its lines begin.
 TEST(PrintedPages, AStretchAtATimeGivesThePagesOfOneLayout) {
     test::EnsureApp();
-    for (const Sample& sample : Samples()) {
-        QTextDocument doc;
-        sample.fill(doc);
-        for (const Device& device : Devices()) {
-            SCOPED_TRACE(std::string(sample.name) + " on " + device.name);
-            const auto qts = device.make();
-            doc.print(qts.get());
-            const auto ours = device.make();
-            {
-                // Three pages at a time (the paragraph over pages is taller
-                // than four stretches).
-                const StretchSet stretch(3 * ours->height() + 10);
-                ASSERT_TRUE(PrintDocumentOn(doc, *ours));
-            }
-            EXPECT_EQ(ours->Pages(), qts->Pages());
-            EXPECT_TRUE(SameDrawings(OnPaper(ours->Shown()), OnPaper(qts->Shown())));
-        }
-    }
+    ForEachSampleOnEachDevice([](const QTextDocument& doc, const Device& device) {
+        // Three pages at a time (the paragraph over pages is taller than four
+        // stretches).
+        const auto [qts, ours] = PrintBothWays(doc, device, 3 * device.make()->height() + 10);
+        EXPECT_EQ(ours->Pages(), qts->Pages());
+        EXPECT_TRUE(SameDrawings(OnPaper(ours->Shown()), OnPaper(qts->Shown())));
+    });
 }
 
 // The text of the pages, page by page, and the page numbers: every line of

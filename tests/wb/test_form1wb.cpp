@@ -18,6 +18,7 @@
 #include "screens/logic/result_freshness.h"
 #include "wb/form1wb.h"
 #include "wb/formwbconfig.h"
+#include "tests/focus_check.h"
 #include "tests/gui_test_support.h"
 #include "tests/pipe_watch.h"
 #include "wb/logic/wb_envelope.h"
@@ -958,14 +959,7 @@ TEST_F(WBWindow, TheEditorGivesTheFocusBackToTheBoxThatHeldIt) {
         ASSERT_TRUE(test::WaitFor([&] { return WBConfigFormIfLoaded() == nullptr; }));
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
-        EXPECT_TRUE(w.isEnabled());
-        EXPECT_EQ(w.focusWidget(), held) << test::Named(w.focusWidget());
-
-        // The window system activates the window again.
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), held) << test::Named(QApplication::focusWidget());
+        test::ExpectFocusBack(w, held);
         for (const char key : {'7', '5'}) QTest::keyClick(w.windowHandle(), key);
         EXPECT_EQ(w.TextSeat1[3]->text(), "75");
         EXPECT_EQ(w.TextSeat1[1]->text(), "81");
