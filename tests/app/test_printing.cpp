@@ -82,6 +82,24 @@ const std::vector<Sample>& Samples() {
                  c.insertText(QStringLiteral("Line %1 of the load sheet").arg(k));
              }
          }},
+        // Sections that begin pages of their own, with space above their
+        // headings: such a page begins lower than a new document's first.
+        {"sections on pages of their own",
+         [](QTextDocument& d) {
+             QTextCursor c(&d);
+             for (int part = 0; part < 10; ++part) {
+                 QTextBlockFormat heading;
+                 heading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                 heading.setTopMargin(30);
+                 if (part == 0) c.setBlockFormat(heading);
+                 else c.insertBlock(heading);
+                 c.insertText(QStringLiteral("Section %1").arg(part));
+                 for (int k = 0; k < 90; ++k) {
+                     c.insertBlock(QTextBlockFormat());
+                     c.insertText(QStringLiteral("Line %1 of section %2").arg(k).arg(part));
+                 }
+             }
+         }},
         {"rich text",
          [](QTextDocument& d) {
              QTextCursor c(&d);
