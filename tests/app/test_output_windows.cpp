@@ -1077,28 +1077,43 @@ TEST(Printing, ALongWordPrintsWhole) {
 
 }
 
-// A text longer than Qt lays out at once (170,001 lines, some 2,700 pages at
-// the PDF's 1200 dpi) prints from the editor as it does on any printer:
-// every page, numbered, not one blank page reported as printed.
-TEST(Printing, ATextOfThousandsOfPagesPrintsWhole) {
+// A long text prints from the editor into the PDF whole, every page
+// numbered, also where it is laid out a stretch at a time (here a stretch
+// of some 40 pages; the program's own, some 600 pages, and a text past the
+// 2,400 pages where Qt's layout ends, are held on a printer that records the
+// pages: PrintedPages).
+TEST(Printing, ALongTextPrintsWholeAStretchAtATime) {
     Running prog;
     TakeoffForm().MnuFileSaveOutput->trigger();
     FormFileSave& ed = *OutputEditorIfOpen();
-    PutFile(prog.In("long.txt"), QByteArray("a\r\n").repeated(170001));
+    const int lines = 12001;
+    PutFile(prog.In("long.txt"), QByteArray("a\r\n").repeated(lines));
     prog.names = {prog.In("long.txt")};
     ed.mnuFileOpen_Click();
-    ASSERT_EQ(ed.RichTextBox1->document()->blockCount(), 170002);
+    ASSERT_EQ(ed.RichTextBox1->document()->blockCount(), lines + 1);
+    QPrinter pdfPage(QPrinter::HighResolution);
+    pdfPage.setOutputFormat(QPrinter::PdfFormat);
+    SetPrintStretchForTest(40 * pdfPage.height());
     ed.mnuFilePrint_Click();
+    SetPrintStretchForTest(0);
     EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join("; ").toStdString();
     const QByteArray pdf = FileBytes(prog.pdf);
     ASSERT_TRUE(pdf.startsWith("%PDF"));
     const int pages = PdfPages(pdf);
-    EXPECT_GT(pages, 2700);
-    // The last page: its number and the last lines.
-    const QStringList drawn = PdfText(pdf).split(u'\n');
-    ASSERT_GE(drawn.size(), pages);
-    EXPECT_TRUE(Squeezed(drawn[pages - 1]).endsWith(QString::number(pages))) << drawn[pages - 1].left(80).toStdString();
-    EXPECT_EQ(Squeezed(PdfText(pdf)).count(u'a'), 170001);
+    EXPECT_GT(pages, 150);
+    // Every page: its lines of "a" and its number.
+    const QStringList drawn = PdfText(pdf).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(drawn.size(), pages);
+    qsizetype letters = 0;
+    for (int k = 0; k < pages; ++k) {
+        const QString page = Squeezed(drawn[k]);
+        ASSERT_TRUE(page.endsWith(QString::number(k + 1))) << "page " << k + 1 << ": " << page.left(80).toStdString();
+        letters += page.count(u'a');
+    }
+    // Qt draws the line just above a page again, outside its clip, except
+    // where a stretch begins: at most one letter a page more.
+    EXPECT_GE(letters, lines);
+    EXPECT_LE(letters, lines + pages);
 }
 
 // The PDF file is written as every other file of the program: the job is
