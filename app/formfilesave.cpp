@@ -78,14 +78,18 @@ QString DecodeText(const QByteArray& bytes) {
 }
 
 // The plain text of a document as the file holds it: its characters as they
-// are (non-breaking spaces, line separators and all), CR LF between its
-// paragraphs, and one at the end unless the text already ends with one.
+// are (non-breaking spaces, a byte order mark and all), CR LF between its
+// paragraphs and at its line breaks, and one at the end unless the text
+// already ends with one.
 QByteArray PlainFileBytes(const QTextDocument& doc) {
     QString text = doc.toRawText();
     for (QChar& c : text) {
-        // A paragraph's end, and the marks a table or frame keeps at its
-        // start and end, are line ends.
-        if (c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1)) c = u'\n';
+        // A paragraph's end, a line break (Shift+Enter, or "\\line" in a rich
+        // text; other programs do not show U+2028 as a line end), and the
+        // marks a table or frame keeps at its start and end, are line ends.
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar(0xFDD0) ||
+            c == QChar(0xFDD1))
+            c = u'\n';
     }
     if (!text.endsWith(u'\n')) text += u'\n';
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));

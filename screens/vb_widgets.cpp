@@ -436,13 +436,15 @@ qsizetype LongestUnbreakableRun(QStringView text) {
         while (to > from && text[to - 1].isSpace()) --to;
         return to - from;
     };
+    // The finder reports the end of a text that is not empty as a boundary,
+    // so the last piece is counted in the loop.
     QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text.data(), text.size());
     qsizetype longest = 0, last = 0;
     for (qsizetype at = lines.toNextBoundary(); at != -1; at = lines.toNextBoundary()) {
         longest = std::max(longest, word(last, at));
         last = at;
     }
-    return std::max(longest, word(last, text.size()));
+    return longest;
 }
 
 namespace {

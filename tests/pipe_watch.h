@@ -1,11 +1,14 @@
-// A watch over a read or a write that must not wait on a pipe: when it is
-// still running after the time given, the watch opens the pipe's other end,
-// which ends the wait, and says it had to. A test thus fails instead of
-// hanging.
+// A watch over a read or a write that must not wait on a pipe: after the
+// time given, the watch opens the pipe's other end, which ends a wait there,
+// and says so when someone was at the pipe's end it opened. A test thus fails
+// instead of hanging, and a slow machine whose code never touches the pipe
+// is not taken for one that waits on it.
 //
 // Over a read, the watch opens the pipe for writing and closes it again (the
-// read then ends). Over a write, it opens the pipe for reading and keeps
-// reading what arrives until the watch ends.
+// read then ends); that open succeeds only while a reader has the pipe open.
+// Over a write, it opens the pipe for reading and keeps reading what arrives
+// until the watch ends; bytes, or a pipe that has none yet but is not at its
+// end, show a writer.
 #pragma once
 
 #include <fcntl.h>
@@ -14,6 +17,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -34,17 +38,22 @@ public:
               int reader = -1;
               while (!done_) {
                   if (std::chrono::steady_clock::now() >= end) {
-                      fired_ = true;
                       if (over == Over::Read) {
                           // Keeps opening until the reader is there (a writer
                           // opening without a reader fails at once).
                           const int fd = ::open(pipe_.c_str(), O_WRONLY | O_NONBLOCK);
-                          if (fd >= 0) ::close(fd);
-                      } else if (reader < 0) {
-                          reader = ::open(pipe_.c_str(), O_RDONLY | O_NONBLOCK);
+                          if (fd >= 0) {
+                              fired_ = true;
+                              ::close(fd);
+                          }
                       } else {
-                          char buf[4096];
-                          while (::read(reader, buf, sizeof buf) > 0) {
+                          if (reader < 0) reader = ::open(pipe_.c_str(), O_RDONLY | O_NONBLOCK);
+                          if (reader >= 0) {
+                              char buf[4096];
+                              ssize_t n = 0;
+                              while ((n = ::read(reader, buf, sizeof buf)) > 0) fired_ = true;
+                              // Without a writer the pipe is at its end (0).
+                              if (n < 0 && errno == EAGAIN) fired_ = true;
                           }
                       }
                   }
@@ -53,7 +62,8 @@ public:
               if (reader >= 0) ::close(reader);
           }) {}
     ~PipeWatch() { Stop(); }
-    // Ends the watch; true when the read or write had to be ended by it.
+    // Ends the watch; true when a read or write was at the pipe when the
+    // watch opened its other end.
     bool Stop() {
         done_ = true;
         if (thread_.joinable()) thread_.join();

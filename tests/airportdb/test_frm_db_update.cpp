@@ -892,7 +892,12 @@ TEST_F(UpdateWindowTest, WhileFetchingTheLabelSaysSoAndTheProgramKeepsRunning) {
     const qint64 waited = clock.elapsed();
     EXPECT_TRUE(timerRan) << "events were not processed during the transfer";
     EXPECT_EQ(labelDuringFetch, QStringLiteral("Updating, please wait..."));
-    // The wait was on the silent server, and its short inactivity limit ended it.
+    // The wait was on the silent server, and its short inactivity limit ended
+    // it. The server counts the request once its socket's data has been read
+    // in the event loop, which on a starved core may come after the limit
+    // ended the wait (the request is sent from Qt's own network thread).
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server_.hits.value("/podatci/Osam87.ini") > 0; }, 30000))
+        << "the request never reached the server";
     EXPECT_EQ(server_.hits.value("/podatci/Osam87.ini"), 1);
     EXPECT_GE(waited, EarliestEnd(kShortInactivityMs)) << "the wait ended before the inactivity limit";
     EXPECT_LT(waited, kEndedByAShortLimitMs) << "the short inactivity limit did not end the wait";
@@ -967,7 +972,10 @@ TEST_F(UpdateWindowTest, APipeADeviceOrAHugeFileOnTheCdIsNamedWithoutWaiting) {
             window_->ImportFromCD();
             EXPECT_FALSE(watch && watch->Stop()) << "the import waited on the pipe";
         }
-        EXPECT_LT(clock.elapsed(), 1000);
+        // The pipe has its own watch. The import takes milliseconds, seconds
+        // on a starved core under the sanitizers; a read of the 1 TiB file or
+        // of the device without end would fill the memory long before.
+        EXPECT_LT(clock.elapsed(), 60000);
         const QString named = "File Not Found!\r\n" + file + (c.kind == Kind::Huge ? kTooLarge : QString());
         EXPECT_EQ(messages_, (c.asked ? QStringList{available, named} : QStringList{named}));
         ExpectOldDatabase();

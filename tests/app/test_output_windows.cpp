@@ -339,8 +339,10 @@ TEST(OutputEditor, SaveAsAddsTheEndingOfTheChosenFilter) {
 
 // A plain text in the form the editor writes (UTF-8, CR LF line ends, one at
 // the end) opened and saved untouched under another name comes back byte for
-// byte, whatever characters it holds; saved as rich text and opened again, it
-// holds the same characters.
+// byte, whatever characters it holds, but for a line separator, which is saved
+// as a line end; saved as rich text and opened again, it holds the same
+// characters. A line break typed with Shift+Enter is a line end in the file
+// and "\\line" in a rich text.
 TEST(OutputEditor, ATextIsSavedWithEveryCharacterItHolds) {
     Running prog;
     TakeoffForm().MnuFileSaveOutput->trigger();
@@ -348,14 +350,19 @@ TEST(OutputEditor, ATextIsSavedWithEveryCharacterItHolds) {
     const struct {
         const char* what;
         QByteArray bytes;
+        QByteArray saved;  // empty: the bytes read
     } files[] = {
-        {"non-breaking spaces", "Max TOW\xc2\xa0\x31\x32\xc2\xa0\x35\x30\x30 kg\r\n\xc2\xa0\xc2\xa0indented\r\n"},
+        {"non-breaking spaces", "Max TOW\xc2\xa0\x31\x32\xc2\xa0\x35\x30\x30 kg\r\n\xc2\xa0\xc2\xa0indented\r\n", {}},
         {"letters outside ASCII",
          "Fl\xc3\xbcgelklappen \xce\xb4\xce\xb5\xce\xbb\xcf\x84\xce\xb1 \xe6\xbb\x91\xe8\xb5\xb0\xe8\xb7\xaf "
-         "\xf0\x9f\x9b\xab \xe2\x80\x93 \xe2\x82\xac\r\n"},
-        {"a line separator", "first\xe2\x80\xa8second\r\nthird\r\n"},
-        {"a byte order mark", "\xef\xbb\xbfRunway 27\r\n"},
-        {"blanks, tabs and empty lines", "  lead\ttab  \r\n\r\n\r\ntrail   \r\n"},
+         "\xf0\x9f\x9b\xab \xe2\x80\x93 \xe2\x82\xac\r\n",
+         {}},
+        // Read, U+2028 is a line break within the paragraph (as Shift+Enter
+        // makes); other programs show it as no line end at all, so it is saved
+        // as one, and such a file does not come back byte for byte.
+        {"a line separator", "first\xe2\x80\xa8second\r\nthird\r\n", "first\r\nsecond\r\nthird\r\n"},
+        {"a byte order mark", "\xef\xbb\xbfRunway 27\r\n", {}},
+        {"blanks, tabs and empty lines", "  lead\ttab  \r\n\r\n\r\ntrail   \r\n", {}},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.what);
@@ -365,13 +372,30 @@ TEST(OutputEditor, ATextIsSavedWithEveryCharacterItHolds) {
         const QString shown = ed.RichTextBox1->document()->toRawText();
         prog.names = {prog.In("out.txt")};
         ASSERT_TRUE(ed.mnuFileSaveAs_Click());
-        EXPECT_EQ(FileBytes(prog.In("out.txt")), f.bytes);
+        EXPECT_EQ(FileBytes(prog.In("out.txt")), f.saved.isEmpty() ? f.bytes : f.saved);
         prog.names = {prog.In("out.rtf")};
         ASSERT_TRUE(ed.mnuFileSaveAs_Click());
         prog.names = {prog.In("out.rtf")};
         ed.mnuFileOpen_Click();
         EXPECT_EQ(ed.RichTextBox1->document()->toRawText(), shown);
     }
+
+    // Typed: first, Shift+Enter, second.
+    ed.RichTextBox1->clear();
+    QTest::keyClicks(ed.RichTextBox1, QStringLiteral("first"));
+    QTest::keyClick(ed.RichTextBox1, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(ed.RichTextBox1, QStringLiteral("second"));
+    const QString typed = ed.RichTextBox1->document()->toRawText();
+    ASSERT_EQ(typed, QStringLiteral("first\u2028second"));
+    prog.names = {prog.In("typed.txt")};
+    ASSERT_TRUE(ed.mnuFileSaveAs_Click());
+    EXPECT_EQ(FileBytes(prog.In("typed.txt")), QByteArray("first\r\nsecond\r\n"));
+    prog.names = {prog.In("typed.rtf")};
+    ASSERT_TRUE(ed.mnuFileSaveAs_Click());
+    EXPECT_TRUE(FileBytes(prog.In("typed.rtf")).contains("first\\line second")) << FileBytes(prog.In("typed.rtf")).toStdString();
+    prog.names = {prog.In("typed.rtf")};
+    ed.mnuFileOpen_Click();
+    EXPECT_EQ(ed.RichTextBox1->document()->toRawText(), typed);
     EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join("; ").toStdString();
 }
 

@@ -268,7 +268,10 @@ TEST_F(WBWindow, APipeOrAHugeFileInPlaceOfItsFilesIsNotRead) {
         Form1WB& w = Open();
         QTest::mouseClick(w.CommandGo1, Qt::LeftButton);
         EXPECT_FALSE(files.Waited()) << "a read waited on a pipe";
-        EXPECT_LT(t.elapsed(), 3000);
+        // The pipes have their own watch. This takes well under a second, some
+        // 4 s on a starved core under the sanitizers; a read of the 1 TiB
+        // file would fill the memory long before its end.
+        EXPECT_LT(t.elapsed(), 60000);
         EXPECT_EQ(WB.WBconfigSel, 1);
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(w.Image4->HasPicture());
