@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QWidget>
 #include <QTextDocument>
@@ -350,6 +351,23 @@ TEST(PrintedPages, ATableLongerThanAStretchIsRefusedWithAReason) {
     QString why;
     EXPECT_FALSE(PrintDocumentOn(doc, printer, &why));
     EXPECT_TRUE(why.contains(QStringLiteral("table"))) << why.toStdString();
+
+    // Printed into the PDF file: the printing error says why, and the file
+    // the job would have replaced stays as it was.
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
+    test::PutFile(pdf, "the old print");
+    SetPrintToPdfOverride(pdf);
+    QStringList messages;
+    {
+        const test::HookReplaced hook(PrintMessage(), [&](QWidget*, const QString& text) { messages << text; });
+        EXPECT_FALSE(PrintTextDocument(doc, nullptr));
+    }
+    SetPrintToPdfOverride(QString());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Printing Error"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(why)) << messages[0].toStdString();
+    EXPECT_EQ(test::FileBytes(pdf), "the old print");
 }
 
 // The copy that goes to the printer wraps as the text needs, whatever the
