@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QMap>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
@@ -300,6 +303,15 @@ protected:
     static constexpr int kShortInactivityMs = 1500;
     static void ShortInactivityLimit() {
         qputenv("CV612_UPDATE_TIMEOUT_MS", QByteArray::number(kShortInactivityMs));
+    }
+    // Has Qt set its network up before a wait is timed: the first request of
+    // a process takes well over a second on a starved core under the
+    // sanitizers before it reaches the server, which a short limit would end
+    // as though the server were silent.
+    void ReadyNetwork() {
+        QNetworkAccessManager manager;
+        const std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(server_.Base() + "/ready"))));
+        ASSERT_TRUE(QTest::qWaitFor([&reply] { return reply->isFinished(); }, 60000)) << "the test server did not answer";
     }
     // The overall deadline of the tests of deadlines.
     static constexpr int kShortDeadlineMs = 1500;
@@ -877,6 +889,9 @@ TEST_F(UpdateWindowTest, CancelOrClosingTheWindowEndsATransferAtOnce) {
 }
 
 TEST_F(UpdateWindowTest, WhileFetchingTheLabelSaysSoAndTheProgramKeepsRunning) {
+    // The short limit ends the list's fetch too when the list's request is
+    // late; the airport file is then never asked.
+    ASSERT_NO_FATAL_FAILURE(ReadyNetwork());
     ShortInactivityLimit();
     server_.answers["/podatci/Osam87.ini"] = {200, "", true};  // never answers
     window_->NewDBDate = "20260101";
@@ -893,11 +908,10 @@ TEST_F(UpdateWindowTest, WhileFetchingTheLabelSaysSoAndTheProgramKeepsRunning) {
     EXPECT_TRUE(timerRan) << "events were not processed during the transfer";
     EXPECT_EQ(labelDuringFetch, QStringLiteral("Updating, please wait..."));
     // The wait was on the silent server, and its short inactivity limit ended
-    // it. The server counts the request once its socket's data has been read
-    // in the event loop, which on a starved core may come after the limit
-    // ended the wait (the request is sent from Qt's own network thread).
-    EXPECT_TRUE(QTest::qWaitFor([this] { return server_.hits.value("/podatci/Osam87.ini") > 0; }, 30000))
-        << "the request never reached the server";
+    // it. The server counts a request once the event loop has read it, which
+    // may come after the wait's end on a starved core.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server_.hits.value("/podatci/Osam87.ini") > 0; }, 10000))
+        << "the airport file was not asked";
     EXPECT_EQ(server_.hits.value("/podatci/Osam87.ini"), 1);
     EXPECT_GE(waited, EarliestEnd(kShortInactivityMs)) << "the wait ended before the inactivity limit";
     EXPECT_LT(waited, kEndedByAShortLimitMs) << "the short inactivity limit did not end the wait";
