@@ -4,9 +4,6 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QSet>
-#include <QTextCursor>
-#include <QTextList>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -15,10 +12,13 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QSet>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextList>
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +131,19 @@ PrintMessageFn& PrintMessage() {
 
 namespace {
 
+// An empty document with the settings of `doc`: its default font, text
+// option (wrap, design metrics), indent width, style sheet and the format of
+// its frame (margins).
+std::unique_ptr<QTextDocument> EmptyLike(const QTextDocument& doc) {
+    auto empty = std::make_unique<QTextDocument>();
+    empty->setDefaultFont(doc.defaultFont());
+    empty->setDefaultTextOption(doc.defaultTextOption());
+    empty->setIndentWidth(doc.indentWidth());
+    empty->setDefaultStyleSheet(doc.defaultStyleSheet());
+    empty->rootFrame()->setFrameFormat(doc.rootFrame()->frameFormat());
+    return empty;
+}
+
 // The copy of a document of plain text (every paragraph in the top level,
 // of one format, one run of one character format: a text as read or typed),
 // made from its text. Qt's clone copies run by run and takes some 12 µs a
@@ -154,12 +167,7 @@ std::unique_ptr<QTextDocument> PlainCopy(const QTextDocument& doc) {
     const QString text = doc.toRawText();
     if (text.contains(QChar::ObjectReplacementCharacter)) return nullptr;
 
-    auto copy = std::make_unique<QTextDocument>();
-    copy->setDefaultFont(doc.defaultFont());
-    copy->setDefaultTextOption(doc.defaultTextOption());
-    copy->setIndentWidth(doc.indentWidth());
-    copy->setDefaultStyleSheet(doc.defaultStyleSheet());
-    copy->rootFrame()->setFrameFormat(doc.rootFrame()->frameFormat());
+    auto copy = EmptyLike(doc);
     QTextCursor c(copy.get());
     c.setBlockFormat(first.blockFormat());
     c.setBlockCharFormat(first.charFormat());
@@ -227,19 +235,13 @@ struct Cut {
 // Where the first line of a document like `doc` whose first paragraph has
 // `format` stands below the page's top.
 qreal FirstLineTop(const QTextDocument& doc, QTextBlockFormat format, QPagedPaintDevice& device) {
-    QTextDocument probe;
-    probe.setDefaultFont(doc.defaultFont());
-    probe.setDefaultTextOption(doc.defaultTextOption());
-    probe.setDocumentMargin(doc.documentMargin());
-    probe.setIndentWidth(doc.indentWidth());
-    probe.setUseDesignMetrics(doc.useDesignMetrics());
-    probe.rootFrame()->setFrameFormat(doc.rootFrame()->frameFormat());
-    probe.documentLayout()->setPaintDevice(&device);
+    const std::unique_ptr<QTextDocument> probe = EmptyLike(doc);
+    probe->documentLayout()->setPaintDevice(&device);
     format.clearProperty(QTextFormat::ObjectIndex);  // a list of `doc`'s own
-    QTextCursor(&probe).setBlockFormat(format);
-    probe.setPageSize(doc.pageSize());
-    const QTextBlock first = probe.begin();
-    probe.documentLayout()->blockBoundingRect(first);
+    QTextCursor(probe.get()).setBlockFormat(format);
+    probe->setPageSize(doc.pageSize());
+    const QTextBlock first = probe->begin();
+    probe->documentLayout()->blockBoundingRect(first);
     return first.layout()->position().y() + (first.layout()->lineCount() > 0 ? first.layout()->lineAt(0).y() : 0);
 }
 
@@ -443,12 +445,14 @@ bool PrintDocumentOn(const QTextDocument& doc, QPagedPaintDevice& device, QStrin
     // The page: the device's whole page in its own pixels. The page number
     // stands at the bottom right, below the text.
     const QSizeF page(device.width(), device.height());
-    if (page.width() < 1 || page.height() < 1) {
+    // A job that cannot be printed whole: nothing of it goes to paper.
+    auto refuse = [&](const QString& reason) {
         if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
         p.end();
-        if (why) *why = QStringLiteral("The printer's page has no room for text.");
+        if (why) *why = reason;
         return false;
-    }
+    };
+    if (page.width() < 1 || page.height() < 1) return refuse(QStringLiteral("The printer's page has no room for text."));
     const QFont numberFont = copy->defaultFont();
     const QPointF numberAt(page.width() - marginX * dpiScaleX,
                            page.height() - marginY * dpiScaleY + QFontMetrics(numberFont, p.device()).ascent() +
@@ -459,15 +463,9 @@ bool PrintDocumentOn(const QTextDocument& doc, QPagedPaintDevice& device, QStrin
         copy->setPageSize(page);  // laid out from here as far as it is read
         const Stretch s = LayOutStretch(*copy, device);
         if (s.split) continue;
-        if (s.pages == 0) {
-            // Nothing half printed goes to paper.
-            if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
-            p.end();
-            if (why)
-                *why = QStringLiteral("A table or frame of the text runs over more pages than can be laid out at once; "
-                                      "print it in parts, a selection at a time.");
-            return false;
-        }
+        if (s.pages == 0)
+            return refuse(QStringLiteral("A table or frame of the text runs over more pages than can be laid out at "
+                                         "once; print it in parts, a selection at a time."));
         for (int k = 0; k < s.pages; ++k) {
             if ((done > 0 || k > 0) && !device.newPage()) {
                 p.end();

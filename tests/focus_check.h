@@ -1,4 +1,4 @@
-// The check that a window enabled again after another served it has its
+// The checks that a window enabled again after another served it has its
 // focus back on the control that held it, also once the window system
 // activates it again.
 #pragma once
@@ -9,9 +9,22 @@
 #include <QTest>
 #include <QWidget>
 
+#include "app/windows.h"
+#include "screens/form1l.h"
+#include "screens/form1t.h"
 #include "tests/gui_test_support.h"
 
 namespace cv612::test {
+
+// The takeoff window, or the landing window switched to from it, shown; and
+// its input box Text1(i).
+inline TakeoffLandingWindow& ShownTakeoffOrLanding(bool landing) {
+    if (landing && !LandingForm().isVisible()) TakeoffForm().mnuLanding->trigger();
+    return landing ? static_cast<TakeoffLandingWindow&>(LandingForm()) : TakeoffForm();
+}
+inline QLineEdit* TakeoffOrLandingBox(bool landing, int i) {
+    return landing ? LandingForm().Text1[i] : TakeoffForm().Text1[i];
+}
 
 // The window active, the focus on `held` (a control that is not the first
 // of the window's tab order).

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QPageLayout>
 #include <QPaintEngine>
 #include <QPainter>
@@ -160,40 +161,42 @@ public:
             case QPaintDevice::PdmPhysicalDpiY: return resolution_;
             case QPaintDevice::PdmDevicePixelRatio: return 1;
             case QPaintDevice::PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-            default: return 0;
         }
+        return 0;
     }
+    // The page layout and the resolution are the printer's own; any other
+    // setting is kept as it is given.
     void setProperty(PrintEnginePropertyKey key, const QVariant& value) override {
-        switch (key) {
-            case PPK_QPageLayout: layout_ = value.value<QPageLayout>(); break;
-            case PPK_QPageMargins: {
-                const auto m = value.value<QPair<QMarginsF, QPageLayout::Unit>>();
-                layout_.setUnits(m.second);
-                layout_.setMargins(m.first);
-                break;
-            }
-            case PPK_QPageSize: layout_.setPageSize(value.value<QPageSize>()); break;
-            case PPK_Resolution: resolution_ = value.toInt(); break;
-            default: break;
+        if (key == PPK_QPageLayout) {
+            layout_ = value.value<QPageLayout>();
+        } else if (key == PPK_QPageMargins) {
+            const auto m = value.value<QPair<QMarginsF, QPageLayout::Unit>>();
+            layout_.setUnits(m.second);
+            layout_.setMargins(m.first);
+        } else if (key == PPK_QPageSize) {
+            layout_.setPageSize(value.value<QPageSize>());
+        } else if (key == PPK_Resolution) {
+            resolution_ = value.toInt();
+        } else {
+            others_.insert(key, value);
         }
     }
     QVariant property(PrintEnginePropertyKey key) const override {
-        switch (key) {
-            case PPK_QPageLayout: return QVariant::fromValue(layout_);
-            case PPK_QPageMargins: return QVariant::fromValue(qMakePair(layout_.margins(), layout_.units()));
-            case PPK_QPageSize: return QVariant::fromValue(layout_.pageSize());
-            case PPK_Resolution: return resolution_;
-            case PPK_PageRect: return layout_.paintRectPixels(resolution_);
-            case PPK_PaperRect: return layout_.fullRectPixels(resolution_);
-            case PPK_FullPage: return false;
-            default: return QVariant();
-        }
+        if (key == PPK_QPageLayout) return QVariant::fromValue(layout_);
+        if (key == PPK_QPageMargins) return QVariant::fromValue(qMakePair(layout_.margins(), layout_.units()));
+        if (key == PPK_QPageSize) return QVariant::fromValue(layout_.pageSize());
+        if (key == PPK_Resolution) return resolution_;
+        if (key == PPK_PageRect) return layout_.paintRectPixels(resolution_);
+        if (key == PPK_PaperRect) return layout_.fullRectPixels(resolution_);
+        if (key == PPK_FullPage) return false;
+        return others_.value(key);
     }
 
 private:
     RecordingPaintEngine& paint_;
     QPageLayout layout_;
     int resolution_;
+    QHash<int, QVariant> others_;
 };
 
 class RecordingPrinter : public QPrinter {

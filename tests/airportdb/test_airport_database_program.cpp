@@ -107,10 +107,9 @@ TEST_F(AirportDatabaseInProgram, TheServedWindowGetsItsFocusBackAtTheBoxThatHeld
                           {"landing, Escape", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.landing && !l.isVisible()) t.mnuLanding->trigger();
-        TakeoffLandingWindow& win = c.landing ? static_cast<TakeoffLandingWindow&>(l) : t;
+        TakeoffLandingWindow& win = test::ShownTakeoffOrLanding(c.landing);
         ASSERT_TRUE(win.isVisible());
-        auto box = [&](int i) -> QLineEdit* { return c.landing ? l.Text1[i] : t.Text1[i]; };
+        auto box = [&c](int i) { return test::TakeoffOrLandingBox(c.landing, i); };
         // The weather typed, and in the takeoff window a proposed weight.
         const char* weather[] = {"2992", "15", "110", "10"};
         for (int i = 5; i <= 8; ++i) box(i)->setText(QString::fromLatin1(weather[i - 5]));

@@ -1355,14 +1355,11 @@ TEST(Printing, ThePrintDialogGivesTheFocusBackToTheBoxThatHeldIt) {
                           {"takeoff, close box", false, Way::CloseBox},
                           {"takeoff, Print Screen", false, Way::PrintScreen},
                           {"landing, Escape", true, Way::Escape}};
-    Form1T& t = TakeoffForm();
-    Form1L& l = LandingForm();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.landing && !l.isVisible()) t.mnuLanding->trigger();
-        TakeoffLandingWindow& win = c.landing ? static_cast<TakeoffLandingWindow&>(l) : t;
+        TakeoffLandingWindow& win = test::ShownTakeoffOrLanding(c.landing);
         ASSERT_TRUE(win.isVisible());
-        auto box = [&](int i) -> QLineEdit* { return c.landing ? l.Text1[i] : t.Text1[i]; };
+        auto box = [&c](int i) { return test::TakeoffOrLandingBox(c.landing, i); };
         const char* entries[] = {"1500", "273", "2500", "0", "2992", "15", "250", "12"};
         for (int i = 1; i <= 8; ++i) box(i)->setText(QString::fromLatin1(entries[i - 1]));
         QLineEdit* held = box(6);
