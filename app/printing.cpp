@@ -21,6 +21,7 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -168,6 +169,7 @@ std::unique_ptr<QTextDocument> PlainCopy(const QTextDocument& doc) {
     if (text.contains(QChar::ObjectReplacementCharacter)) return nullptr;
 
     auto copy = EmptyLike(doc);
+    copy->setUndoRedoEnabled(false);
     QTextCursor c(copy.get());
     c.setBlockFormat(first.blockFormat());
     c.setBlockCharFormat(first.charFormat());
@@ -180,6 +182,8 @@ std::unique_ptr<QTextDocument> PlainCopy(const QTextDocument& doc) {
 std::unique_ptr<QTextDocument> PrintedCopy(const QTextDocument& doc) {
     std::unique_ptr<QTextDocument> copy = PlainCopy(doc);
     if (!copy) copy.reset(doc.clone());
+    // Nothing done to the copy is undone: no history of its edits.
+    copy->setUndoRedoEnabled(false);
     // What the lines of the shown text carry beside their formats (input
     // being composed) is printed too.
     for (QTextBlock from = doc.begin(), to = copy->begin(); from.isValid() && to.isValid();
@@ -209,17 +213,66 @@ void KeepShaped(const QTextBlock& b) {
     if (b.length() > kParagraphKeptChars) b.layout()->setCacheEnabled(true);
 }
 
-// Qt's text layout counts in fixed point, 26.6 bits: towards 2^25 of the
-// printer's pixels (some 2,400 pages at 1200 dpi) its places wrap round and
-// the pages come out blank. A long text is therefore laid out a stretch at a
-// time, each no taller than this from its first page (some 600 pages at
-// 1200 dpi); the stretch ends at a page whose first line would stand in the
-// same place as the first line of a new document, so the pages are those of
-// one layout of the whole text.
+// Qt's text layout counts in fixed point, 26.6 bits: past 2^25 of the
+// printer's pixels (some 2,450 pages at 1200 dpi) its places wrap round, and
+// a paragraph, table or frame that reaches past that is not drawn at all.
+// Nothing the print draws is laid out beyond this (a little short of 2^25,
+// for the borders, padding and margins below a table's last line).
+constexpr qreal kLayoutRange = (1 << 25) - (1 << 17);
+
+// A long text is therefore laid out a stretch at a time, each no taller than
+// this from its first page (some 610 pages at 1200 dpi); the stretch ends
+// at a page whose first line would stand in the same place as the first
+// line of the rest laid out on its own, so the pages are those of one
+// layout of the whole text. Where a table or frame leaves no such page in a
+// stretch, the stretch reaches as far as the layout's range.
 constexpr qreal kStretchPixels = 1 << 23;
 qreal& StretchPixels() {
     static qreal pixels = kStretchPixels;
     return pixels;
+}
+
+// The page in the device's pixels: its whole height and the height of the
+// text on it (within the margins).
+struct Sheet {
+    qreal page = 0;
+    qreal text = 0;
+};
+
+// How tall a paragraph is at most on the pages, read where Qt's fixed point
+// cannot wrap: its lines' heights added in floating point, and for every
+// page it runs over a line's height and the page's margins more (a line
+// that does not fit at the foot of a page goes to the next).
+qreal HeightBound(const QTextLayout& lines, const Sheet& sheet) {
+    qreal sum = 0, tallest = 0;
+    const int n = lines.lineCount();
+    for (int k = 0; k < n; ++k) {
+        const qreal h = lines.lineAt(k).height();
+        sum += h;
+        tallest = std::max(tallest, h);
+    }
+    // Every page but the last holds at least the room less a line.
+    const qreal room = sheet.text - tallest;
+    const qreal breaks = room > 0 ? std::min<qreal>(n, std::floor(sum / room) + 1) : n;
+    return sum + breaks * (tallest + sheet.page - sheet.text);
+}
+
+// The format a paragraph's part that begins on a line of it (not its first)
+// gets: no space above it, no indent of its first line, no list mark (it
+// stands where the list's text stands), not on a page of its own, in the
+// paragraph's own direction (which a part would otherwise take from its own
+// first letter).
+QTextBlockFormat RestOfParagraph(const QTextBlock& b) {
+    QTextBlockFormat rest = b.blockFormat();
+    rest.setTopMargin(0);
+    rest.setTextIndent(0);
+    rest.setPageBreakPolicy(rest.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+    rest.setLayoutDirection(b.textDirection());
+    if (const QTextList* list = b.textList()) {
+        rest.clearProperty(QTextFormat::ObjectIndex);
+        rest.setIndent(rest.indent() + list->format().indent());
+    }
+    return rest;
 }
 
 // Where the next stretch begins: a line of a paragraph of the top level
@@ -232,15 +285,33 @@ struct Cut {
     QTextCharFormat charFormat;
 };
 
-// Where the first line of a document like `doc` whose first paragraph has
-// `format` stands below the page's top.
+// Starts the rest of a document at the beginning of `doc`: an empty hidden
+// paragraph, so that the first shown paragraph keeps the space above it as
+// on a page within the text (Qt drops the space above a document's first
+// paragraph).
+void HiddenStart(QTextDocument& doc) {
+    QTextCursor c(&doc);
+    const QTextBlock first = doc.begin();
+    c.insertBlock(first.blockFormat(), first.charFormat());
+    QTextBlock hidden = doc.begin();
+    if (QTextList* list = hidden.textList()) list->remove(hidden);
+    c.setPosition(0);
+    c.setBlockFormat(QTextBlockFormat());
+    c.setBlockCharFormat(QTextCharFormat());
+    doc.begin().setVisible(false);
+}
+
+// Where the first line of the rest of a document like `doc` whose first
+// shown paragraph has `format` stands below the page's top.
 qreal FirstLineTop(const QTextDocument& doc, QTextBlockFormat format, QPagedPaintDevice& device) {
     const std::unique_ptr<QTextDocument> probe = EmptyLike(doc);
+    probe->setUndoRedoEnabled(false);
     probe->documentLayout()->setPaintDevice(&device);
     format.clearProperty(QTextFormat::ObjectIndex);  // a list of `doc`'s own
     QTextCursor(probe.get()).setBlockFormat(format);
+    HiddenStart(*probe);
     probe->setPageSize(doc.pageSize());
-    const QTextBlock first = probe->begin();
+    const QTextBlock first = probe->begin().next();
     probe->documentLayout()->blockBoundingRect(first);
     return first.layout()->position().y() + (first.layout()->lineCount() > 0 ? first.layout()->lineAt(0).y() : 0);
 }
@@ -269,19 +340,18 @@ bool SplitTallParagraph(QTextDocument& doc, const QTextBlock& b) {
     const QTextCharFormat charFormat = b.charFormat();
     QTextBlockFormat head = b.blockFormat();
     head.setBottomMargin(0);
-    QTextBlockFormat rest = b.blockFormat();
-    rest.setTopMargin(0);
-    rest.setTextIndent(0);
-    if (const QTextList* list = b.textList()) {
-        rest.clearProperty(QTextFormat::ObjectIndex);
-        rest.setIndent(rest.indent() + list->format().indent());
-    }
+    head.setLayoutDirection(b.textDirection());
+    head.setPageBreakPolicy(head.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysAfter);
+    const QTextBlockFormat rest = RestOfParagraph(b);
     doc.setPageSize(QSizeF(0, 0));
     QTextCursor c(&doc);
     for (auto k = starts.rbegin(); k != starts.rend(); ++k) {
         c.setPosition(at + *k);
         QTextBlockFormat part = rest;
-        if (k != starts.rbegin()) part.setBottomMargin(0);
+        if (k != starts.rbegin()) {
+            part.setBottomMargin(0);
+            part.setPageBreakPolicy(part.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysAfter);
+        }
         c.insertBlock(part, charFormat);
     }
     c.setPosition(at);
@@ -291,20 +361,30 @@ bool SplitTallParagraph(QTextDocument& doc, const QTextBlock& b) {
     return true;
 }
 
-// The stretch of `doc` laid out from its start: its pages up to the last
-// whose first line may begin the rest (the cut), or all of them when the
-// text ends within the stretch. A paragraph too tall for a stretch is first
-// split at the start of a line (`split` true; the caller lays out again).
-struct Stretch {
-    int pages = 0;  // pages of the stretch to draw
-    std::optional<Cut> cut;
-    bool split = false;
+// What keeps a stretch from ending at any of its pages.
+enum class NoCut {
+    Frame,   // its pages begin inside a table or frame
+    Line,    // a line taller than the layout's range
+    Layout,  // no page begins as the rest would on its own
 };
 
-Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device) {
+// The stretch of `doc` laid out from its start, no taller than `reach`: its
+// pages up to the last whose first line may begin the rest (the cut), or all
+// of them when the text ends within the stretch. A paragraph that would
+// reach past the layout's range is first split at the start of a line
+// (`split` true; the caller lays out again). No page is drawn on which
+// anything stands that reaches past the range.
+struct Stretch {
+    int pages = 0;  // pages of the stretch to draw; 0 when none may be
+    std::optional<Cut> cut;
+    bool split = false;
+    NoCut why = NoCut::Layout;  // when no page may be drawn
+};
+
+Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device, const Sheet& sheet, qreal reach) {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
-    const qreal pageHeight = doc.pageSize().height();
-    const int stretchPages = std::max(2, int(StretchPixels() / pageHeight));
+    const qreal pageHeight = sheet.page;
+    const int stretchPages = std::max(2, int(reach / pageHeight));
     const qreal end = stretchPages * pageHeight;
     QTextFrame* root = doc.rootFrame();
 
@@ -315,7 +395,6 @@ Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device) {
         qreal top = 0;
     };
     std::vector<First> first;
-    QSet<const QTextList*> numbered;  // numbered lists with items seen so far
     // The page a place of the stretch is on (a place past its end counts
     // as the page after it).
     auto pageOf = [&](qreal y) { return y >= 0 ? int(std::min(y, end) / pageHeight) : -1; };
@@ -327,20 +406,47 @@ Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device) {
         }
         return false;
     };
-    bool whole = true;  // the text ends within the stretch
+    bool whole = true;       // the text ends within the stretch
+    int lastPage = INT_MAX - 1;  // the last page that may begin the rest
+    bool tooTallLine = false;
+    const QTextFrame* frameSeen = nullptr;  // the last table or frame found inside the range
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         if (!b.isVisible()) continue;
         const QRectF r = layout->blockBoundingRect(b);  // lays the text out up to here
         const QTextLayout* lines = b.layout();
-        const bool topLevel = doc.frameAt(b.position()) == root;
+        QTextFrame* frame = doc.frameAt(b.position());
+        const bool topLevel = frame == root;
         if (r.top() >= end) {
             whole = false;
             break;
         }
-        if (topLevel && r.height() > 4 * StretchPixels() && SplitTallParagraph(doc, b)) {
-            Stretch s;
-            s.split = true;
-            return s;
+        if (!topLevel) {
+            // The table or frame of the top level that holds the paragraph,
+            // laid out whole: nothing of it is drawn unless all of it is
+            // inside the range.
+            while (frame->parentFrame() != root) frame = frame->parentFrame();
+            if (frame != frameSeen) {
+                const QRectF f = layout->frameBoundingRect(frame);
+                if (f.top() < 0 || f.height() < 0 || f.bottom() > kLayoutRange) {
+                    lastPage = std::max(0, pageOf(f.top()));
+                    whole = false;
+                    break;
+                }
+                frameSeen = frame;
+            }
+        }
+        if (r.top() < 0 || r.top() + HeightBound(*lines, sheet) > kLayoutRange) {
+            if (topLevel && SplitTallParagraph(doc, b)) {
+                Stretch s;
+                s.split = true;
+                return s;
+            }
+            // Past the range: the rest may begin with it, no later page.
+            lastPage = std::max(0, pageOf(r.top()));
+            if (topLevel && lines->lineCount() > 0 && mark(lastPage)) first[lastPage] = {b, 0, r.top() + lines->lineAt(0).y() - lastPage * pageHeight};
+            tooTallLine = topLevel;
+            whole = false;
+            break;
         }
         if (topLevel) {
             for (int k = 0; k < lines->lineCount(); ++k) {
@@ -352,7 +458,6 @@ Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device) {
             // A table or a frame: the pages it reaches begin with it.
             for (int page = pageOf(r.top()); page <= pageOf(r.bottom()); ++page) mark(page);
         }
-        if (IsNumbered(b.textList())) numbered.insert(b.textList());
     }
 
     Stretch s;
@@ -361,25 +466,18 @@ Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device) {
         if (s.pages <= stretchPages) return s;
     }
     // The last page with a line that may begin the rest.
-    for (int page = std::min<int>(int(first.size()), stretchPages) - 1; page >= 1; --page) {
+    bool anyLine = false;
+    for (int page = std::min({int(first.size()), stretchPages, lastPage + 1}) - 1; page >= 1; --page) {
         const First& f = first[page];
         if (f.line < 0) continue;
-        const int position = f.block.position() + f.block.layout()->lineAt(f.line).textStart();
-        // A numbered list that goes on past the line would count again
-        // from one in the rest.
-        bool split = false;
-        for (const QTextList* list : numbered) {
-            const QTextBlock last = list->item(list->count() - 1);
-            if (list->item(0).position() < position && last.position() + last.length() > position) split = true;
-        }
-        if (split) continue;
+        anyLine = true;
         QTextBlockFormat format = f.block.blockFormat();
         if (f.line > 0) {
-            // The rest of a paragraph: no space above it, no indent of its
-            // first line, no list mark.
-            format.setTopMargin(0);
-            format.setTextIndent(0);
-            if (f.block.textList()) continue;
+            format = RestOfParagraph(f.block);
+        } else {
+            // The rest begins on a new page anyway.
+            format.setPageBreakPolicy(format.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+            format.setLayoutDirection(f.block.textDirection());
         }
         const qreal delta = 1e-3;
         qreal fresh = FirstLineTop(doc, format, device);
@@ -391,24 +489,56 @@ Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device) {
         }
         if (std::abs(fresh - f.top) > delta) continue;
         s.pages = page;
-        s.cut = Cut{position, format, f.block.charFormat()};
+        s.cut = Cut{f.block.position() + f.block.layout()->lineAt(f.line).textStart(), format, f.block.charFormat()};
         return s;
     }
     s.pages = 0;  // no page may begin the rest
+    s.why = anyLine ? NoCut::Layout : tooTallLine ? NoCut::Line : NoCut::Frame;
     return s;
 }
 
 // Removes what is before the cut: the rest is a document of its own whose
-// first line begins with the cut's format.
+// first line begins with the cut's format. A numbered list that goes on
+// past the cut keeps its items before it as empty hidden paragraphs, so that
+// it counts on from them.
 void DropBefore(QTextDocument& doc, const Cut& cut) {
     doc.setPageSize(QSizeF(0, 0));
+    struct Counted {
+        int list;   // its object index
+        int items;  // before the cut
+    };
+    std::vector<Counted> counted;
+    {
+        QHash<QTextList*, int> before;
+        for (QTextBlock b = doc.begin(); b.isValid() && b.position() < cut.position; b = b.next())
+            if (QTextList* list = b.textList(); IsNumbered(list)) ++before[list];
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const QTextBlock last = it.key()->item(it.key()->count() - 1);
+            if (last.position() >= cut.position) counted.push_back({it.key()->objectIndex(), it.value()});
+        }
+    }
     QTextCursor c(&doc);
     c.setPosition(cut.position, QTextCursor::KeepAnchor);
     c.removeSelectedText();
+    // The paragraph the rest begins with keeps the format of the one the
+    // cut is in; the rest of a list's item is no item.
+    const QTextBlock first = doc.begin();
+    if (QTextList* list = first.textList(); list && !cut.format.hasProperty(QTextFormat::ObjectIndex)) list->remove(first);
     c.setPosition(0);
     c.setBlockFormat(cut.format);
     c.setBlockCharFormat(cut.charFormat);
     KeepShaped(doc.begin());
+    HiddenStart(doc);
+    int hidden = 1;
+    for (const Counted& list : counted) {
+        QTextBlockFormat item;
+        item.setObjectIndex(list.list);
+        c.setPosition(0);
+        for (int k = 0; k < list.items; ++k) c.insertBlock(item, QTextCharFormat());
+        hidden += list.items;
+    }
+    QTextBlock b = doc.begin();
+    for (int k = 0; k < hidden && b.isValid(); ++k, b = b.next()) b.setVisible(false);
 }
 
 }  // namespace
@@ -458,14 +588,29 @@ bool PrintDocumentOn(const QTextDocument& doc, QPagedPaintDevice& device, QStrin
                            page.height() - marginY * dpiScaleY + QFontMetrics(numberFont, p.device()).ascent() +
                                5 * device.logicalDpiY() / 72.0);
 
+    const Sheet sheet{page.height(), page.height() - 2 * marginY * dpiScaleY};
     int done = 0;  // pages printed
     for (;;) {
         copy->setPageSize(page);  // laid out from here as far as it is read
-        const Stretch s = LayOutStretch(*copy, device);
+        Stretch s = LayOutStretch(*copy, device, sheet, StretchPixels());
         if (s.split) continue;
-        if (s.pages == 0)
-            return refuse(QStringLiteral("A table or frame of the text runs over more pages than can be laid out at "
-                                         "once; print it in parts, a selection at a time."));
+        // No page of the stretch may begin the rest (a table or frame runs
+        // on past it): the stretch reaches as far as Qt's layout does.
+        if (s.pages == 0) s = LayOutStretch(*copy, device, sheet, kLayoutRange);
+        if (s.split) continue;
+        if (s.pages == 0) {
+            switch (s.why) {
+                case NoCut::Frame:
+                    return refuse(QStringLiteral("A table or frame of the text runs over more pages than can be laid "
+                                                 "out at once; print it in parts, a selection at a time."));
+                case NoCut::Line:
+                    return refuse(QStringLiteral("A line of the text is taller than can be laid out on the printer's pages."));
+                case NoCut::Layout:
+                    return refuse(QStringLiteral("The text runs over more pages than can be laid out at once and none "
+                                                 "of them begins as the rest of it would on its own; print it in parts, "
+                                                 "a selection at a time."));
+            }
+        }
         for (int k = 0; k < s.pages; ++k) {
             if ((done > 0 || k > 0) && !device.newPage()) {
                 p.end();

@@ -143,8 +143,12 @@ public:
         ++paint_.page;
         return true;
     }
-    bool abort() override { return false; }
-    QPrinter::PrinterState printerState() const override { return QPrinter::Active; }
+    // An aborted job is recorded: nothing of it would go to paper.
+    bool abort() override {
+        aborted_ = true;
+        return true;
+    }
+    QPrinter::PrinterState printerState() const override { return aborted_ ? QPrinter::Aborted : QPrinter::Active; }
     int metric(QPaintDevice::PaintDeviceMetric id) const override {
         const QRect rect = layout_.paintRectPixels(resolution_);
         const QRectF mm = layout_.paintRect(QPageLayout::Millimeter);
@@ -196,6 +200,7 @@ private:
     RecordingPaintEngine& paint_;
     QPageLayout layout_;
     int resolution_;
+    bool aborted_ = false;
     QHash<int, QVariant> others_;
 };
 

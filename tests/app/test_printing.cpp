@@ -101,6 +101,67 @@ const std::vector<Sample>& Samples() {
                  }
              }
          }},
+        // Short sections, each on a page of its own with space above its
+        // heading: every page begins after a page break, lower than a
+        // page's first line otherwise stands.
+        {"short sections on pages of their own",
+         [](QTextDocument& d) {
+             QTextCursor c(&d);
+             for (int part = 0; part < 12; ++part) {
+                 QTextBlockFormat heading;
+                 if (part > 0) heading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                 heading.setTopMargin(10 + part);
+                 heading.setBottomMargin(6);
+                 if (part == 0) c.setBlockFormat(heading);
+                 else c.insertBlock(heading);
+                 c.insertText(QStringLiteral("Section %1").arg(part));
+                 QTextBlockFormat body;
+                 body.setTopMargin(4);
+                 for (int k = 0; k < 15; ++k) {
+                     c.insertBlock(body);
+                     c.insertText(QStringLiteral("Line %1 of section %2").arg(k).arg(part));
+                 }
+             }
+         }},
+        // A numbered list over pages: its numbers count on wherever a page
+        // begins, on an item or inside one that runs over lines.
+        {"a numbered list",
+         [](QTextDocument& d) {
+             QTextCursor c(&d);
+             c.insertText(QStringLiteral("Checklist"));
+             c.insertBlock();
+             QTextListFormat numbered;
+             numbered.setStyle(QTextListFormat::ListDecimal);
+             c.createList(numbered);
+             for (int k = 0; k < 300; ++k) {
+                 if (k > 0) c.insertBlock();
+                 c.insertText(k % 9 == 4 ? Words(90) : QStringLiteral("Item %1 checked").arg(k));
+             }
+             c.insertBlock(QTextBlockFormat());
+             c.insertText(QStringLiteral("End of the checklist"));
+         }},
+        // One paragraph of plain, bold and italic runs over pages.
+        {"one paragraph of mixed runs",
+         [](QTextDocument& d) {
+             QTextCursor c(&d);
+             QTextCharFormat runs[3];
+             runs[1].setFontWeight(QFont::Bold);
+             runs[2].setFontItalic(true);
+             for (int k = 0; k < 240; ++k) c.insertText(Words(30 + k % 7), runs[k % 3]);
+         }},
+        // A Hebrew paragraph of English words: right to left, its lines
+        // beginning with left-to-right text.
+        {"a right-to-left paragraph",
+         [](QTextDocument& d) {
+             QString s = QString::fromUtf8("\u05de\u05e1\u05dc\u05d5\u05dc ");
+             const QStringList words = Words(5000).split(u' ', Qt::SkipEmptyParts);
+             for (int k = 0; k < words.size(); ++k) {
+                 s += words[k] + u' ';
+                 if (k % 11 == 5) s += QStringLiteral("RUNWAY27 V1 ");
+                 if (k % 23 == 17) s += QString::fromUtf8("\u05d4\u05de\u05e8\u05d0\u05d4 ");
+             }
+             d.setPlainText(s);
+         }},
         {"rich text",
          [](QTextDocument& d) {
              QTextCursor c(&d);
