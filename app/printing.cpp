@@ -499,46 +499,60 @@ Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device, const Sheet
 
 // Removes what is before the cut: the rest is a document of its own whose
 // first line begins with the cut's format. A numbered list that goes on
-// past the cut keeps its items before it as empty hidden paragraphs, so that
-// it counts on from them.
+// past the cut counts on from its items before it: from the first of them,
+// what is before the cut stays in the copy, hidden (a hidden paragraph
+// takes no room; tables and frames among it are removed). Removing the
+// items and putting empty ones back would cost as much again as Qt's own
+// copy of the list, which touches every item of a list for each item added.
 void DropBefore(QTextDocument& doc, const Cut& cut) {
     doc.setPageSize(QSizeF(0, 0));
-    struct Counted {
-        int list;   // its object index
-        int items;  // before the cut
-    };
-    std::vector<Counted> counted;
-    {
-        QHash<QTextList*, int> before;
-        for (QTextBlock b = doc.begin(); b.isValid() && b.position() < cut.position; b = b.next())
-            if (QTextList* list = b.textList(); IsNumbered(list)) ++before[list];
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            const QTextBlock last = it.key()->item(it.key()->count() - 1);
-            if (last.position() >= cut.position) counted.push_back({it.key()->objectIndex(), it.value()});
+    QTextCursor c(&doc);
+    if (cut.position > doc.findBlock(cut.position).position()) {
+        // The rest of a paragraph: a paragraph of its own, no item of a list.
+        c.setPosition(cut.position);
+        c.insertBlock(cut.format, cut.charFormat);
+    } else {
+        c.setPosition(cut.position);
+        c.setBlockFormat(cut.format);
+        c.setBlockCharFormat(cut.charFormat);
+    }
+    QTextCursor rest = c;  // follows the edits below
+    int keep = rest.position();
+    for (QTextBlock b = doc.begin(); b.isValid() && b.position() < keep; b = b.next()) {
+        const QTextList* list = b.textList();
+        if (IsNumbered(list) && list->item(list->count() - 1).position() >= rest.position()) keep = b.position();
+    }
+    c.setPosition(0);
+    c.setPosition(keep, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    if (rest.position() == 0) {
+        HiddenStart(doc);
+    } else {
+        const QList<QTextFrame*> frames = doc.rootFrame()->childFrames();
+        for (auto f = frames.rbegin(); f != frames.rend(); ++f) {
+            if ((*f)->lastPosition() >= rest.position()) continue;
+            c.setPosition((*f)->firstPosition() - 1);
+            c.setPosition((*f)->lastPosition() + 1, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        }
+        // What stays hidden: no page of its own, nothing around it, in the
+        // list it is in (formats set a run of one list at a time).
+        for (QTextBlock b = doc.begin(); b.isValid() && b.position() < rest.position();) {
+            const int list = b.blockFormat().objectIndex();
+            c.setPosition(b.position());
+            QTextBlock last = b;
+            for (; b.isValid() && b.position() < rest.position() && b.blockFormat().objectIndex() == list; b = b.next()) {
+                b.setVisible(false);
+                last = b;
+            }
+            c.setPosition(last.position(), QTextCursor::KeepAnchor);
+            QTextBlockFormat hidden;
+            if (list >= 0) hidden.setObjectIndex(list);
+            c.setBlockFormat(hidden);
+            c.setBlockCharFormat(QTextCharFormat());
         }
     }
-    QTextCursor c(&doc);
-    c.setPosition(cut.position, QTextCursor::KeepAnchor);
-    c.removeSelectedText();
-    // The paragraph the rest begins with keeps the format of the one the
-    // cut is in; the rest of a list's item is no item.
-    const QTextBlock first = doc.begin();
-    if (QTextList* list = first.textList(); list && !cut.format.hasProperty(QTextFormat::ObjectIndex)) list->remove(first);
-    c.setPosition(0);
-    c.setBlockFormat(cut.format);
-    c.setBlockCharFormat(cut.charFormat);
-    KeepShaped(doc.begin());
-    HiddenStart(doc);
-    int hidden = 1;
-    for (const Counted& list : counted) {
-        QTextBlockFormat item;
-        item.setObjectIndex(list.list);
-        c.setPosition(0);
-        for (int k = 0; k < list.items; ++k) c.insertBlock(item, QTextCharFormat());
-        hidden += list.items;
-    }
-    QTextBlock b = doc.begin();
-    for (int k = 0; k < hidden && b.isValid(); ++k, b = b.next()) b.setVisible(false);
+    KeepShaped(rest.block());
 }
 
 }  // namespace
@@ -611,6 +625,18 @@ bool PrintDocumentOn(const QTextDocument& doc, QPagedPaintDevice& device, QStrin
                                                  "a selection at a time."));
             }
         }
+        // Qt lays out ahead of what is read (up to some 200,000 characters
+        // at a time): where that reaches past its range, so does the frame
+        // of the whole document, and nothing of it is drawn. The stretch is
+        // then laid out again with what follows the cut's paragraph hidden.
+        QTextBlock hiddenFrom;
+        const QRectF laidOut = layout->frameBoundingRect(copy->rootFrame());
+        if (s.cut && (laidOut.height() < 0 || laidOut.bottom() > kLayoutRange)) {
+            hiddenFrom = copy->findBlock(s.cut->position).next();
+            for (QTextBlock b = hiddenFrom; b.isValid(); b = b.next()) b.setVisible(false);
+            copy->setPageSize(QSizeF(0, 0));
+            copy->setPageSize(page);
+        }
         for (int k = 0; k < s.pages; ++k) {
             if ((done > 0 || k > 0) && !device.newPage()) {
                 p.end();
@@ -633,6 +659,7 @@ bool PrintDocumentOn(const QTextDocument& doc, QPagedPaintDevice& device, QStrin
         }
         done += s.pages;
         if (!s.cut) break;
+        for (QTextBlock b = hiddenFrom; b.isValid(); b = b.next()) b.setVisible(true);
         DropBefore(*copy, *s.cut);
     }
     return p.end();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QWidget>
@@ -398,29 +399,152 @@ TEST(PrintedPages, ATextOfAnyLengthPrintsWhole) {
     EXPECT_EQ(next, lines);
 }
 
-// A table longer than a stretch cannot be cut: the print fails and says
-// why, it does not come out blank or cut short.
-TEST(PrintedPages, ATableLongerThanAStretchIsRefusedWithAReason) {
-    test::EnsureApp();
-    QTextDocument doc;
-    QTextCursor c(&doc);
-    c.insertText(QStringLiteral("Before the table"));
-    QTextTable* table = c.insertTable(400, 2);
-    for (int r = 0; r < 400; ++r) table->cellAt(r, 0).firstCursorPosition().insertText(QString::number(r));
-    RecordingPrinter printer;
-    const StretchSet stretch(3 * printer.height());
-    QString why;
-    EXPECT_FALSE(PrintDocumentOn(doc, printer, &why));
-    EXPECT_TRUE(why.contains(QStringLiteral("table"))) << why.toStdString();
+// The words on paper, page by page, without the page numbers; every page
+// numbered in its order.
+std::vector<QStringList> WordsOnPages(const RecordingPrinter& printer) {
+    std::vector<QStringList> pages(printer.Pages());
+    std::vector<QString> last(printer.Pages());  // the last text drawn: the number
+    std::vector<QString> text(printer.Pages());
+    for (const Drawn& d : OnPaper(printer.Shown())) {
+        if (d.kind != Drawn::Kind::Text) continue;
+        text[d.page] += last[d.page] + u' ';
+        last[d.page] = d.text;
+    }
+    for (int page = 0; page < printer.Pages(); ++page) {
+        EXPECT_EQ(last[page], QString::number(page + 1)) << "page " << page + 1;
+        pages[page] = text[page].split(u' ', Qt::SkipEmptyParts);
+    }
+    return pages;
+}
 
-    // Printed into the PDF file: the printing error says why, and the file
-    // the job would have replaced stays as it was.
+QString NumberedWords(int n) {
+    QString s;
+    for (int k = 0; k < n; ++k) s += u'w' + QString::number(k) + u' ';
+    return s;
+}
+
+// The PDF output's page at 4800 dpi: the program's own stretch is some 150
+// pages on it, the reach of Qt's layout some 600.
+std::unique_ptr<RecordingPrinter> FinePrinter() {
+    return std::make_unique<RecordingPrinter>(RecordingPrinter().pageLayout(), 4800);
+}
+
+// A paragraph taller than Qt's layout reaches (its fixed point wraps round
+// past 2^25 pixels, and the paragraph was not drawn at all) prints whole at
+// the program's own stretch: every word once, in order, on numbered pages,
+// none of them blank. Alone, and after a stretch of short lines.
+TEST(PrintedPages, AParagraphTallerThanTheLayoutReachesPrintsEveryWord) {
+    test::EnsureApp();
+    struct Row {
+        const char* name;
+        std::function<std::unique_ptr<RecordingPrinter>()> printer;
+        int lines;
+        int words;
+    } rows[] = {
+        {"one paragraph in 72 pt", [] { return std::make_unique<RecordingPrinter>(); }, 0, 30000},
+        {"a stretch of lines, then a paragraph of four stretches", FinePrinter, 1300, 10000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTextDocument doc;
+        doc.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 72));
+        doc.setPlainText(Lines(row.lines, QStringLiteral("Line %1")) + NumberedWords(row.words));
+        const std::unique_ptr<RecordingPrinter> printer = row.printer();
+        ASSERT_TRUE(PrintDocumentOn(doc, *printer));
+        EXPECT_GT(printer->Pages() * qreal(printer->height()), qreal(1 << 25));
+        const QStringList words = doc.toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        qsizetype next = 0;
+        const std::vector<QStringList> pages = WordsOnPages(*printer);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            ASSERT_FALSE(pages[page].isEmpty()) << "page " << page + 1 << " is blank";
+            for (const QString& w : pages[page]) {
+                ASSERT_LT(next, words.size()) << "page " << page + 1;
+                ASSERT_EQ(w, words[next]) << "page " << page + 1;
+                ++next;
+            }
+        }
+        EXPECT_EQ(next, words.size());
+    }
+}
+
+// A numbered list and a table, each longer than the program's stretch,
+// print as Qt's own print lays them out: the list's numbers count on across
+// the cut, to its last; the table, in which no page can begin the rest, is
+// laid out in a longer stretch.
+TEST(PrintedPages, AListAndATableLongerThanAStretchPrintAsOneLayout) {
+    test::EnsureApp();
+    const Sample rows[] = {
+        {"a numbered list in 48 pt",
+         [](QTextDocument& d) {
+             d.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 48));
+             QTextCursor c(&d);
+             QTextListFormat numbered;
+             numbered.setStyle(QTextListFormat::ListDecimal);
+             c.createList(numbered);
+             for (int k = 0; k < 2500; ++k) {
+                 if (k > 0) c.insertBlock();
+                 c.insertText(QStringLiteral("Item %1").arg(k));
+             }
+         }},
+        {"a table in 72 pt",
+         [](QTextDocument& d) {
+             d.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 72));
+             QTextCursor c(&d);
+             c.insertText(QStringLiteral("Before the table"));
+             QTextTable* table = c.insertTable(220, 2);
+             for (int r = 0; r < 220; ++r) {
+                 table->cellAt(r, 0).firstCursorPosition().insertText(QString::number(r));
+                 table->cellAt(r, 1).firstCursorPosition().insertText(NumberedWords(20));
+             }
+             c.movePosition(QTextCursor::End);
+             c.insertText(QStringLiteral("After the table"));
+         }},
+    };
+    for (const Sample& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTextDocument doc;
+        row.fill(doc);
+        const auto [qts, ours] = PrintBothWays(doc, {"", FinePrinter});
+        EXPECT_GT(ours->Pages(), 160);
+        EXPECT_EQ(ours->Pages(), qts->Pages());
+        EXPECT_TRUE(SameDrawings(OnPaper(ours->Shown()), OnPaper(qts->Shown())));
+    }
+}
+
+// A table in 72 pt, after `lines` lines, whose one cell holds `words` words.
+void FillTableAfterLines(QTextDocument& doc, int lines, int words) {
+    doc.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 72));
+    QTextCursor c(&doc);
+    c.insertText(Lines(lines, QStringLiteral("Before the table %1")));
+    c.insertTable(1, 1)->cellAt(0, 0).firstCursorPosition().insertText(NumberedWords(words));
+}
+
+// A table that runs past the layout's range cannot be laid out: the job is
+// refused, saying why, and aborted, so the pages drawn before it do not go
+// to paper; printed into the PDF file, the printing error says why and the
+// file the job would have replaced stays as it was.
+TEST(PrintedPages, ATableLongerThanTheLayoutReachesIsRefusedWithAReason) {
+    test::EnsureApp();
+    QString why;
+    {
+        QTextDocument doc;
+        FillTableAfterLines(doc, 30, 10000);
+        const std::unique_ptr<RecordingPrinter> printer = FinePrinter();
+        const StretchSet stretch(3 * printer->height());
+        EXPECT_FALSE(PrintDocumentOn(doc, *printer, &why));
+        EXPECT_GT(printer->Pages(), 1);
+        EXPECT_EQ(printer->printerState(), QPrinter::Aborted);
+    }
+    EXPECT_TRUE(why.startsWith(QStringLiteral("A table or frame"))) << why.toStdString();
+
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
     test::PutFile(pdf, "the old print");
     SetPrintToPdfOverride(pdf);
     QStringList messages;
     {
+        QTextDocument doc;
+        FillTableAfterLines(doc, 1, 30000);
         const test::HookReplaced hook(PrintMessage(), [&](QWidget*, const QString& text) { messages << text; });
         EXPECT_FALSE(PrintTextDocument(doc, nullptr));
     }
@@ -460,6 +584,7 @@ TEST(PrintedPages, TheCopyWrapsAsItsTextNeeds) {
         EXPECT_EQ(copy->toRawText(), doc.toRawText());
         EXPECT_TRUE(copy->pageSize().isNull());
         EXPECT_EQ(copy->defaultTextOption().wrapMode(), r.printed);
+        EXPECT_FALSE(copy->isUndoRedoEnabled());
     }
 }
 
