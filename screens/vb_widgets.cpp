@@ -429,6 +429,28 @@ void PathLabel::Fit() {
     setText(fm.elidedText(bare, Qt::ElideMiddle, std::max(0, room)));
 }
 
+namespace {
+// Where a line ends whatever else the text holds: a paragraph end (a new
+// block of a document, as are the start and the end of a frame such as a
+// table's cell in its raw text) or a line separator. Qt's line finder (Qt
+// 6.4) reports no place after one of them between lines of one word each.
+// A vertical tab, a form feed or a next-line character ends no line in a
+// document's paragraph: Qt lays it out as a letter of the word around it.
+bool EndsLine(QChar c) {
+    switch (c.unicode()) {
+        case u'\n':
+        case u'\r':
+        case QChar::LineSeparator:
+        case QChar::ParagraphSeparator:
+        case 0xFDD0:  // QTextBeginningOfFrame
+        case 0xFDD1:  // QTextEndOfFrame
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
 qsizetype LongestUnbreakableRun(QStringView text) {
     // Each piece between two places where a line may break is a word and the
     // blanks or the line end after it.
@@ -437,10 +459,17 @@ qsizetype LongestUnbreakableRun(QStringView text) {
         return to - from;
     };
     // The finder reports the end of a text that is not empty as a boundary,
-    // so the last piece is counted in the loop.
+    // so the last piece is counted in the loop. A piece is cut again at every
+    // line end in it, which is no letter of a word.
     QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text.data(), text.size());
     qsizetype longest = 0, last = 0;
     for (qsizetype at = lines.toNextBoundary(); at != -1; at = lines.toNextBoundary()) {
+        for (qsizetype i = last; i < at; ++i) {
+            if (EndsLine(text[i])) {
+                longest = std::max(longest, word(last, i));
+                last = i + 1;
+            }
+        }
         longest = std::max(longest, word(last, at));
         last = at;
     }

@@ -1014,8 +1014,18 @@ namespace {
 // hyphen, a line end and the gap between two ideographs are such places. The
 // blanks and line ends are not part of the word, so a text of words of
 // kLongWordChars letters wraps as usual and one letter more wraps anywhere.
+// A column of one number or identifier a line, whatever ends its lines, is a
+// column of short words (Qt's line finder sees no place between such lines);
+// a vertical tab, which ends no line in a paragraph, joins it into one.
 TEST(DocumentBoxWords, LongestUnbreakableRun) {
     const QString word(kLongWordChars, u'c');
+    // 300 lines of one number or identifier each, `end` after each, and a
+    // sentence.
+    const auto column = [](const QString& end, const QString& prefix, int first) {
+        QString text;
+        for (int k = first; k < first + 300; ++k) text += prefix + QString::number(k) + end;
+        return text + QStringLiteral("Runway lengths in metres");
+    };
     const struct {
         QString text;
         qsizetype longest;
@@ -1032,6 +1042,14 @@ TEST(DocumentBoxWords, LongestUnbreakableRun) {
         {word + u' ' + word + u'\n' + word + u'\n', kLongWordChars},
         {word + u' ' + word + u'c', kLongWordChars + 1, QTextOption::WrapAnywhere},
         {word + u'\u00A0' + word, 2 * kLongWordChars + 1, QTextOption::WrapAnywhere},
+        {QStringLiteral("L0\u2029L1\u2029w0 w1"), 2},
+        {column(QStringLiteral("\n"), QString(), 21500), 7},              // "lengths"
+        {column(QStringLiteral("\r\n"), QStringLiteral("KJF"), 0), 7},
+        {column(QStringLiteral("\u2029"), QStringLiteral("L"), 0), 7},
+        {column(QStringLiteral("\u2028"), QString(), 21500), 7},
+        {column(QStringLiteral("\uFDD0"), QString(), 21500), 7},          // table cells
+        {column(QStringLiteral("\u2029\uFDD1"), QString(), 21500), 7},
+        {column(QStringLiteral("\v"), QString(), 21500), 300 * 6 + 6, QTextOption::WrapAnywhere},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.left(20).toStdString());
