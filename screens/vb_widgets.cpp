@@ -664,11 +664,55 @@ void TryFocus(QWidget* w) {
         w->setFocus(Qt::OtherFocusReason);
 }
 
+std::function<void(QWidget*)>& WindowActivation() {
+    static std::function<void(QWidget*)> activate = [](QWidget* w) { w->activateWindow(); };
+    return activate;
+}
+
 namespace {
 // The dynamic property of a served window that holds the control its focus
 // goes back to.
 constexpr char kServedFocus[] = "cv612ServedFocus";
+// The dynamic property of a window shown by ShowActive that holds the window
+// it serves.
+constexpr char kServedWindow[] = "cv612ServedWindow";
+
+// Activates the window a closing window served. Qt takes the activation from
+// a window as it hides it, before its hide event; a window system may give
+// it to no window at all (keys then go nowhere until a click).
+class ServedActivation : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // Hidden by the program or closed, not minimized.
+        if (e->type() != QEvent::Hide || e->spontaneous()) return false;
+        auto* closing = qobject_cast<QWidget*>(o);
+        if (!closing || !closing->isWindow() || closing->isVisible()) return false;
+        QWidget* served = closing->property(kServedWindow).value<QPointer<QWidget>>();
+        if (served && served != closing && served->isVisible() && served->isEnabled() &&
+            !QApplication::activeWindow())
+            WindowActivation()(served);
+        return false;
+    }
+};
 }  // namespace
+
+void ShowActive(QWidget* window, QWidget* served) {
+    if (!window) return;
+    if (served) {
+        window->setProperty(kServedWindow, QVariant::fromValue(QPointer<QWidget>(served->window())));
+        // One filter for every window; installed again it still acts once.
+        static QPointer<ServedActivation> filter;
+        if (!filter) filter = new ServedActivation(qApp);
+        window->installEventFilter(filter);
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    WindowActivation()(window);
+}
 
 void DisableWhileServed(QWidget* window) {
     if (!window) return;
