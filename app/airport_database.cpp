@@ -9,6 +9,7 @@
 #include "common/data_folder.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
+#include "screens/vb_widgets.h"
 
 namespace cv612 {
 
@@ -69,10 +70,10 @@ private:
 
 }  // namespace
 
-void OpenAirportDatabase(MainWindowId from) {
+void OpenAirportDatabase(MainWindowId from, QWidget* served) {
     if (gAirportDb) {
-        gAirportDb->raise();
-        gAirportDb->activateWindow();
+        // One closed and not yet deleted is on its way out.
+        if (gAirportDb->isVisible()) ShowActive(gAirportDb);
         return;
     }
     AirportDbHost host;
@@ -84,8 +85,7 @@ void OpenAirportDatabase(MainWindowId from) {
     host.dataFile = [](const QString& name) { return AppFilePath(name); };
     host.titleNotice = QString::fromLatin1(kNoticeText);
     gAirportDb = new FrmArptDB(std::move(host));
-    gAirportDb->show();
-    gAirportDb->activateWindow();
+    ShowActive(gAirportDb, served);
 }
 
 FrmArptDB* AirportDatabaseForm() { return gAirportDb.data(); }
@@ -95,16 +95,15 @@ void UnloadAirportDatabase() {
     delete gDbUpdate.data();
 }
 
-void OpenDatabaseUpdate() {
+void OpenDatabaseUpdate(QWidget* served) {
     if (gDbUpdate) {
-        gDbUpdate->raise();
-        gDbUpdate->activateWindow();
+        // One closed (its transfer unwinding) is on its way out.
+        if (gDbUpdate->isVisible()) ShowActive(gDbUpdate, served);
         return;
     }
     // Not modal: the calling window stays usable.
     gDbUpdate = new FrmDbUpdate(App.AppFolder);
-    gDbUpdate->show();
-    gDbUpdate->activateWindow();
+    ShowActive(gDbUpdate, served);
 }
 
 FrmDbUpdate* DatabaseUpdateForm() { return gDbUpdate.data(); }

@@ -13,14 +13,16 @@ class FrmArptDB;
 class FrmDbUpdate;
 
 // Opens the airport database window for main window `from` (the takeoff or
-// the landing window; any other serves no window). Only one is open at a time.
-void OpenAirportDatabase(MainWindowId from);
+// the landing window; any other serves no window), which is `served`
+// (ShowActive). Only one is open at a time.
+void OpenAirportDatabase(MainWindowId from, QWidget* served = nullptr);
 
 // The open airport database window, or nullptr.
 FrmArptDB* AirportDatabaseForm();
 
-// Opens the database update window (one at a time, not modal).
-void OpenDatabaseUpdate();
+// Opens the database update window (one at a time, not modal) for window
+// `served` (ShowActive).
+void OpenDatabaseUpdate(QWidget* served = nullptr);
 
 // The open database update window, or nullptr.
 FrmDbUpdate* DatabaseUpdateForm();

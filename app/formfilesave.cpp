@@ -480,11 +480,9 @@ bool FormFileSave::HasUnsavedEdits() const {
     return RichTextBox1->document()->isModified() && !RichTextBox1->document()->isEmpty();
 }
 
-FormFileSave& ShowOutputEditor() {
+FormFileSave& ShowOutputEditor(QWidget* served) {
     if (!gEditor) gEditor = new FormFileSave();
-    gEditor->show();
-    gEditor->raise();
-    gEditor->activateWindow();
+    ShowActive(gEditor, served);
     return *gEditor;
 }
 

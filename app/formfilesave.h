@@ -109,8 +109,9 @@ private:
 extern QString FileTypeText;
 
 // Shows the output editor for App.CurrentModule: creates it (composing the
-// report) when it is not open, otherwise only brings it forward.
-FormFileSave& ShowOutputEditor();
+// report) when it is not open, otherwise only brings it forward; the window
+// that asked for it is `served` (ShowActive).
+FormFileSave& ShowOutputEditor(QWidget* served = nullptr);
 // The open editor, or nullptr.
 FormFileSave* OutputEditorIfOpen();
 // Before the program ends: while the editor holds unsaved edits, asks

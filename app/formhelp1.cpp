@@ -155,11 +155,9 @@ void FormHelp1::resizeEvent(QResizeEvent* e) {
     RTBox1->setLineWrapColumnOrWidth(Tw(kWrapTw));
 }
 
-FormHelp1& ShowHelp() {
+FormHelp1& ShowHelp(QWidget* served) {
     if (!gHelp) gHelp = new FormHelp1();
-    gHelp->show();
-    gHelp->raise();
-    gHelp->activateWindow();
+    ShowActive(gHelp, served);
     return *gHelp;
 }
 

@@ -56,8 +56,9 @@ private:
 };
 
 // Shows the help window: loaded with "Quick Start" when it is not open,
-// otherwise only brought forward with the topic it shows.
-FormHelp1& ShowHelp();
+// otherwise only brought forward with the topic it shows. The window that
+// asked for it is `served` (ShowActive).
+FormHelp1& ShowHelp(QWidget* served = nullptr);
 FormHelp1* HelpIfOpen();
 
 }  // namespace cv612

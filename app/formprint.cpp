@@ -82,10 +82,9 @@ void FormPrint::reject() {
     QDialog::reject();
 }
 
-FormPrint* ShowPrintDialog() {
+FormPrint* ShowPrintDialog(QWidget* served) {
     auto* d = new FormPrint();
-    d->show();
-    d->raise();
+    ShowActive(d, served);
     return d;
 }
 

@@ -34,7 +34,8 @@ private:
 // The main window named by App.CurrentModule, or nullptr when it does not exist.
 QWidget* CurrentMainWindow();
 
-// Shows a new print dialog without blocking (the caller then disables itself).
-FormPrint* ShowPrintDialog();
+// Shows a new print dialog without blocking for window `served` (ShowActive),
+// which then disables itself.
+FormPrint* ShowPrintDialog(QWidget* served = nullptr);
 
 }  // namespace cv612

@@ -73,11 +73,11 @@ void FormSplash::Timer1_Timer() {
     flag_ = !flag_;
     if (flag_) return;
     if (App.CurrentModule == QLatin1String("Takeoff")) {
-        TakeoffForm().show();
+        ShowActive(&TakeoffForm());
     } else if (App.CurrentModule == QLatin1String("Landing")) {
-        LandingForm().show();
+        ShowActive(&LandingForm());
     } else {
-        WBForm().show();
+        ShowActive(&WBForm());
     }
     mainWindowShown_ = true;
     Timer1->stop();

@@ -62,7 +62,7 @@ void LeaveWB(bool toLanding) {
     const double otherWeight = toLanding ? h.TakeoffWeight : h.LandingWeight;
     // 4. Show the target; 5. close this window.
     QWidget& target = toLanding ? static_cast<QWidget&>(LandingForm()) : TakeoffForm();
-    target.show();
+    ShowActive(&target);
     UnloadWBForm();
     // 6. Refill both windows from the file.
     LoadSettings();
@@ -107,7 +107,7 @@ void EnterWB(QWidget& left, bool fromTakeoff) {
     App.CurrentModule = QStringLiteral("WB");
     const bool saved = SaveSettings();
     Form1WB& wb = WBForm();
-    wb.show();
+    ShowActive(&wb);
     wb.move(App.FormLeft / 15, App.FormTop / 15);
     if (!saved) {
         left.hide();
@@ -200,23 +200,23 @@ public:
     }
     void Open(DialogId dialog, MainWindowId from, QWidget* parent) override {
         switch (dialog) {
-            case DialogId::About: ShowAbout(); return;
-            case DialogId::Help: ShowHelp(); return;
+            case DialogId::About: ShowAbout(parent); return;
+            case DialogId::Help: ShowHelp(parent); return;
             case DialogId::OutputEditor:
                 // The report is composed for the window the editor opens from.
                 App.CurrentModule = QString::fromLatin1(ModuleName(from));
-                ShowOutputEditor();
+                ShowOutputEditor(parent);
                 return;
             case DialogId::Print:
                 App.CurrentModule = QString::fromLatin1(ModuleName(from));
-                ShowPrintDialog();
+                ShowPrintDialog(parent);
                 // The window that asked is unusable until the dialog closes;
                 // the dialog enables it again however it closes, the focus
                 // back on the control that held it.
                 DisableWhileServed(parent);
                 return;
-            case DialogId::AirportDatabase: OpenAirportDatabase(from); return;
-            case DialogId::DatabaseUpdate: OpenDatabaseUpdate(); return;
+            case DialogId::AirportDatabase: OpenAirportDatabase(from, parent); return;
+            case DialogId::DatabaseUpdate: OpenDatabaseUpdate(parent); return;
         }
     }
     TakeoffLandingWindow& TakeoffOrLanding(MainWindowId which) override {
@@ -240,7 +240,7 @@ void SwitchToLanding() {
     // When the file could not be written (reported), reading it back would
     // replace the entries by older ones: the windows keep what they hold.
     const bool saved = SaveSettings();
-    LandingForm().show();
+    ShowActive(&LandingForm());
     from.hide();
     if (saved) LoadSettings();
     App.CurrentModule = QStringLiteral("Landing");
@@ -252,7 +252,7 @@ void SwitchToTakeoff() {
     // When the file could not be written (reported), reading it back would
     // replace the entries by older ones: the windows keep what they hold.
     const bool saved = SaveSettings();
-    TakeoffForm().show();
+    ShowActive(&TakeoffForm());
     from.hide();
     if (saved) LoadSettings();
     App.CurrentModule = QStringLiteral("Takeoff");

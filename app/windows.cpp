@@ -78,10 +78,7 @@ FormSplash2& AboutForm() {
 
 bool AboutFormVisible() { return gAbout && gAbout->isVisible(); }
 
-void ShowAbout() {
-    AboutForm().show();
-    AboutForm().raise();
-}
+void ShowAbout(QWidget* served) { ShowActive(&AboutForm(), served); }
 
 void UnloadAllForms() {
     UnloadAirportDatabase();

@@ -31,10 +31,11 @@ void UnloadWBForm();
 FormSplash* SplashForm();
 void ShowSplash();
 
-// The About box, created on demand and shown without blocking.
+// The About box, created on demand and shown without blocking for window
+// `served` (ShowActive).
 FormSplash2& AboutForm();
 bool AboutFormVisible();
-void ShowAbout();
+void ShowAbout(QWidget* served = nullptr);
 
 // Destroys every window (tests, and the end of the program).
 void UnloadAllForms();

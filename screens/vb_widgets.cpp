@@ -429,6 +429,28 @@ void PathLabel::Fit() {
     setText(fm.elidedText(bare, Qt::ElideMiddle, std::max(0, room)));
 }
 
+namespace {
+// Where a line ends whatever else the text holds: a paragraph end (a new
+// block of a document, as are the start and the end of a frame such as a
+// table's cell in its raw text) or a line separator. Qt's line finder (Qt
+// 6.4) reports no place after one of them between lines of one word each.
+// A vertical tab, a form feed or a next-line character ends no line in a
+// document's paragraph: Qt lays it out as a letter of the word around it.
+bool EndsLine(QChar c) {
+    switch (c.unicode()) {
+        case u'\n':
+        case u'\r':
+        case QChar::LineSeparator:
+        case QChar::ParagraphSeparator:
+        case 0xFDD0:  // QTextBeginningOfFrame
+        case 0xFDD1:  // QTextEndOfFrame
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
 qsizetype LongestUnbreakableRun(QStringView text) {
     // Each piece between two places where a line may break is a word and the
     // blanks or the line end after it.
@@ -437,10 +459,17 @@ qsizetype LongestUnbreakableRun(QStringView text) {
         return to - from;
     };
     // The finder reports the end of a text that is not empty as a boundary,
-    // so the last piece is counted in the loop.
+    // so the last piece is counted in the loop. A piece is cut again at every
+    // line end in it, which is no letter of a word.
     QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text.data(), text.size());
     qsizetype longest = 0, last = 0;
     for (qsizetype at = lines.toNextBoundary(); at != -1; at = lines.toNextBoundary()) {
+        for (qsizetype i = last; i < at; ++i) {
+            if (EndsLine(text[i])) {
+                longest = std::max(longest, word(last, i));
+                last = i + 1;
+            }
+        }
         longest = std::max(longest, word(last, at));
         last = at;
     }
@@ -635,11 +664,55 @@ void TryFocus(QWidget* w) {
         w->setFocus(Qt::OtherFocusReason);
 }
 
+std::function<void(QWidget*)>& WindowActivation() {
+    static std::function<void(QWidget*)> activate = [](QWidget* w) { w->activateWindow(); };
+    return activate;
+}
+
 namespace {
 // The dynamic property of a served window that holds the control its focus
 // goes back to.
 constexpr char kServedFocus[] = "cv612ServedFocus";
+// The dynamic property of a window shown by ShowActive that holds the window
+// it serves.
+constexpr char kServedWindow[] = "cv612ServedWindow";
+
+// Activates the window a closing window served. Qt takes the activation from
+// a window as it hides it, before its hide event; a window system may give
+// it to no window at all (keys then go nowhere until a click).
+class ServedActivation : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // Hidden by the program or closed, not minimized.
+        if (e->type() != QEvent::Hide || e->spontaneous()) return false;
+        auto* closing = qobject_cast<QWidget*>(o);
+        if (!closing || !closing->isWindow() || closing->isVisible()) return false;
+        QWidget* served = closing->property(kServedWindow).value<QPointer<QWidget>>();
+        if (served && served != closing && served->isVisible() && served->isEnabled() &&
+            !QApplication::activeWindow())
+            WindowActivation()(served);
+        return false;
+    }
+};
 }  // namespace
+
+void ShowActive(QWidget* window, QWidget* served) {
+    if (!window) return;
+    if (served) {
+        window->setProperty(kServedWindow, QVariant::fromValue(QPointer<QWidget>(served->window())));
+        // One filter for every window; installed again it still acts once.
+        static QPointer<ServedActivation> filter;
+        if (!filter) filter = new ServedActivation(qApp);
+        window->installEventFilter(filter);
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    WindowActivation()(window);
+}
 
 void DisableWhileServed(QWidget* window) {
     if (!window) return;

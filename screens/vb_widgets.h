@@ -275,6 +275,21 @@ int CheckedOf(std::initializer_list<QRadioButton*> group);
 // Moves the focus to w when it can take it; otherwise leaves it where it is.
 void TryFocus(QWidget* w);
 
+// Shows `window`, one the program opens (a dialog, the airport database, the
+// main window switched to), raised, out of the minimized state and active, so
+// that it takes the keyboard at once: a window system need not give a new
+// window the focus (a tool window under some window managers gets none), and
+// one already open may lie behind others. `served`, when given, is the window
+// it was opened from; when `window` closes while no window of the program is
+// active (it was the active one), `served` is activated again if it is shown
+// and enabled, the focus on its control that held it.
+void ShowActive(QWidget* window, QWidget* served = nullptr);
+
+// The step by which the program makes a window the active one (Qt's
+// activateWindow). Replaceable: the offscreen platform activates every window
+// it shows, so a test sees which windows the program activates only here.
+std::function<void(QWidget*)>& WindowActivation();
+
 // A window that another window serves (a dialog, the airport database) is
 // disabled until that window closes. Qt takes the keyboard focus from a
 // disabled window and, enabled again, gives it to the first control of its

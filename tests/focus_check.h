@@ -1,20 +1,38 @@
 // The checks that a window enabled again after another served it has its
 // focus back on the control that held it, also once the window system
-// activates it again.
+// activates it again; and the windows the program activates.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "app/windows.h"
 #include "screens/form1l.h"
 #include "screens/form1t.h"
+#include "screens/vb_widgets.h"
 #include "tests/gui_test_support.h"
 
 namespace cv612::test {
+
+// While it lives, the windows the program activates, in order; each is
+// activated as the program would. (The offscreen platform activates a window
+// it shows by itself: only this tells that the program asked for it.)
+struct ActivationsSeen {
+    std::vector<QPointer<QWidget>> windows;
+    HookReplaced<std::function<void(QWidget*)>> hook{WindowActivation(), [this](QWidget* w) {
+                                                         windows.emplace_back(w);
+                                                         w->activateWindow();
+                                                     }};
+    // The window activated last, nullptr when none was since the last Clear.
+    QWidget* Last() const { return windows.empty() ? nullptr : windows.back().data(); }
+    void Clear() { windows.clear(); }
+};
 
 // The takeoff window, or the landing window switched to from it, shown; and
 // its input box Text1(i).

@@ -522,8 +522,7 @@ void Form1WB::mnuWBconfig_Click() {
     wb::ReadWBconfig(wb::ReadConfigItems(text.value_or(std::string())), s, b, e);
     ed.SetBoxes(e);
     DisableWhileServed(this);
-    ed.show();
-    ed.raise();
+    ShowActive(&ed, this);
 }
 
 void Form1WB::EditorClosed(bool saved) {

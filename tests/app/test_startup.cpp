@@ -24,6 +24,7 @@
 #include "screens/form1l.h"
 #include "screens/form1t.h"
 #include "wb/form1wb.h"
+#include "tests/focus_check.h"
 #include "tests/gui_test_support.h"
 
 namespace cv612 {
@@ -119,10 +120,16 @@ TEST(Startup, SplashOpensTheWindowThatCurrentModuleNames) {
         EXPECT_FALSE(TakeoffForm().isVisible());
         EXPECT_FALSE(LandingForm().isVisible());
         EXPECT_EQ(splash->Timer1->interval(), 133);
+        test::ActivationsSeen activated;
         splash->Timer1_Timer();
         EXPECT_EQ(TakeoffForm().isVisible(), c.takeoff);
         EXPECT_EQ(LandingForm().isVisible(), c.landing);
         EXPECT_EQ(WBFormLoaded() && WBForm().isVisible(), c.wb);
+        // The window shown takes the keyboard.
+        QWidget* shown = c.takeoff ? static_cast<QWidget*>(&TakeoffForm())
+                         : c.landing ? static_cast<QWidget*>(&LandingForm())
+                                     : &WBForm();
+        EXPECT_EQ(activated.windows, (std::vector<QPointer<QWidget>>{shown}));
         EXPECT_TRUE(WaitFor([] { return SplashForm() == nullptr; }));
     }
 }

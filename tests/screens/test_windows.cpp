@@ -24,6 +24,12 @@
 #include <optional>
 #include <sys/stat.h>
 
+#include "airportdb/frm_arpt_db.h"
+#include "airportdb/frm_db_update.h"
+#include "app/airport_database.h"
+#include "app/formfilesave.h"
+#include "app/formhelp1.h"
+#include "app/formprint.h"
 #include "app/settings.h"
 #include "app/splash.h"
 #include "perf/core/charts_built.h"
@@ -36,7 +42,9 @@
 #include "screens/logic/report.h"
 #include "screens/logic/result_freshness.h"
 #include "screens/vb_widgets.h"
+#include "wb/form1wb.h"
 #include "tests/file_limits.h"
+#include "tests/focus_check.h"
 #include "tests/gui_test_support.h"
 #include "tests/pipe_watch.h"
 #include "tests/refusal_note_check.h"
@@ -1003,6 +1011,75 @@ TEST_F(Windows, TheHandOverNoteReadsAsAWarning) {
     EXPECT_EQ(t.LabelWarning->alignment(), Qt::AlignCenter);
 }
 
+// Every window the takeoff window opens takes the keyboard at once, and
+// closing it (its OK, Close, Exit or Cancel) gives the keyboard back to the
+// takeoff window, on the box that held it. A switch to another main window
+// makes that one the active window.
+TEST_F(Windows, EveryWindowOpenedTakesTheKeyboardAndGivesItBack) {
+    QStringList messages;
+    const test::HookReplaced help{HelpMessage(), [&messages](QWidget*, const QString& m) { messages << m; }};
+    const auto printDialog = []() -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<FormPrint*>(w); p && p->isVisible()) return p;
+        return nullptr;
+    };
+    const struct {
+        const char* name;
+        QAction* open;
+        std::function<QWidget*()> opened;
+        std::function<void()> close;
+    } cases[] = {
+        {"About", t.mnuHelpAbout, [] { return &AboutForm(); }, [] { AboutForm().CommandOK->click(); }},
+        {"help", t.mnuHelpMainHelp, [] { return HelpIfOpen(); }, [] { HelpIfOpen()->CommandClose->click(); }},
+        {"output editor", t.MnuFileSaveOutput, [] { return OutputEditorIfOpen(); },
+         [] { OutputEditorIfOpen()->Command6->click(); }},
+        {"print dialog", t.mnuFilePrint, printDialog,
+         [&printDialog] { static_cast<FormPrint*>(printDialog())->CommandCancel->click(); }},
+        {"airport database", t.mnuAirportsData, [] { return AirportDatabaseForm(); },
+         [] { AirportDatabaseForm()->CmndCancel->click(); }},
+        {"database update", t.mnuAirportsUpdate, [] { return DatabaseUpdateForm(); },
+         [] { DatabaseUpdateForm()->CmndCancel->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit* held = t.Text1[3];
+        ASSERT_NO_FATAL_FAILURE(test::PutFocus(t, held));
+        test::ActivationsSeen activated;
+        c.open->trigger();
+        const QPointer<QWidget> opened = c.opened();
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(activated.windows, (std::vector<QPointer<QWidget>>{opened}));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(opened));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->window(), opened);
+
+        activated.Clear();
+        c.close();
+        ASSERT_TRUE(test::WaitFor([&] { return !opened || !opened->isVisible(); }));
+        EXPECT_EQ(activated.windows, (std::vector<QPointer<QWidget>>{&t}));
+        test::ExpectFocusBack(t, held);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+
+    const struct {
+        const char* name;
+        std::function<QAction*()> menu;
+        std::function<QWidget*()> shown;
+    } switches[] = {
+        {"to landing", [] { return TakeoffForm().mnuLanding; }, [] { return &LandingForm(); }},
+        {"to takeoff", [] { return LandingForm().mnuTakeoff; }, [] { return &TakeoffForm(); }},
+        {"to weight and balance", [] { return TakeoffForm().mnuWB; }, [] { return &WBForm(); }},
+        {"back to landing", [] { return WBForm().mnuLanding; }, [] { return &LandingForm(); }},
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.name);
+        test::ActivationsSeen activated;
+        s.menu()->trigger();
+        EXPECT_EQ(activated.windows, (std::vector<QPointer<QWidget>>{s.shown()}));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(s.shown()));
+    }
+}
+
 }  // namespace
 }  // namespace cv612
 
@@ -1014,8 +1091,18 @@ namespace {
 // hyphen, a line end and the gap between two ideographs are such places. The
 // blanks and line ends are not part of the word, so a text of words of
 // kLongWordChars letters wraps as usual and one letter more wraps anywhere.
+// A column of one number or identifier a line, whatever ends its lines, is a
+// column of short words (Qt's line finder sees no place between such lines);
+// a vertical tab, which ends no line in a paragraph, joins it into one.
 TEST(DocumentBoxWords, LongestUnbreakableRun) {
     const QString word(kLongWordChars, u'c');
+    // 300 lines of one number or identifier each, `end` after each, and a
+    // sentence.
+    const auto column = [](const QString& end, const QString& prefix, int first) {
+        QString text;
+        for (int k = first; k < first + 300; ++k) text += prefix + QString::number(k) + end;
+        return text + QStringLiteral("Runway lengths in metres");
+    };
     const struct {
         QString text;
         qsizetype longest;
@@ -1032,6 +1119,14 @@ TEST(DocumentBoxWords, LongestUnbreakableRun) {
         {word + u' ' + word + u'\n' + word + u'\n', kLongWordChars},
         {word + u' ' + word + u'c', kLongWordChars + 1, QTextOption::WrapAnywhere},
         {word + u'\u00A0' + word, 2 * kLongWordChars + 1, QTextOption::WrapAnywhere},
+        {QStringLiteral("L0\u2029L1\u2029w0 w1"), 2},
+        {column(QStringLiteral("\n"), QString(), 21500), 7},              // "lengths"
+        {column(QStringLiteral("\r\n"), QStringLiteral("KJF"), 0), 7},
+        {column(QStringLiteral("\u2029"), QStringLiteral("L"), 0), 7},
+        {column(QStringLiteral("\u2028"), QString(), 21500), 7},
+        {column(QStringLiteral("\uFDD0"), QString(), 21500), 7},          // table cells
+        {column(QStringLiteral("\u2029\uFDD1"), QString(), 21500), 7},
+        {column(QStringLiteral("\v"), QString(), 21500), 300 * 6 + 6, QTextOption::WrapAnywhere},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.left(20).toStdString());
@@ -1176,6 +1271,85 @@ TEST(ServedWindows, TheFocusGoesBackToTheBoxThatHeldIt) {
         EnableAfterServed(&window);
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), boxes[2]) << test::Named(QApplication::focusWidget());
+    }
+}
+
+// A window shown by ShowActive is activated at once, also when it was open
+// and minimized. Closed or hidden while it holds the keyboard, it activates
+// the window it serves again, the focus on the box that held it; not when
+// that window is still disabled (another window serves it), hidden or gone,
+// nor when another window has the keyboard.
+TEST(ServedWindows, AWindowShownOverAnotherTakesTheKeyboardAndGivesItBack) {
+    test::EnsureApp();
+    enum class Meanwhile { Nothing, ServedHidden, ServedDeleted, OtherActive };
+    struct Case {
+        const char* name;
+        bool disabled;    // the served window disabled while the other is open
+        bool enabled;     // and enabled again before the other closes
+        bool hiddenOnly;  // the other hidden by the program, not closed
+        Meanwhile meanwhile;
+        bool back;
+    };
+    const Case cases[] = {
+        {"closed", false, false, false, Meanwhile::Nothing, true},
+        {"hidden", false, false, true, Meanwhile::Nothing, true},
+        {"the served window enabled as it closes", true, true, false, Meanwhile::Nothing, true},
+        {"the served window still disabled", true, false, false, Meanwhile::Nothing, false},
+        {"the served window hidden", false, false, false, Meanwhile::ServedHidden, false},
+        {"the served window gone", false, false, false, Meanwhile::ServedDeleted, false},
+        {"another window active", false, false, false, Meanwhile::OtherActive, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = std::make_unique<QWidget>();
+        window->setGeometry(100, 100, 300, 200);
+        std::array<QLineEdit*, 2> boxes{};
+        for (int i = 0; i < 2; ++i) {
+            boxes[i] = new QLineEdit(window.get());
+            boxes[i]->setGeometry(10, 10 + 40 * i, 200, 30);
+        }
+        QWidget opened, other;
+        opened.setGeometry(450, 100, 200, 100);
+        other.setGeometry(450, 300, 200, 100);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QLineEdit* held = boxes[1];
+        held->setFocus();
+
+        test::ActivationsSeen activated;
+        ShowActive(&opened, window.get());
+        EXPECT_EQ(activated.windows, (std::vector<QPointer<QWidget>>{&opened}));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
+        if (c.disabled) DisableWhileServed(window.get());
+        switch (c.meanwhile) {
+            case Meanwhile::Nothing: break;
+            case Meanwhile::ServedHidden: window->hide(); break;
+            case Meanwhile::ServedDeleted: window.reset(); break;
+            case Meanwhile::OtherActive:
+                other.show();
+                other.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+                break;
+        }
+        if (c.enabled) EnableAfterServed(window.get());
+        activated.Clear();
+        if (c.hiddenOnly) opened.hide();
+        else opened.close();
+        if (!c.back) {
+            EXPECT_TRUE(activated.windows.empty()) << test::Named(activated.Last());
+            continue;
+        }
+        EXPECT_EQ(activated.windows, (std::vector<QPointer<QWidget>>{window.get()}));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_EQ(QApplication::focusWidget(), held) << test::Named(QApplication::focusWidget());
+
+        // Opened again while minimized: shown as it was and activated.
+        opened.showMinimized();
+        activated.Clear();
+        ShowActive(&opened, window.get());
+        EXPECT_FALSE(opened.isMinimized());
+        EXPECT_EQ(activated.Last(), &opened);
     }
 }
 

@@ -932,9 +932,11 @@ TEST_F(WBWindow, SaveInTheEditorKeepsTheLoadingAndMarksTheResultsOutOfDate) {
 namespace cv612 {
 namespace {
 
-// However the configuration editor closes, the seat box that held the focus
-// when it opened holds it again (not the first seat box): what the pilot
-// types next goes into it.
+// The configuration editor takes the keyboard as it opens: what the pilot
+// types goes into its boxes, Escape at once is its Cancel. However it closes,
+// the weight-and-balance window is the active one again, the seat box that
+// held the focus when the editor opened holding it again (not the first seat
+// box): what the pilot types next goes into it.
 TEST_F(WBWindow, TheEditorGivesTheFocusBackToTheBoxThatHeldIt) {
     Form1WB& w = Open();
     enum class Way { Save, Cancel, Escape };
@@ -948,12 +950,29 @@ TEST_F(WBWindow, TheEditorGivesTheFocusBackToTheBoxThatHeldIt) {
         held->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), held);
 
+        test::ActivationsSeen activated;
         w.mnuWBconfig->trigger();
         QPointer<FormWBconfig> ed = WBConfigFormIfLoaded();
         ASSERT_TRUE(ed);
         ASSERT_FALSE(w.isEnabled());
-        ed->activateWindow();
+        EXPECT_EQ(activated.windows, (std::vector<QPointer<QWidget>>{ed.data()}));
         ASSERT_TRUE(QTest::qWaitForWindowActive(ed));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->window(), ed);
+        if (way == Way::Save) {
+            // Tab to the first box; what it holds, typed again.
+            for (int k = 0; k < 4 && !qobject_cast<QLineEdit*>(QApplication::focusWidget()); ++k)
+                QTest::keyClick(ed->windowHandle(), Qt::Key_Tab);
+            auto* typedInto = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(typedInto, nullptr) << test::Named(QApplication::focusWidget());
+            ASSERT_EQ(typedInto->window(), ed);
+            const QString text = typedInto->text();
+            typedInto->selectAll();
+            for (const QChar ch : text) QTest::keyClick(ed->windowHandle(), ch.toLatin1());
+            EXPECT_EQ(typedInto->text(), text);
+            EXPECT_TRUE(typedInto->isModified());
+        }
+        activated.Clear();
         switch (way) {
             case Way::Save: QTest::mouseClick(ed->CommandDone, Qt::LeftButton); break;
             case Way::Cancel: QTest::mouseClick(ed->CommandCancel, Qt::LeftButton); break;
@@ -962,6 +981,7 @@ TEST_F(WBWindow, TheEditorGivesTheFocusBackToTheBoxThatHeldIt) {
         ASSERT_TRUE(test::WaitFor([&] { return WBConfigFormIfLoaded() == nullptr; }));
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+        EXPECT_EQ(activated.windows, (std::vector<QPointer<QWidget>>{&w}));
         test::ExpectFocusBack(w, held);
         for (const char key : {'7', '5'}) QTest::keyClick(w.windowHandle(), key);
         EXPECT_EQ(w.TextSeat1[3]->text(), "75");
