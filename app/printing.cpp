@@ -257,6 +257,24 @@ qreal HeightBound(const QTextLayout& lines, const Sheet& sheet) {
     return sum + breaks * (tallest + sheet.page - sheet.text);
 }
 
+// Whether a paragraph laid out at `r` stands inside the range of Qt's
+// layout, all of its lines.
+bool InRange(const QRectF& r, const QTextLayout& lines, const Sheet& sheet) {
+    return r.top() >= 0 && r.top() + HeightBound(lines, sheet) <= kLayoutRange;
+}
+
+// Whether what Qt has laid out past `from` (it lays out ahead of what is
+// read, up to some 200,000 characters at a time) stands inside its range.
+// Only paragraphs laid out have lines: a change of the page lays out anew.
+bool LaidOutInRange(QTextDocument& doc, QTextBlock from, const Sheet& sheet) {
+    for (QTextBlock b = from; b.isValid(); b = b.next()) {
+        if (!b.isVisible()) continue;
+        if (b.layout()->lineCount() == 0) return true;
+        if (!InRange(doc.documentLayout()->blockBoundingRect(b), *b.layout(), sheet)) return false;
+    }
+    return true;
+}
+
 // The format a paragraph's part that begins on a line of it (not its first)
 // gets: no space above it, no indent of its first line, no list mark (it
 // stands where the list's text stands), not on a page of its own, in the
@@ -379,6 +397,7 @@ struct Stretch {
     std::optional<Cut> cut;
     bool split = false;
     NoCut why = NoCut::Layout;  // when no page may be drawn
+    QTextBlock next;  // the first paragraph after those read
 };
 
 Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device, const Sheet& sheet, qreal reach) {
@@ -409,8 +428,10 @@ Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device, const Sheet
     bool whole = true;       // the text ends within the stretch
     int lastPage = INT_MAX - 1;  // the last page that may begin the rest
     bool tooTallLine = false;
-    const QTextFrame* frameSeen = nullptr;  // the last table or frame found inside the range
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QTextFrame* frameSeen = nullptr;  // the table or frame of the top level last met
+    qreal frameTop = 0;                     // where it begins
+    QTextBlock b = doc.begin();
+    for (; b.isValid(); b = b.next()) {
         if (!b.isVisible()) continue;
         const QRectF r = layout->blockBoundingRect(b);  // lays the text out up to here
         const QTextLayout* lines = b.layout();
@@ -421,31 +442,29 @@ Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device, const Sheet
             break;
         }
         if (!topLevel) {
-            // The table or frame of the top level that holds the paragraph,
-            // laid out whole: nothing of it is drawn unless all of it is
-            // inside the range.
+            // The table or frame of the top level that holds the paragraph.
             while (frame->parentFrame() != root) frame = frame->parentFrame();
             if (frame != frameSeen) {
-                const QRectF f = layout->frameBoundingRect(frame);
-                if (f.top() < 0 || f.height() < 0 || f.bottom() > kLayoutRange) {
-                    lastPage = std::max(0, pageOf(f.top()));
-                    whole = false;
-                    break;
-                }
                 frameSeen = frame;
+                frameTop = r.top();
             }
         }
-        if (r.top() < 0 || r.top() + HeightBound(*lines, sheet) > kLayoutRange) {
+        if (!InRange(r, *lines, sheet)) {
             if (topLevel && SplitTallParagraph(doc, b)) {
                 Stretch s;
                 s.split = true;
                 return s;
             }
-            // Past the range: the rest may begin with it, no later page.
-            lastPage = std::max(0, pageOf(r.top()));
-            if (topLevel && lines->lineCount() > 0 && mark(lastPage)) first[lastPage] = {b, 0, r.top() + lines->lineAt(0).y() - lastPage * pageHeight};
-            tooTallLine = topLevel;
+            // Past the range: the rest may begin with it (a table or frame
+            // is drawn whole or not at all), no later page.
             whole = false;
+            if (!topLevel) {
+                lastPage = std::max(0, pageOf(frameTop));
+                break;
+            }
+            lastPage = std::max(0, pageOf(r.top()));
+            if (lines->lineCount() > 0 && mark(lastPage)) first[lastPage] = {b, 0, r.top() + lines->lineAt(0).y() - lastPage * pageHeight};
+            tooTallLine = true;
             break;
         }
         if (topLevel) {
@@ -461,6 +480,7 @@ Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device, const Sheet
     }
 
     Stretch s;
+    s.next = b;
     if (whole && first.size() <= std::size_t(stretchPages)) {
         s.pages = doc.pageCount();
         if (s.pages <= stretchPages) return s;
@@ -630,8 +650,7 @@ bool PrintDocumentOn(const QTextDocument& doc, QPagedPaintDevice& device, QStrin
         // of the whole document, and nothing of it is drawn. The stretch is
         // then laid out again with what follows the cut's paragraph hidden.
         QTextBlock hiddenFrom;
-        const QRectF laidOut = layout->frameBoundingRect(copy->rootFrame());
-        if (s.cut && (laidOut.height() < 0 || laidOut.bottom() > kLayoutRange)) {
+        if (s.cut && !LaidOutInRange(*copy, s.next, sheet)) {
             hiddenFrom = copy->findBlock(s.cut->position).next();
             for (QTextBlock b = hiddenFrom; b.isValid(); b = b.next()) b.setVisible(false);
             copy->setPageSize(QSizeF(0, 0));

@@ -172,6 +172,26 @@ void EditorPrint(benchmark::State& state, bool selection) {
 void BM_EditorPrint(benchmark::State& state) { EditorPrint(state, false); }
 void BM_EditorPrintSelection(benchmark::State& state) { EditorPrint(state, true); }
 
+// The editor's Print of a rich text of one paragraph in 72 pt, 30,000 words
+// (199 KB, some 3,100 pages at 1200 dpi): taller than Qt's layout reaches,
+// printed in parts split where its lines begin. Beside the 1 MiB of lines.
+void BM_EditorPrintTallParagraph(benchmark::State& state) {
+    Program& p = Prog();
+    QByteArray rtf = "{\\rtf1\\ansi\\fs144 ";
+    for (int k = 0; k < 30000; ++k) rtf += 'w' + QByteArray::number(k) + ' ';
+    rtf += '}';
+    p.openName = p.File("tall.rtf");
+    Write(p.openName, rtf);
+    p.editor->mnuFileOpen_Click();
+    SetPrintToPdfOverride(p.File("print.pdf"));
+    const PrintMessageFn shown = PrintMessage();
+    PrintMessage() = [&state](QWidget*, const QString& text) { state.SkipWithError(text.toStdString().c_str()); };
+    for (auto _ : state) p.editor->mnuFilePrint_Click();
+    PrintMessage() = shown;
+    SetPrintToPdfOverride(QString());
+    Report(state, rtf.size());
+}
+
 // Lines (shape 0) beside one word (1) and one paragraph of words (2), 1 MiB
 // and 4 MiB.
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -187,6 +207,7 @@ BENCHMARK(BM_EditorPaste)->Apply(Sizes);
 BENCHMARK(BM_HelpDocument)->Apply(Sizes);
 BENCHMARK(BM_EditorPrint)->Apply(Sizes);
 BENCHMARK(BM_EditorPrintSelection)->Apply(Sizes);
+BENCHMARK(BM_EditorPrintTallParagraph)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace cv612
