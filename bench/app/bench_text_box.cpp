@@ -145,6 +145,16 @@ void BM_HelpDocument(benchmark::State& state) {
     Report(state, bytes);
 }
 
+// The editor's Print into the PDF file, timed; a printing error ends the run.
+void TimePrints(Program& p, benchmark::State& state) {
+    SetPrintToPdfOverride(p.File("print.pdf"));
+    const PrintMessageFn shown = PrintMessage();
+    PrintMessage() = [&state](QWidget*, const QString& text) { state.SkipWithError(text.toStdString().c_str()); };
+    for (auto _ : state) p.editor->mnuFilePrint_Click();
+    PrintMessage() = shown;
+    SetPrintToPdfOverride(QString());
+}
+
 // The editor's Print of the text it shows, whole and as a selection of all
 // of it but its first character (a copy made of the selection), into the PDF
 // file.
@@ -160,12 +170,7 @@ void EditorPrint(benchmark::State& state, bool selection) {
         c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     }
     p.editor->RichTextBox1->setTextCursor(c);
-    SetPrintToPdfOverride(p.File("print.pdf"));
-    const PrintMessageFn shown = PrintMessage();
-    PrintMessage() = [&state](QWidget*, const QString& text) { state.SkipWithError(text.toStdString().c_str()); };
-    for (auto _ : state) p.editor->mnuFilePrint_Click();
-    PrintMessage() = shown;
-    SetPrintToPdfOverride(QString());
+    TimePrints(p, state);
     Report(state, bytes);
 }
 
@@ -183,12 +188,7 @@ void BM_EditorPrintTallParagraph(benchmark::State& state) {
     p.openName = p.File("tall.rtf");
     Write(p.openName, rtf);
     p.editor->mnuFileOpen_Click();
-    SetPrintToPdfOverride(p.File("print.pdf"));
-    const PrintMessageFn shown = PrintMessage();
-    PrintMessage() = [&state](QWidget*, const QString& text) { state.SkipWithError(text.toStdString().c_str()); };
-    for (auto _ : state) p.editor->mnuFilePrint_Click();
-    PrintMessage() = shown;
-    SetPrintToPdfOverride(QString());
+    TimePrints(p, state);
     Report(state, rtf.size());
 }
 
