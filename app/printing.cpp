@@ -572,6 +572,8 @@ void DropBefore(QTextDocument& doc, const Cut& cut) {
             c.setBlockCharFormat(QTextCharFormat());
         }
     }
+    // Found after the hidden start is put in: the paragraph that holds the
+    // rest's text.
     KeepShaped(rest.block());
 }
 
