@@ -12,7 +12,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
-#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -275,17 +274,24 @@ bool LaidOutInRange(QTextDocument& doc, QTextBlock from, const Sheet& sheet) {
     return true;
 }
 
-// The format a paragraph's part that begins on a line of it (not its first)
-// gets: no space above it, no indent of its first line, no list mark (it
-// stands where the list's text stands), not on a page of its own, in the
+// The format of a paragraph, or of a part of it, that begins where a page
+// begins: not on a page of its own (it begins one anyway), in the
 // paragraph's own direction (which a part would otherwise take from its own
 // first letter).
+QTextBlockFormat BeginningAPage(const QTextBlock& b) {
+    QTextBlockFormat format = b.blockFormat();
+    format.setPageBreakPolicy(format.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+    format.setLayoutDirection(b.textDirection());
+    return format;
+}
+
+// The format a paragraph's part that begins on a line of it (not its first)
+// gets: that of BeginningAPage, no space above it, no indent of its first
+// line, no list mark (it stands where the list's text stands).
 QTextBlockFormat RestOfParagraph(const QTextBlock& b) {
-    QTextBlockFormat rest = b.blockFormat();
+    QTextBlockFormat rest = BeginningAPage(b);
     rest.setTopMargin(0);
     rest.setTextIndent(0);
-    rest.setPageBreakPolicy(rest.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
-    rest.setLayoutDirection(b.textDirection());
     if (const QTextList* list = b.textList()) {
         rest.clearProperty(QTextFormat::ObjectIndex);
         rest.setIndent(rest.indent() + list->format().indent());
@@ -491,14 +497,7 @@ Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device, const Sheet
         const First& f = first[page];
         if (f.line < 0) continue;
         anyLine = true;
-        QTextBlockFormat format = f.block.blockFormat();
-        if (f.line > 0) {
-            format = RestOfParagraph(f.block);
-        } else {
-            // The rest begins on a new page anyway.
-            format.setPageBreakPolicy(format.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
-            format.setLayoutDirection(f.block.textDirection());
-        }
+        QTextBlockFormat format = f.line > 0 ? RestOfParagraph(f.block) : BeginningAPage(f.block);
         const qreal delta = 1e-3;
         qreal fresh = FirstLineTop(doc, format, device);
         if (std::abs(fresh - f.top) > delta && f.line == 0) {
@@ -527,12 +526,11 @@ Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device, const Sheet
 void DropBefore(QTextDocument& doc, const Cut& cut) {
     doc.setPageSize(QSizeF(0, 0));
     QTextCursor c(&doc);
-    if (cut.position > doc.findBlock(cut.position).position()) {
+    c.setPosition(cut.position);
+    if (cut.position > c.block().position()) {
         // The rest of a paragraph: a paragraph of its own, no item of a list.
-        c.setPosition(cut.position);
         c.insertBlock(cut.format, cut.charFormat);
     } else {
-        c.setPosition(cut.position);
         c.setBlockFormat(cut.format);
         c.setBlockCharFormat(cut.charFormat);
     }
