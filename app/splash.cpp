@@ -1,6 +1,7 @@
 #include "app/splash.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPixmap>
 
 #include "common/data_folder.h"
@@ -100,6 +101,7 @@ FormSplash2::FormSplash2() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint
     CommandOK = new QPushButton(QStringLiteral("OK"), this);
     CommandOK->setObjectName(QStringLiteral("CommandOK"));
     PlaceTw(CommandOK, 5550, 6000, 1215, 375);
+    CommandOK->setDefault(true);
     connect(CommandOK, &QPushButton::clicked, this, &QWidget::close);
     Label1 = SplashLabel(this, "Label1", QString::fromLatin1(kNoticeText), 12);
     PlaceTw(Label1, 1520, 280, 7200 - 1520 - 150, 450);
@@ -108,6 +110,21 @@ FormSplash2::FormSplash2() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint
     LabelTailNumber = SplashLabel(this, "LabelTailNumber", App.TailNumber, 9.75);
     SetForeColor(LabelTailNumber, 0x000000FF);
     PlaceTw(LabelTailNumber, 300, 750 + 300, 3000, kLineHeightTw);
+}
+
+void FormSplash2::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            if (event->modifiers() & ~Qt::KeypadModifier) break;
+            event->accept();
+            CommandOK->click();
+            return;
+        default:
+            break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace cv612

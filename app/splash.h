@@ -42,6 +42,11 @@ public:
     QLabel* Label2;
     QLabel* LabelTailNumber;
     QPushButton* CommandOK;
+
+protected:
+    // The box has no border and no close box: Enter and Escape press OK,
+    // wherever the focus is in it.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace cv612

@@ -1080,6 +1080,35 @@ TEST_F(Windows, EveryWindowOpenedTakesTheKeyboardAndGivesItBack) {
     }
 }
 
+// The About box has no border and no close box: Enter, the keypad's Enter
+// and Escape close it as OK does, and the takeoff window has the keyboard
+// again on the box that held it.
+TEST_F(Windows, TheAboutBoxClosesWithEnterAndEscape) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Enter", Qt::Key_Return, Qt::NoModifier},
+                {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                {"Escape", Qt::Key_Escape, Qt::NoModifier}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        QLineEdit* held = t.Text1[3];
+        ASSERT_NO_FATAL_FAILURE(test::PutFocus(t, held));
+        t.mnuHelpAbout->trigger();
+        const QPointer<QWidget> about = &AboutForm();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_EQ(focus->window(), about);
+        test::ActivationsSeen activated;
+        QTest::keyClick(focus, k.key, k.modifiers);
+        ASSERT_TRUE(test::WaitFor([&] { return !about || !about->isVisible(); }));
+        EXPECT_EQ(activated.windows, (std::vector<QPointer<QWidget>>{&t}));
+        test::ExpectFocusBack(t, held);
+    }
+}
+
 }  // namespace
 }  // namespace cv612
 
