@@ -4,7 +4,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -17,13 +21,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The mark of the program's temporary files; mkstemp puts letters and digits
+// The mark of the program's temporary files; mkostemp puts letters and digits
 // in place of the six X.
 constexpr std::string_view kTemporaryMark = ".cv612-";
 constexpr std::string_view kTemporaryTemplate = ".cv612-XXXXXX";
 
 // Links followed before a name is taken for a loop.
 constexpr int kMostLinks = 40;
+
+// Temporary files made in a row that a start removed before their lock was
+// taken; each try has a new name, so even one more is rare.
+constexpr int kMostTemporaryTries = 100;
+
+// A temporary file whose lock cannot be looked at (a file system without
+// locks, a file the user may not open) is taken for one a write is still
+// making until it is this old (by its last change): a download that waits
+// for its second file, or a slow disk, keeps it well under.
+constexpr std::time_t kUnlockedStaleSeconds = 24 * 60 * 60;
 
 struct InjectedFailure {
     TemporaryStep step = TemporaryStep::Write;
@@ -137,6 +151,123 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Every temporary file is locked (flock) by its writer from the moment it is
+// made until it is renamed into place or removed; a kill or a crash lets the
+// lock go with the process, which is how a start tells a file left behind
+// from one a running write still needs. After CloseTemporary the lock is held
+// by a second descriptor of the file, kept here by the temporary file's name.
+struct HeldLocks {
+    std::mutex mutex;
+    std::map<std::string, int> fds;
+
+    // Lets go the locks of files that are gone (a caller removed one by its
+    // name): nothing is left to guard.
+    void DropGone() {
+        for (auto it = fds.begin(); it != fds.end();) {
+            struct stat st {};
+            if (::fstat(it->second, &st) == 0 && st.st_nlink > 0) {
+                ++it;
+                continue;
+            }
+            ::close(it->second);
+            it = fds.erase(it);
+        }
+    }
+};
+HeldLocks& Held() {
+    static HeldLocks* const held = new HeldLocks;  // never destroyed: a late write at exit still finds it
+    return *held;
+}
+
+void HoldLock(const std::string& temporary, int fd) {
+    HeldLocks& h = Held();
+    const std::lock_guard<std::mutex> guard(h.mutex);
+    h.DropGone();
+    const auto [it, added] = h.fds.emplace(temporary, fd);
+    if (!added) {
+        ::close(it->second);
+        it->second = fd;
+    }
+}
+
+void ReleaseLock(const std::string& temporary) {
+    HeldLocks& h = Held();
+    const std::lock_guard<std::mutex> guard(h.mutex);
+    if (const auto it = h.fds.find(temporary); it != h.fds.end()) {
+        ::close(it->second);
+        h.fds.erase(it);
+    }
+    h.DropGone();
+}
+
+// Removes a temporary file that will not be renamed: the name goes before
+// the lock, so that no start finds it unlocked.
+void RemoveTemporary(const std::string& temporary) {
+    ::unlink(temporary.c_str());
+    ReleaseLock(temporary);
+}
+
+// Takes the lock of the temporary file `fd` just made as `name`. False when
+// a start removed it before the lock was taken (a start holds a file's lock
+// only for the moment of looking at it and removing it). On a file system
+// without locks the write goes on unlocked: a start then leaves young
+// temporary files alone.
+bool LockNewTemporary(int fd, const std::string& name) {
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat opened {}, named {};
+    return ::fstat(fd, &opened) == 0 && opened.st_nlink > 0 && ::lstat(name.c_str(), &named) == 0 &&
+           SameFile(opened, named);
+}
+
+// A new temporary file in `folder`, locked; its name in `name`. The
+// descriptor, or -1 with `err` set.
+int MakeTemporary(const fs::path& folder, std::string& name, int& err) {
+    for (int tries = 0; tries < kMostTemporaryTries; ++tries) {
+        name = (folder / kTemporaryTemplate).string();
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0) {
+            err = errno;
+            return -1;
+        }
+        if (LockNewTemporary(fd, name)) return fd;
+        // Removed by a start: the name is no longer this file's.
+        ::close(fd);
+    }
+    err = ENOENT;
+    return -1;
+}
+
+bool OldEnough(const struct stat& st) { return std::time(nullptr) - st.st_mtime >= kUnlockedStaleSeconds; }
+
+// Removes the temporary file `p` when no write holds it: a plain file whose
+// lock is free goes; one whose lock cannot be looked at goes only when old;
+// one swapped for another file or a link while it was looked at stays.
+bool RemoveIfStale(const fs::path& p) {
+    // O_NONBLOCK: a pipe put in its place does not hold the start up.
+    constexpr int kHow = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(p.c_str(), O_RDONLY | kHow);
+    if (fd < 0 && errno == EACCES) fd = ::open(p.c_str(), O_WRONLY | kHow);
+    if (fd < 0) {
+        if (errno != EACCES) return false;
+        struct stat st {};
+        return ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && OldEnough(st) && ::unlink(p.c_str()) == 0;
+    }
+    bool removed = false;
+    struct stat opened {}, named {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+        // A shared lock is enough to know no writer holds its own, and it
+        // keeps one from taking it until the file is gone.
+        bool stale = true;
+        if (::flock(fd, LOCK_SH | LOCK_NB) != 0) stale = errno != EWOULDBLOCK && OldEnough(opened);
+        removed = stale && ::lstat(p.c_str(), &named) == 0 && SameFile(opened, named) && ::unlink(p.c_str()) == 0;
+    }
+    ::close(fd);
+    return removed;
+}
+
 // The renames reach the disk with the folder's entries.
 void SyncFolder(const fs::path& file) {
     const int dfd = ::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY);
@@ -164,12 +295,9 @@ Temporary OpenTemporary(const fs::path& file) {
         return t;
     }
     // Same folder as the file written, so the rename stays on one file system.
-    std::string name = (FolderOf(target.path) / kTemporaryTemplate).string();
-    t.fd = ::mkstemp(name.data());
-    if (t.fd < 0) {
-        t.errnum = errno;
-        return t;
-    }
+    std::string name;
+    t.fd = MakeTemporary(FolderOf(target.path), name, t.errnum);
+    if (t.fd < 0) return t;
     if (replaces) {
         // The owner and the group where the user may give them: only root
         // gives a file away, but any member of the file's group may keep
@@ -180,7 +308,7 @@ Temporary OpenTemporary(const fs::path& file) {
         }
         ::fchmod(t.fd, st.st_mode & 07777);
     } else {
-        // What an ordinary new file would get (mkstemp makes 0600).
+        // What an ordinary new file would get (mkostemp makes 0600).
         ::fchmod(t.fd, 0666 & ~CurrentUmask());
     }
     t.name = std::move(name);
@@ -195,15 +323,23 @@ int WriteTemporary(const Temporary& temp, std::string_view bytes) {
 int CloseTemporary(const Temporary& temp) {
     int err = InjectedAt(TemporaryStep::Flush);
     if (err == 0 && ::fsync(temp.fd) != 0) err = errno;
+    // A second descriptor keeps the lock until the file is renamed or
+    // removed (should none be left to make, the file goes on unlocked).
+    const int lock = err == 0 ? ::fcntl(temp.fd, F_DUPFD_CLOEXEC, 0) : -1;
     if (::close(temp.fd) != 0 && err == 0) err = errno;
     if (err == 0) err = InjectedAt(TemporaryStep::Close);
-    if (err != 0) ::unlink(temp.name.c_str());
-    return err;
+    if (err != 0) {
+        ::unlink(temp.name.c_str());
+        if (lock >= 0) ::close(lock);
+        return err;
+    }
+    if (lock >= 0) HoldLock(temp.name, lock);
+    return 0;
 }
 
 void DiscardTemporary(const Temporary& temp) {
-    ::close(temp.fd);
     ::unlink(temp.name.c_str());
+    ::close(temp.fd);
 }
 
 std::string PrepareTemporary(const fs::path& file, std::string_view bytes, int& err) {
@@ -228,10 +364,11 @@ SafeWriteResult RenameTemporaries(std::span<const PreparedFile> files) {
         int err = target.errnum;
         if (err == 0 && std::rename(files[i].temporary.c_str(), target.path.c_str()) != 0) err = errno;
         if (err != 0) {
-            for (std::size_t j = i; j < files.size(); ++j) ::unlink(files[j].temporary.c_str());
+            for (std::size_t j = i; j < files.size(); ++j) RemoveTemporary(files[j].temporary);
             for (const fs::path& w : written) SyncFolder(w);
             return Failure("cannot replace", files[i].file, err);
         }
+        ReleaseLock(files[i].temporary);
         written.push_back(target.path);
     }
     for (const fs::path& w : written) SyncFolder(w);
@@ -248,7 +385,7 @@ SafeWriteResult SafeWriteFiles(std::span<const FileToWrite> files) {
         int err = 0;
         std::string temp = PrepareTemporary(f.file, f.bytes, err);
         if (temp.empty()) {
-            for (const PreparedFile& p : prepared) ::unlink(p.temporary.c_str());
+            for (const PreparedFile& p : prepared) RemoveTemporary(p.temporary);
             return CannotWrite(f.file, err);
         }
         prepared.push_back({std::move(temp), f.file});
@@ -282,7 +419,7 @@ int RemoveStaleTemporaries(const fs::path& folder) {
     }
     int removed = 0;
     for (const fs::path& p : stale) {
-        if (::unlink(p.c_str()) == 0) ++removed;
+        if (RemoveIfStale(p)) ++removed;
     }
     return removed;
 }

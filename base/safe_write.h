@@ -22,7 +22,12 @@
 // The temporary files carry the program's mark, whatever the target is
 // called: a hidden ".cv612-" and six letters or digits, in the folder of the
 // file written. No copy a person makes of a file ("All82p.ini.backup") can be
-// taken for one.
+// taken for one. The writer holds a lock (flock) on each of its temporary
+// files from the moment it is made until it is renamed into place or
+// removed, also after CloseTemporary; a kill or a crash lets the lock go with
+// the process. So a start that clears the folder tells a file left behind
+// from one another copy of the program is writing at that moment. On a file
+// system without locks a file is written all the same, unlocked.
 #pragma once
 
 #include <filesystem>
@@ -67,6 +72,8 @@ SafeWriteResult SafeWriteFiles(std::span<const FileToWrite> files);
 // which flushes it to the disk and closes it, or with DiscardTemporary.
 // RenameTemporaries then puts prepared files into place in the order given,
 // with SafeWriteFiles's guarantees; whatever is not renamed is removed.
+// A closed temporary file stays locked until it is renamed or removed here;
+// one a caller removes by its name is let go at the next write.
 struct Temporary {
     int fd = -1;
     std::string name;  // "" when it could not be made (errnum says why)
@@ -96,8 +103,12 @@ bool IsTemporaryName(std::string_view name);
 
 // Removes from `folder` the temporary files this writer left there (a kill or
 // a crash during a write): plain files whose name IsTemporaryName, and
-// nothing else (no folder, no link, no file of another name). Returns how
-// many were removed.
+// nothing else (no folder, no link, no file of another name). Only a file no
+// running write holds goes: one whose lock is free. One whose lock cannot be
+// looked at (a file system without locks, a file the user may not open) goes
+// only when it has not changed for a day. A write that finds its new
+// temporary file removed before it could lock it makes another, so a start
+// never makes a save fail. Returns how many were removed.
 int RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 // Tests only: every later temporary file fails at `step` with the system's

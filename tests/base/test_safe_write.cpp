@@ -2,7 +2,8 @@
 // the file and nothing else (its mode, its link, a read-only mark), a new file
 // follows the umask, only a regular file or a new name is written, a link is
 // followed as the system follows it, the start removes only the program's
-// own temporary files, and a failed write leaves no temporary file behind.
+// own temporary files and of those only the ones no running write holds, and
+// a failed write leaves no temporary file behind.
 #include <gtest/gtest.h>
 
 #include <grp.h>
@@ -10,7 +11,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +26,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/safe_write.h"
@@ -378,6 +384,140 @@ TEST(SafeWrite, SavedFilesFollowTheUmask) {
         fs::remove(b);
     }
     fs::remove_all(dir);
+}
+
+// The descriptors the test process has open (-1 where that cannot be told).
+int OpenDescriptors() {
+    std::error_code ec;
+    int n = 0;
+    for (fs::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) ++n;
+    return ec ? -1 : n;
+}
+
+// A start removes only what a kill or a crash left. Another program's write,
+// in a child process, holds two temporary files: one it is writing and one
+// closed and waiting to be renamed. A start while it runs removes neither
+// (only the stale file beside them); once the child is killed, the next
+// start removes both.
+TEST_F(SafeWriteFolder, AStartRemovesOnlyTheTemporaryFilesNoRunningWriteHolds) {
+    ASSERT_TRUE(Make(dir_, {{"All82p.ini", F("old")}, {".cv612-Stale1", F("left by a kill")}}));
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const Temporary writing = OpenTemporary(dir_ / "All82p.ini");
+        int err = 0;
+        const std::string closed = PrepareTemporary(dir_ / "WBconfig01.txt", "whole", err);
+        if (writing.fd < 0 || WriteTemporary(writing, "half") != 0 || closed.empty()) ::_exit(1);
+        const std::string names = writing.name + "\n" + closed + "\n";
+        if (::write(pipeFds[1], names.data(), names.size()) != static_cast<ssize_t>(names.size())) ::_exit(1);
+        for (;;) ::pause();
+    }
+    ::close(pipeFds[1]);
+    struct Reap {
+        pid_t pid;
+        ~Reap() {
+            if (pid <= 0) return;
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } reap{child};
+    std::string names;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+        names.append(buffer, static_cast<std::size_t>(n));
+        if (std::count(names.begin(), names.end(), '\n') == 2) break;
+    }
+    ::close(pipeFds[0]);
+    std::istringstream lines(names);
+    std::string writing, closed;
+    std::getline(lines, writing);
+    std::getline(lines, closed);
+    ASSERT_FALSE(closed.empty()) << "the child's write failed";
+
+    EXPECT_EQ(RemoveStaleTemporaries(dir_), 1);
+    EXPECT_TRUE(fs::exists(writing)) << "the file being written was removed";
+    EXPECT_TRUE(fs::exists(closed)) << "the file waiting for its rename was removed";
+    EXPECT_FALSE(fs::exists(dir_ / ".cv612-Stale1"));
+
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    reap.pid = 0;
+    EXPECT_EQ(RemoveStaleTemporaries(dir_), 2);
+    EXPECT_EQ(Read(dir_), (Tree{{"All82p.ini", F("old")}}));
+}
+
+// Starts while saves go on in the same folder never make a save fail, and
+// every save ends whole. Saves that are refused, a download's temporary file
+// discarded and one removed by its caller go on among them: in the end no
+// temporary file is left, nor a descriptor of one. Under a second.
+TEST_F(SafeWriteFolder, StartsDuringSavesNeverMakeOneFail) {
+    constexpr int kSavers = 3;
+    // The files are there before: a new file's mode comes from the umask,
+    // which is the process's, not the thread's.
+    Tree before = {{"folder", D()}, {"folder/x", F("x")}};
+    for (int w = 0; w < kSavers; ++w) {
+        before["a" + std::to_string(w)] = F("old a", 0640);
+        before["b" + std::to_string(w)] = F("old b", 0600);
+    }
+    ASSERT_TRUE(Make(dir_, before));
+    const int descriptors = OpenDescriptors();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
+    std::atomic<bool> saving{true};
+    std::thread starts([&] {
+        while (saving) RemoveStaleTemporaries(dir_);
+    });
+    std::vector<std::string> failures(kSavers);
+    std::vector<std::string> lastA(kSavers), lastB(kSavers);
+    std::vector<std::thread> savers;
+    for (int w = 0; w < kSavers; ++w) {
+        savers.emplace_back([&, w] {
+            const fs::path a = dir_ / ("a" + std::to_string(w)), b = dir_ / ("b" + std::to_string(w));
+            for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
+                const std::string text = std::to_string(i);
+                const FileToWrite both[] = {{a, text}, {b, text}};
+                const FileToWrite refused[] = {{a, text}, {dir_ / "folder", text}};
+                int err = 0;
+                switch (i % 4) {
+                case 0:
+                    if (const SafeWriteResult r = SafeWriteFile(a, text); !r.ok) failures[w] = r.error;
+                    lastA[w] = text;
+                    break;
+                case 1:
+                    if (const SafeWriteResult r = SafeWriteFiles(both); !r.ok) failures[w] = r.error;
+                    lastA[w] = lastB[w] = text;
+                    break;
+                case 2:
+                    if (SafeWriteFiles(refused).ok) failures[w] = "a folder was written";
+                    break;
+                default:
+                    DiscardTemporary(OpenTemporary(a));
+                    ::unlink(PrepareTemporary(b, text, err).c_str());
+                    if (err != 0) failures[w] = FileErrorText(err);
+                    break;
+                }
+                if (!failures[w].empty()) return;
+            }
+        });
+    }
+    for (std::thread& t : savers) t.join();
+    saving = false;
+    starts.join();
+    Tree expected = before;
+    for (int w = 0; w < kSavers; ++w) {
+        EXPECT_EQ(failures[w], "") << "saver " << w;
+        ASSERT_FALSE(lastB[w].empty()) << "saver " << w << " saved too little";
+        expected["a" + std::to_string(w)].text = lastA[w];
+        expected["b" + std::to_string(w)].text = lastB[w];
+    }
+    EXPECT_EQ(Read(dir_), expected);
+    // The next save lets go of what a caller removed by its name.
+    ASSERT_TRUE(SafeWriteFile(dir_ / "a0", lastA[0]).ok);
+    if (descriptors >= 0) {
+        EXPECT_EQ(OpenDescriptors(), descriptors) << "a temporary file's descriptor was left open";
+    }
 }
 
 }  // namespace
