@@ -9,10 +9,8 @@
 
 #include <QString>
 #include <functional>
-#include <memory>
 
 class QImage;
-class QPagedPaintDevice;
 class QTextDocument;
 class QWidget;
 
@@ -33,26 +31,9 @@ using PrintMessageFn = std::function<void(QWidget* parent, const QString& text)>
 PrintMessageFn& PrintMessage();
 
 // Prints the document on the print target, paginated (2 cm margins, page
-// numbers), as PrintedCopy gives it. False (after the message) when nothing
-// could be printed.
+// numbers), as PrintDocumentOn lays it out. False (after the message) when
+// nothing could be printed.
 bool PrintTextDocument(const QTextDocument& doc, QWidget* parent);
-
-// Draws the document's pages on the device as Qt prints a document of no
-// page size: PrintedCopy laid out on the device's page (a device without
-// margins gets 2 mm) with 2 cm margins, the page number at the bottom right.
-// A text of any length: it is laid out a stretch at a time, the pages those
-// of one layout of the whole. False when the device took no drawing, or
-// (with `why` set) when a table or frame is too long to lay out at once.
-bool PrintDocumentOn(const QTextDocument& doc, QPagedPaintDevice& device, QString* why = nullptr);
-// Tests: the height in device pixels of a stretch laid out at once (0 puts
-// back the program's own).
-void SetPrintStretchForTest(qreal pixels);
-
-// The copy of a document that goes to the printer: its text and formats,
-// wrapped as a text box wraps the same text (a long word anywhere), and
-// without a page of its own, so that it is laid out only once it has the
-// printer's page.
-std::unique_ptr<QTextDocument> PrintedCopy(const QTextDocument& doc);
 
 // Prints the picture on one page, scaled to fit it and keeping its shape.
 bool PrintImage(const QImage& image, QWidget* parent);

@@ -49,6 +49,7 @@
 #include "app/formhelp1.h"
 #include "common/data_folder.h"
 #include "app/formprint.h"
+#include "app/page_layout.h"
 #include "app/printing.h"
 #include "app/splash.h"
 #include "app/switching.h"

@@ -16,6 +16,7 @@
 
 #include <functional>
 
+#include "app/page_layout.h"
 #include "app/printing.h"
 #include "tests/gui_test_support.h"
 #include "tests/recording_printer.h"
@@ -140,6 +141,38 @@ const std::vector<Sample>& Samples() {
              }
              c.insertBlock(QTextBlockFormat());
              c.insertText(QStringLiteral("End of the checklist"));
+         }},
+        // Lines of text with an empty line in a larger font after each: a
+        // page, and a stretch, may begin with the empty line, which keeps
+        // its size there.
+        {"empty lines in a larger font",
+         [](QTextDocument& d) {
+             QTextCursor c(&d);
+             QTextCharFormat big;
+             big.setFontPointSize(18);
+             for (int k = 0; k < 250; ++k) {
+                 if (k > 0) c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+                 c.insertText(QStringLiteral("Line %1 of the report").arg(k), QTextCharFormat());
+                 c.insertBlock(QTextBlockFormat(), big);
+             }
+         }},
+        // Paragraphs over pages in every kind of line height: Qt moves down
+        // by the line height, not by the lines' own.
+        {"paragraphs in every kind of line height",
+         [](QTextDocument& d) {
+             QTextCursor c(&d);
+             const std::pair<qreal, QTextBlockFormat::LineHeightTypes> heights[] = {
+                 {150, QTextBlockFormat::ProportionalHeight}, {30, QTextBlockFormat::FixedHeight},
+                 {12, QTextBlockFormat::FixedHeight},         {40, QTextBlockFormat::MinimumHeight},
+                 {10, QTextBlockFormat::LineDistanceHeight},  {80, QTextBlockFormat::ProportionalHeight}};
+             for (int k = 0; k < 24; ++k) {
+                 QTextBlockFormat format;
+                 format.setLineHeight(heights[k % 6].first, heights[k % 6].second);
+                 format.setTopMargin(k % 4);
+                 if (k > 0) c.insertBlock(format);
+                 else c.setBlockFormat(format);
+                 c.insertText(Words(150 + 40 * (k % 5)));
+             }
          }},
         // One paragraph of plain, bold and italic runs over pages.
         {"one paragraph of mixed runs",
@@ -423,6 +456,23 @@ QString NumberedWords(int n) {
     return s;
 }
 
+// Every word of the document on the printed pages once, in its order, on
+// numbered pages, none of them blank unless `blank` allows it.
+void ExpectEveryWordOnce(const QTextDocument& doc, const RecordingPrinter& printer, bool blankPages = false) {
+    const QStringList words = doc.toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    qsizetype next = 0;
+    const std::vector<QStringList> pages = WordsOnPages(printer);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        ASSERT_TRUE(blankPages || !pages[page].isEmpty()) << "page " << page + 1 << " is blank";
+        for (const QString& w : pages[page]) {
+            ASSERT_LT(next, words.size()) << "page " << page + 1;
+            ASSERT_EQ(w, words[next]) << "page " << page + 1;
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, words.size());
+}
+
 // The PDF output's page at 4800 dpi: the program's own stretch is some 150
 // pages on it, the reach of Qt's layout some 600.
 std::unique_ptr<RecordingPrinter> FinePrinter() {
@@ -452,18 +502,7 @@ TEST(PrintedPages, AParagraphTallerThanTheLayoutReachesPrintsEveryWord) {
         const std::unique_ptr<RecordingPrinter> printer = row.printer();
         ASSERT_TRUE(PrintDocumentOn(doc, *printer));
         EXPECT_GT(printer->Pages() * qreal(printer->height()), qreal(1 << 25));
-        const QStringList words = doc.toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        qsizetype next = 0;
-        const std::vector<QStringList> pages = WordsOnPages(*printer);
-        for (std::size_t page = 0; page < pages.size(); ++page) {
-            ASSERT_FALSE(pages[page].isEmpty()) << "page " << page + 1 << " is blank";
-            for (const QString& w : pages[page]) {
-                ASSERT_LT(next, words.size()) << "page " << page + 1;
-                ASSERT_EQ(w, words[next]) << "page " << page + 1;
-                ++next;
-            }
-        }
-        EXPECT_EQ(next, words.size());
+        ExpectEveryWordOnce(doc, *printer);
     }
 }
 
@@ -508,6 +547,129 @@ TEST(PrintedPages, AListAndATableLongerThanAStretchPrintAsOneLayout) {
         EXPECT_GT(ours->Pages(), 160);
         EXPECT_EQ(ours->Pages(), qts->Pages());
         EXPECT_TRUE(SameDrawings(OnPaper(ours->Shown()), OnPaper(qts->Shown())));
+    }
+}
+
+// A paragraph of `words` words in 72 pt with the line height `format` gives.
+void FillSpacedParagraph(QTextDocument& doc, const QTextBlockFormat& format, int words) {
+    doc.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 72));
+    QTextCursor c(&doc);
+    c.setBlockFormat(format);
+    c.insertText(NumberedWords(words));
+}
+
+// What a job did: printed every word once on numbered pages, none blank; or
+// refused, saying why, with nothing of it on paper.
+void ExpectWholeOrRefused(const QTextDocument& doc, const std::function<bool(const QString&)>& reasonFits) {
+    const std::unique_ptr<RecordingPrinter> printer = FinePrinter();
+    QString why;
+    if (PrintDocumentOn(doc, *printer, &why)) {
+        EXPECT_GT(printer->Pages() * qreal(printer->height()), qreal(1 << 25));
+        ExpectEveryWordOnce(doc, *printer);
+    } else {
+        EXPECT_TRUE(reasonFits(why)) << why.toStdString();
+        EXPECT_EQ(printer->printerState(), QPrinter::Aborted);
+    }
+}
+
+// Qt moves down a paragraph's lines by its line height, not by the lines'
+// own: a paragraph at 300 % taller than Qt's layout reaches prints whole, as
+// plain lines do. One with a fixed or a minimum line height prints whole,
+// or is refused for what it is (a line's first place on a page is not that
+// of the rest laid out on its own), never with a blank page.
+TEST(PrintedPages, SpacedLinesPrintWhole) {
+    test::EnsureApp();
+    {
+        SCOPED_TRACE("300 % from HTML");
+        QTextDocument doc;
+        doc.setHtml(QStringLiteral("<p style=\"font-size:72pt; line-height:300%\">") + NumberedWords(3000) +
+                    QStringLiteral("</p>"));
+        const std::unique_ptr<RecordingPrinter> printer = FinePrinter();
+        ASSERT_TRUE(PrintDocumentOn(doc, *printer));
+        EXPECT_GT(printer->Pages() * qreal(printer->height()), qreal(1 << 25));
+        ExpectEveryWordOnce(doc, *printer);
+    }
+    const struct {
+        const char* name;
+        qreal height;
+        QTextBlockFormat::LineHeightTypes type;
+    } rows[] = {
+        {"a minimum line height of 400 px", 400, QTextBlockFormat::MinimumHeight},
+        {"a line distance of 150 px", 150, QTextBlockFormat::LineDistanceHeight},
+        {"a fixed line height of two pages", 2 * 11.7 * 96, QTextBlockFormat::FixedHeight},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTextBlockFormat format;
+        format.setLineHeight(row.height, row.type);
+        QTextDocument doc;
+        FillSpacedParagraph(doc, format, row.type == QTextBlockFormat::FixedHeight ? 700 : 6000);
+        ExpectWholeOrRefused(doc, [](const QString& why) { return why.startsWith(QStringLiteral("The text runs over")); });
+    }
+}
+
+// A table longer than the program's stretch, then a paragraph on a page of
+// its own that Qt lays out ahead past its range: every word on paper, no
+// page blank, whichever page the paragraph begins on.
+TEST(PrintedPages, AParagraphAfterALongTableAndAPageBreakPrintsWhole) {
+    test::EnsureApp();
+    for (const int rows : {920, 940, 955}) {
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        QTextDocument doc;
+        doc.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 72));
+        QTextCursor c(&doc);
+        c.insertText(QStringLiteral("Before the table"));
+        QTextTable* table = c.insertTable(rows, 1);
+        for (int r = 0; r < rows; ++r) table->cellAt(r, 0).firstCursorPosition().insertText(NumberedWords(16));
+        c.movePosition(QTextCursor::End);
+        QTextBlockFormat newPage;
+        newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        c.insertBlock(newPage);
+        c.insertText(NumberedWords(1000));
+        const std::unique_ptr<RecordingPrinter> printer = FinePrinter();
+        QString why;
+        ASSERT_TRUE(PrintDocumentOn(doc, *printer, &why)) << why.toStdString();
+        ExpectEveryWordOnce(doc, *printer);
+    }
+}
+
+// Whatever makes a paragraph stand past Qt's range, nothing of it is drawn
+// there: a paragraph whose space above takes it past the range begins the
+// next stretch and prints whole; one whose space above alone is taller than
+// the range is refused, saying so.
+TEST(PrintedPages, ASpaceAbovePastTheLayoutsRangeIsNeverDrawnWrapped) {
+    test::EnsureApp();
+    const struct {
+        const char* name;
+        qreal space;  // in the document's pixels, 50 device pixels each at 4800 dpi
+        bool whole;
+    } rows[] = {
+        {"a space above of 350 pages after 300 pages", 350 * 11.7 * 96, true},
+        {"a space above taller than the range", (1 << 25) / 50.0 + 1000, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTextDocument doc;
+        doc.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 72));
+        QTextCursor c(&doc);
+        c.insertText(Lines(3000, QStringLiteral("Line %1")));
+        QTextBlockFormat spaced;
+        spaced.setTopMargin(row.space);
+        c.setBlockFormat(spaced);
+        c.insertText(NumberedWords(40));
+        c.insertBlock(QTextBlockFormat());
+        c.insertText(Lines(40, QStringLiteral("After %1")));
+        const std::unique_ptr<RecordingPrinter> printer = FinePrinter();
+        QString why;
+        const bool printed = PrintDocumentOn(doc, *printer, &why);
+        EXPECT_EQ(printed, row.whole) << why.toStdString();
+        if (printed) {
+            // The space above stands on pages with nothing else on them.
+            ExpectEveryWordOnce(doc, *printer, true);
+            EXPECT_GT(printer->Pages() * qreal(printer->height()), qreal(1 << 25));
+        } else {
+            EXPECT_TRUE(why.startsWith(QStringLiteral("The space above a paragraph"))) << why.toStdString();
+        }
     }
 }
 

@@ -1,0 +1,93 @@
+#include "app/layout_check.h"
+
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace cv612 {
+
+namespace {
+// Qt's places are whole 64ths of a pixel, each step rounded on its own.
+constexpr qreal kTolerance = 1;
+}  // namespace
+
+LineStep StepOf(const QTextBlockFormat& format, const QTextLine& line, qreal scale) {
+    // As Qt's document layout moves down: the line's height without rounding
+    // for what it keeps free below it, rounded up to a whole pixel for the
+    // step to the next line, each as the paragraph's line height makes it.
+    const qreal own = line.height();
+    const qreal rounded = std::ceil(line.ascent() + line.descent() + line.leading());
+    LineStep s;
+    s.step = format.lineHeight(rounded, scale);
+    const qreal bottom = format.lineHeight(own, scale);
+    switch (format.lineHeightType()) {
+        case QTextBlockFormat::FixedHeight:
+            s.needs = bottom;
+            s.lifted = line.ascent() + std::max<qreal>(line.leading(), 0) - s.step * 4 / 5;
+            break;
+        case QTextBlockFormat::MinimumHeight:
+            s.needs = bottom;
+            s.lifted = own - s.step;
+            break;
+        default:
+            s.needs = own;
+            break;
+    }
+    s.reaches = std::max(bottom, own - s.lifted);
+    return s;
+}
+
+qreal ParagraphExtent(const QTextBlock& b, const Sheet& sheet) {
+    const QTextBlockFormat format = b.blockFormat();
+    const QTextLayout* lines = b.layout();
+    qreal sum = 0, needs = 0, below = 0, lifted = 0;
+    const int n = lines->lineCount();
+    for (int k = 0; k < n; ++k) {
+        const LineStep s = StepOf(format, lines->lineAt(k), sheet.scale);
+        sum += std::max<qreal>(s.step, 0);
+        needs = std::max(needs, s.needs);
+        below = std::max(below, s.reaches - s.step);
+        lifted = std::max(lifted, s.lifted);
+    }
+    // Every page but the last holds at least the room less a line's; a line
+    // that does not fit at the foot of a page goes to the next, beyond the
+    // page's margins.
+    const qreal room = sheet.text - needs;
+    const qreal breaks = room > 0 ? std::min<qreal>(n, std::floor(sum / room) + 1) : n;
+    return sum + below + lifted + breaks * (std::max<qreal>(needs, 0) + sheet.page - sheet.text);
+}
+
+qreal SpaceAbove(const QTextBlock& b, const Sheet& sheet) {
+    qreal space = b.blockFormat().topMargin();
+    if (const QTextBlock before = b.previous(); before.isValid()) space = std::max(space, before.blockFormat().bottomMargin());
+    return space > 0 ? space * sheet.scale : space;
+}
+
+Unsound LayoutCheck::Check(const QTextBlock& b, const QRectF& r, bool topLevel) {
+    const QTextLayout* lines = b.layout();
+    const int n = lines->lineCount();
+    if (n == 0) return Unsound::None;
+    const qreal top = r.top();
+    if (!std::isfinite(top) || top < 0 || (topLevel && top < lastTop_ - kTolerance)) return Unsound::Place;
+    if (topLevel) lastTop_ = top;
+    // Qt puts each line at its place less how far it is lifted, and moves
+    // down by the line's step, and to the next page where it does not fit.
+    const QTextBlockFormat format = b.blockFormat();
+    LineStep before = StepOf(format, lines->lineAt(0), sheet_.scale);
+    qreal placeBefore = lines->lineAt(0).y() + before.lifted;
+    for (int k = 1; k < n; ++k) {
+        const QTextLine line = lines->lineAt(k);
+        const LineStep s = StepOf(format, line, sheet_.scale);
+        const qreal place = line.y() + s.lifted;
+        if (!(place >= placeBefore + before.step - kTolerance))
+            return Unsound::Lines;
+        before = s;
+        placeBefore = place;
+    }
+    if (!(top + ParagraphExtent(b, sheet_) <= kLayoutRange)) return Unsound::End;
+    return Unsound::None;
+}
+
+}  // namespace cv612
