@@ -5,7 +5,11 @@
 // text needs whatever the document it comes from wraps.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBlock>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -16,6 +20,7 @@
 
 #include <functional>
 
+#include "app/layout_check.h"
 #include "app/page_layout.h"
 #include "app/printing.h"
 #include "tests/gui_test_support.h"
@@ -173,6 +178,20 @@ const std::vector<Sample>& Samples() {
                  else c.setBlockFormat(format);
                  c.insertText(Words(150 + 40 * (k % 5)));
              }
+         }},
+        // Small tables, each followed by a paragraph that begins with a
+        // line break (Qt puts its first line beside the table's last row)
+        // or by a paragraph of its own.
+        {"tables and line breaks after them",
+         [](QTextDocument& d) {
+             QString html;
+             for (int k = 0; k < 40; ++k) {
+                 const QString table = QStringLiteral("<table border=1><tr><td>Runway %1</td><td>2870 m</td></tr>"
+                                                      "<tr><td>Slope</td><td>0.4</td></tr></table>");
+                 const QString after = k % 2 ? QStringLiteral("<br>after the table %1 ") : QStringLiteral("<p>text %1</p>");
+                 html += table.arg(k) + after.arg(k) + Words(40);
+             }
+             d.setHtml(html);
          }},
         // One paragraph of plain, bold and italic runs over pages.
         {"one paragraph of mixed runs",
@@ -345,6 +364,27 @@ TEST(PrintedPages, AreThoseOfQtsOwnPrint) {
         EXPECT_GT(qts->Pages(), 0);
         EXPECT_EQ(ours->Pages(), qts->Pages());
         EXPECT_TRUE(SameDrawings(ours->Drawings(), qts->Drawings()));
+    });
+}
+
+// Qt's layout of every sample on every device passes the layout check: no
+// paragraph of a sound layout is taken for one that wrapped round.
+TEST(PrintedPages, TheLayoutCheckPassesEverySoundLayout) {
+    test::EnsureApp();
+    const qreal screenDpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    ForEachSampleOnEachDevice([&](const QTextDocument& doc, const Device& device) {
+        const std::unique_ptr<RecordingPrinter> printer = device.make();
+        const std::unique_ptr<QTextDocument> copy = PrintedCopy(doc);
+        copy->documentLayout()->setPaintDevice(printer.get());
+        copy->setPageSize(QSizeF(printer->width(), printer->height()));
+        const qreal scale = printer->logicalDpiY() / screenDpi;
+        LayoutCheck check(Sheet{qreal(printer->height()), printer->height() - 2 * (2 / 2.54) * printer->logicalDpiY(), scale});
+        int paragraphs = 0;
+        for (QTextBlock b = copy->begin(); b.isValid(); b = b.next(), ++paragraphs) {
+            const QRectF r = copy->documentLayout()->blockBoundingRect(b);
+            const bool topLevel = copy->frameAt(b.position()) == copy->rootFrame();
+            ASSERT_EQ(check.Check(b, r, topLevel), Unsound::None) << "paragraph " << paragraphs << " at " << r.top();
+        }
     });
 }
 
