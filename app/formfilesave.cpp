@@ -185,6 +185,8 @@ FormFileSave::FormFileSave() {
     resize(std::max(1, Tw(9200) - 8), std::max(1, Tw(10000) - 30));
     move(Tw(200), 0);
     SetVbMinimumSize(this, 8000, 5000);
+    // Its paragraphs are judged at the box's width in the narrowest window.
+    RichTextBox1->SetNarrowestWidth(BoxWidthPx(minimumWidth()));
     // 2.-4. The text box, its indents and the panels.
     LayOut();
     Panel1->SetPath(QStringLiteral("File in Use: "), QString());
@@ -271,12 +273,14 @@ void FormFileSave::BuildToolbar() {
     connect(Command6, &QPushButton::clicked, this, [this] { mnuFileExit_Click(); });
 }
 
+int FormFileSave::BoxWidthPx(int windowWidth) { return std::max(1, Tw((windowWidth + 8) * 15 - 150)); }
+
 void FormFileSave::LayOut() {
     // The window's outer size in twips, as the design counts it.
     const int widthTw = (width() + 8) * 15;
     const int heightTw = (height() + 30) * 15;
     const int boxWidthTw = widthTw - 150;
-    RichTextBox1->setGeometry(0, 0, std::max(1, Tw(boxWidthTw)), std::max(1, Tw(heightTw - 1600)));
+    RichTextBox1->setGeometry(0, 0, BoxWidthPx(width()), std::max(1, Tw(heightTw - 1600)));
     // The file-type panel takes three tenths, or what its text needs; the
     // file panel the rest.
     const int typeNeed = QFontMetrics(Panel2->font()).horizontalAdvance(Panel2->text()) +
@@ -389,7 +393,12 @@ void FormFileSave::mnuFileOpen_Click() {
         doc->setPlainText(DecodeText(bytes));
     }
     doc->setModified(false);
-    RichTextBox1->SetDocument(doc);
+    // A text whose lines reach further down than the box lays out is
+    // refused, the text shown kept.
+    if (!RichTextBox1->SetDocument(doc)) {
+        FileFailed(QStringLiteral("shown"), name, TooTallReason() + QStringLiteral("; the editor's text is unchanged."));
+        return;
+    }
     Text2->setText(name);
     LayOut();
     Panel1->SetPath(QStringLiteral("File in Use: "), name);
@@ -469,11 +478,17 @@ void FormFileSave::Copy_Click() {
 
 void FormFileSave::Paste_Click() {
     RichTextBox1->setFocus(Qt::OtherFocusReason);
-    QTextCursor c = RichTextBox1->textCursor();
-    c.setPosition(c.selectionStart());
-    c.insertText(QGuiApplication::clipboard()->text() + u'\n');
-    c.movePosition(QTextCursor::End);
-    c.insertText(QStringLiteral("\n"));
+    // One step of the undo history, refused whole when it makes the text
+    // reach further down than the box lays out.
+    RichTextBox1->GuardedInsert(QStringLiteral("The text pasted"), [this] {
+        QTextCursor c = RichTextBox1->textCursor();
+        c.beginEditBlock();
+        c.setPosition(c.selectionStart());
+        c.insertText(QGuiApplication::clipboard()->text() + u'\n');
+        c.movePosition(QTextCursor::End);
+        c.insertText(QStringLiteral("\n"));
+        c.endEditBlock();
+    });
 }
 
 bool FormFileSave::HasUnsavedEdits() const {

@@ -99,6 +99,8 @@ private:
     void BuildToolbar();
     // The text box and the status-bar panels follow the window's size.
     void LayOut();
+    // The text box's width in a window `windowWidth` pixels wide.
+    static int BoxWidthPx(int windowWidth);
     // The file-type panel's text, the panel wide enough for it.
     void SetFileTypePanel(const QString& text);
     void FileFailed(const QString& what, const QString& file, const QString& why);

@@ -141,7 +141,12 @@ bool FormHelp1::ShowTopic(int topic) {
         HelpMessage()(this, QStringLiteral("The help document \"%1\" could not be read:\r\n%2").arg(path, why));
         return false;
     }
-    RTBox1->SetDocument(doc);
+    // A text whose lines reach further down than the box lays out is
+    // refused; the box keeps what it showed.
+    if (!RTBox1->SetDocument(doc)) {
+        HelpMessage()(this, QStringLiteral("The help document \"%1\" could not be shown:\r\n%2.").arg(path, TooTallReason()));
+        return false;
+    }
     RTBox1->setLineWrapColumnOrWidth(Tw(kWrapTw));
     return true;
 }

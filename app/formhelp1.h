@@ -42,7 +42,8 @@ public:
     // height - 930 high (twips).
     void PositionRTBox1();
     // Loads the topic's document (1..7) into RTBox1; false (the box keeps
-    // what it showed) when it cannot be read.
+    // what it showed) when it cannot be read or its lines reach further down
+    // than the box lays out.
     bool ShowTopic(int topic);
     // The document file name of a topic ("dvbh01.hlp" ...).
     static QString DocumentName(int topic);

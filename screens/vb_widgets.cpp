@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -14,11 +15,25 @@
 #include <QShortcut>
 #include <QToolTip>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QTextList>
+#include <QTextObject>
+#include <QHash>
+#include <QTextFragment>
+#include <QImage>
+#include <QPixmap>
+#include <QUrl>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
+#include <cmath>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -486,19 +501,315 @@ bool HasLongWord(QStringView text) { return text.size() > kLongWordChars && Long
 
 QTextOption::WrapMode WrapModeFor(QStringView text) { return HasLongWord(text) ? kLongWordWrap : kUsualWrap; }
 
+static_assert(kTallestTextPx == 8388607.0);
+
+QString TooTallReason() {
+    return QStringLiteral("a paragraph reaches further down than the box can lay out (more than 8,388,607 pixels "
+                          "from the top of the text at the box's narrowest width)");
+}
+
+namespace {
+// Qt keeps a line's height in 1/64 pixel; each line may add that much.
+constexpr double kFixedStep = 1.0 / 64;
+
+// The y a line moves the next one down by, and its bottom, as Qt's layout of
+// a document takes them from the block format's line height type.
+struct LineStep {
+    double advance, bottom;
+};
+LineStep StepOf(const QTextBlockFormat& f, double ascent, double descent, double leading, double height) {
+    return {f.lineHeight(std::ceil(ascent + descent + leading), 1.0), f.lineHeight(height, 1.0)};
+}
+
+// The block's indent in pixels, a list's included, as Qt's layout counts it.
+double IndentOf(const QTextBlock& block, const QTextBlockFormat& f) {
+    double indent = f.indent();
+    if (f.objectIndex() >= 0) {
+        if (QTextList* list = block.textList()) indent += list->format().indent();
+    }
+    return indent == 0 ? 0.0 : indent * block.document()->indentWidth();
+}
+
+bool InRootFrame(const QTextBlock& block) {
+    const QTextDocument* doc = block.document();
+    return doc->frameAt(block.position()) == doc->rootFrame();
+}
+}  // namespace
+
+double ParagraphLinesHeight(const QTextBlock& block, double lineWidth, const QTextOption& option) {
+    const QTextBlockFormat f = block.blockFormat();
+    QTextOption o = option;
+    o.setTextDirection(block.textDirection());
+    o.setTabs(f.tabPositions());
+    if (f.nonBreakableLines()) o.setWrapMode(QTextOption::ManualWrap);
+    const double width = lineWidth - f.leftMargin() - f.rightMargin() - IndentOf(block, f);
+    // Laid out apart, the document's font under the block's formats: the
+    // block's own layout is Qt's (and in a document not laid out yet it
+    // would take the program's font).
+    QTextLayout apart(block.text(), block.document()->defaultFont());
+    apart.setFormats(block.textFormats());
+    QTextLayout* layout = &apart;
+    layout->setTextOption(o);
+    layout->beginLayout();
+    double y = 0, bottom = 0;
+    bool first = true;
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(first ? width - f.textIndent() : width);
+        first = false;
+        const LineStep step = StepOf(f, line.ascent(), line.descent(), line.leading(), line.height());
+        bottom = y + step.bottom;
+        y += step.advance;
+    }
+    layout->endLayout();
+    return std::max(y, bottom);
+}
+
+namespace {
+// What bounds the lines a character format makes: the tallest line of its
+// font and the advance of each Latin-1 letter; another letter may come from
+// another font, taller and wider (twice the line, four times the height). A
+// picture is as tall as its format or its image says, on a line of its own.
+struct FormatBounds {
+    double line = 0;
+    double otherLine = 0;
+    double advance[256] = {};
+    double other = 0;
+    double picture = 0;
+};
+
+FormatBounds BoundsOf(const QTextDocument& doc, const QTextCharFormat& cf) {
+    FormatBounds b;
+    const QFont font = cf.font();
+    const QFontMetricsF fm(font);
+    b.line = fm.ascent() + fm.descent() + std::max(0.0, fm.leading());
+    b.otherLine = 2 * b.line;
+    // Kerning seldom widens a pair of letters, and never by a tenth.
+    double scale = 1.1 * std::max(100, font.stretch() == 0 ? 100 : font.stretch()) / 100.0;
+    double spacing = 0;
+    if (font.letterSpacingType() == QFont::PercentageSpacing)
+        scale *= std::max(100.0, font.letterSpacing()) / 100.0;
+    else
+        spacing = std::max(0.0, font.letterSpacing());
+    for (int c = 0; c < 256; ++c) b.advance[c] = fm.horizontalAdvance(QChar(c)) * scale + spacing;
+    const double words = std::max(0.0, font.wordSpacing());
+    b.advance[u' '] += words;
+    b.advance[0xA0] += words;
+    b.other = std::max(fm.maxWidth(), 4 * b.line) * scale + spacing + words;
+    if (cf.isImageFormat()) {
+        const QTextImageFormat image = cf.toImageFormat();
+        const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(image.name()));
+        const QSizeF natural = resource.canConvert<QImage>() ? QSizeF(resource.value<QImage>().size())
+                                                              : QSizeF(resource.value<QPixmap>().size());
+        b.picture = std::max({image.height(), natural.height(), 0.0});
+        b.other = std::max(b.other, std::max(image.width(), natural.width()));
+    }
+    return b;
+}
+
+// Each line of a paragraph taller by up to Qt's 1/64 pixel.
+double LineBound(const QTextBlockFormat& f, double tallest) {
+    const LineStep step = StepOf(f, tallest, 0, 0, tallest);
+    return std::max({0.0, step.advance, step.bottom}) + kFixedStep;
+}
+
+// The most pixels the lines of `block` take, its margins included, and of
+// them its pictures'.
+struct Bound {
+    double px, pictures;
+};
+// `raw` is the document's text.
+Bound BlockBound(const QTextBlock& block, QStringView raw, double lineWidth, const QTextOption& option,
+                 QHash<int, FormatBounds>& bounds) {
+    const QTextBlockFormat f = block.blockFormat();
+    const double margins = std::max(0.0, f.topMargin()) + std::max(0.0, f.bottomMargin());
+    const QTextDocument* doc = block.document();
+    // A tab reaches the next tab position at most.
+    double tab = -1;
+    const auto tabAdvance = [&] {
+        if (tab < 0) {
+            tab = option.tabStopDistance();
+            for (const QTextOption::Tab& t : f.tabPositions()) tab = std::max(tab, t.position);
+        }
+        return tab;
+    };
+    // Looked up by the format's number; the format made only the first time.
+    const auto boundsOf = [&](int index, const auto& format) -> const FormatBounds& {
+        auto it = bounds.constFind(index);
+        if (it == bounds.constEnd()) it = bounds.insert(index, BoundsOf(*doc, format()));
+        return *it;
+    };
+    // The paragraph's end has a format too (an empty paragraph's line).
+    double tallest = boundsOf(-1 - block.charFormatIndex(), [&] { return block.charFormat(); }).line;
+    double width = 0, pictures = 0;
+    qsizetype letters = 0, separators = 0;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const FormatBounds& b = boundsOf(fragment.charFormatIndex(), [&] { return fragment.charFormat(); });
+        const QStringView text = raw.mid(fragment.position(), fragment.length());
+        pictures += b.picture * double(text.size());
+        letters += text.size();
+        bool other = false;
+        for (const QChar c : text) {
+            if (c.unicode() < 256) {
+                width += c == u'\t' ? std::max(tabAdvance(), b.advance[u'\t']) : b.advance[c.unicode()];
+            } else {
+                width += b.other;
+                other = true;
+                if (c == QChar::LineSeparator) ++separators;
+            }
+        }
+        tallest = std::max(tallest, other ? b.otherLine : b.line);
+    }
+    // A line holds a letter at least; and a line ends only where the next
+    // word (or letter) would not fit, so two lines in a row are wider than
+    // the line together: a stretch between line separators has fewer than
+    // twice as many lines as its width makes lines, and one. A table's cell
+    // is narrower than the page: its letters alone decide.
+    double lines = double(std::max<qsizetype>(1, letters));
+    const bool flow = InRootFrame(block);
+    const double line = lineWidth - f.leftMargin() - f.rightMargin() - IndentOf(block, f) - std::max(0.0, f.textIndent());
+    if (option.wrapMode() == QTextOption::NoWrap || option.wrapMode() == QTextOption::ManualWrap ||
+        f.nonBreakableLines())
+        lines = std::min(lines, double(separators + 1));
+    else if (flow && line > 0)
+        lines = std::min(lines, separators == 0 && width <= line ? 1.0 : double(separators + 1) + std::floor(2 * width / line));
+    return {lines * LineBound(f, tallest) + pictures + margins, pictures};
+}
+}  // namespace
+
+namespace {
+// A paragraph's bound kept with it, for the lines and wrap it was found for,
+// until the paragraph changes.
+struct KeptBound : QTextBlockUserData {
+    Bound bound{0, 0};
+    double lineWidth = 0;
+    QTextOption::WrapMode wrap = QTextOption::NoWrap;
+};
+}  // namespace
+
+bool TextTooTall(const QTextDocument& doc, double lineWidth, const QTextOption& option, int changedFrom,
+                 int changedTo) {
+    QHash<int, FormatBounds> bounds;
+    // The document's margin above and below its text.
+    double total = 2 * doc.documentMargin();
+    std::vector<std::pair<QTextBlock, KeptBound*>> blocks;
+    QString raw;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        auto* kept = static_cast<KeptBound*>(b.userData());
+        const bool changed = b.position() + b.length() > changedFrom && b.position() <= changedTo;
+        if (!kept || changed || kept->lineWidth != lineWidth || kept->wrap != option.wrapMode()) {
+            if (raw.isNull()) raw = doc.toRawText();
+            if (!kept) {
+                kept = new KeptBound;
+                b.setUserData(kept);
+            }
+            kept->bound = BlockBound(b, raw, lineWidth, option, bounds);
+            kept->lineWidth = lineWidth;
+            kept->wrap = option.wrapMode();
+        }
+        total += kept->bound.px;
+        blocks.emplace_back(b, kept);
+    }
+    if (total < kTallestTextPx) return false;
+    // The paragraphs laid out, the tallest by their bounds first, until they
+    // are found to stay above that (the pictures, which the layout apart
+    // does not size, as they were counted); each keeps what it was found to
+    // take.
+    std::sort(blocks.begin(), blocks.end(),
+              [](const auto& a, const auto& b) { return a.second->bound.px > b.second->bound.px; });
+    for (const auto& [block, kept] : blocks) {
+        if (total < kTallestTextPx) break;
+        const QTextBlockFormat f = block.blockFormat();
+        // A table's cell is laid out as narrow as it can be.
+        const double lines = ParagraphLinesHeight(block, InRootFrame(block) ? lineWidth : 0.0, option);
+        const double exact = lines + double(block.length()) * kFixedStep + kept->bound.pictures +
+                             std::max(0.0, f.topMargin()) + std::max(0.0, f.bottomMargin());
+        if (exact < kept->bound.px) {
+            total -= kept->bound.px - exact;
+            kept->bound.px = exact;
+        }
+    }
+    return total >= kTallestTextPx;
+}
+
+namespace {
+// A layout that lays nothing out. A document holds it while a change that
+// made a paragraph too tall waits to be undone: Qt's own would lay the change
+// out, also later on its own (a large text is laid out a stretch at a time,
+// on a timer), and a document without one gets a new one of Qt's when asked.
+class NoLayout : public QAbstractTextDocumentLayout {
+public:
+    explicit NoLayout(QTextDocument* doc) : QAbstractTextDocumentLayout(doc) {}
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock&) const override { return {}; }
+
+protected:
+    void documentChanged(int, int, int) override {}
+};
+}  // namespace
+
+DocumentBoxMessageFn& DocumentBoxMessage() {
+    static DocumentBoxMessageFn fn = [](QWidget* box, const QString& text) {
+        QMessageBox::warning(box, box->window()->windowTitle(), text, QMessageBox::Ok);
+    };
+    return fn;
+}
+
 DocumentBox::DocumentBox(QWidget* parent) : QTextEdit(parent) {
     setWordWrapMode(kUsualWrap);
     Watch(document());
 }
 
-void DocumentBox::SetDocument(QTextDocument* doc) {
+double DocumentBox::NarrowestLineWidth(const QTextDocument& doc) const {
+    const double margins = 2 * doc.documentMargin();
+    switch (lineWrapMode()) {
+        case QTextEdit::NoWrap:
+            return 1e9;
+        case QTextEdit::FixedPixelWidth:
+            return lineWrapColumnOrWidth() - margins;
+        default:
+            break;
+    }
+    // The viewport of the box at its narrowest: its frame off and, unless it
+    // never shows, the vertical scroll bar (a long text shows it).
+    int viewport = (narrowest_ > 0 ? narrowest_ : width()) - 2 * frameWidth();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        viewport -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    return viewport - margins;
+}
+
+bool DocumentBox::HoldsTooTallText(const QTextDocument& doc, std::optional<QTextOption::WrapMode> wrap, int changedFrom,
+                                   int changedTo) const {
+    QTextOption option = doc.defaultTextOption();
+    option.setWrapMode(lineWrapMode() == QTextEdit::NoWrap ? QTextOption::NoWrap : wrap.value_or(wordWrapMode()));
+    return TextTooTall(doc, NarrowestLineWidth(doc), option, changedFrom, changedTo);
+}
+
+bool DocumentBox::SetDocument(QTextDocument* doc) {
     QTextDocument* const replaced = document();
-    if (doc == nullptr || doc == replaced) return;
+    if (doc == nullptr || doc == replaced) return true;
+    // A change still waiting to be undone is undone before anything else.
+    UndoTooTall(ChangeUndone());
     // Asked now: Qt frees its own document as soon as it is replaced, which
     // may be by the empty one below.
     const bool ours = replaced->parent() == this;
     // The text as it stands, non-breaking spaces and all.
     const QTextOption::WrapMode wrap = WrapModeFor(doc->toRawText());
+    // Qt lays the new document out as soon as the box has it, and only then
+    // gives it the box's wrap: the document brings its wrap along, whatever
+    // the box wrapped before. Its paragraphs are judged in that wrap.
+    QTextOption option = doc->defaultTextOption();
+    option.setWrapMode(lineWrapMode() == QTextEdit::NoWrap ? QTextOption::NoWrap : wrap);
+    doc->setDefaultTextOption(option);
+    if (HoldsTooTallText(*doc, option.wrapMode())) {
+        delete doc;
+        return false;
+    }
     // A change of the box's wrap lays its document out again. To change it,
     // the box first holds an empty document of its own, so that the
     // document shown is not laid out in the wrong wrap (which could be the
@@ -507,12 +818,6 @@ void DocumentBox::SetDocument(QTextDocument* doc) {
         QTextEdit::setDocument(nullptr);
         setWordWrapMode(wrap);
     }
-    // Qt lays the new document out as soon as the box has it, and only then
-    // gives it the box's wrap: the document brings its wrap along, whatever
-    // the box wrapped before.
-    QTextOption option = doc->defaultTextOption();
-    option.setWrapMode(lineWrapMode() == QTextEdit::NoWrap ? QTextOption::NoWrap : wrap);
-    doc->setDefaultTextOption(option);
     doc->setParent(this);
     QTextEdit::setDocument(doc);
     Watch(doc);
@@ -526,28 +831,100 @@ void DocumentBox::SetDocument(QTextDocument* doc) {
         malloc_trim(0);
 #endif
     }
+    return true;
 }
 
 void DocumentBox::Watch(QTextDocument* doc) {
     // Told before the change is laid out, so a new wrap is in place in time.
     connect(doc, &QTextDocument::contentsChange, this,
             [this, doc](int from, int, int added) { Changed(doc, from, added); });
+    KeepRedoCount();
 }
 
+void DocumentBox::KeepRedoCount() { redoSteps_ = document()->availableRedoSteps(); }
+
 void DocumentBox::Changed(QTextDocument* doc, int from, int added) {
-    if (doc != document()) return;
-    if (wordWrapMode() == kLongWordWrap) {
-        if (doc->isEmpty()) setWordWrapMode(kUsualWrap);
+    if (doc != document() || undoing_) return;
+    const int redo = doc->availableRedoSteps();
+    const bool wasUndo = redo > redoSteps_;
+    KeepRedoCount();
+    if (stopped_) return;
+    QTextOption::WrapMode wrap = wordWrapMode();
+    if (wrap == kLongWordWrap) {
+        if (doc->isEmpty()) wrap = kUsualWrap;
+    } else {
+        // A long word made by this change runs through the changed text, so
+        // a long word's worth of text on either side of it is enough to find
+        // one.
+        const int end = doc->characterCount() - 1;
+        QTextCursor around(doc);
+        around.setPosition(std::clamp(from - int{kLongWordChars} - 1, 0, end));
+        around.setPosition(std::clamp(from + added + int{kLongWordChars} + 1, 0, end), QTextCursor::KeepAnchor);
+        if (HasLongWord(around.selectedText())) wrap = kLongWordWrap;
+    }
+    // The whole text as the change made it (where a paragraph begins counts
+    // too), judged in the wrap it would get.
+    if (!HoldsTooTallText(*doc, wrap, from, from + added)) {
+        if (wrap != wordWrapMode()) setWordWrapMode(wrap);
         return;
     }
-    // A long word made by this change runs through the changed text, so a
-    // long word's worth of text on either side of it is enough to find one.
-    const int end = doc->characterCount() - 1;
-    QTextCursor around(doc);
-    around.setPosition(std::clamp(from - int{kLongWordChars} - 1, 0, end));
-    around.setPosition(std::clamp(from + added + int{kLongWordChars} + 1, 0, end), QTextCursor::KeepAnchor);
-    if (HasLongWord(around.selectedText())) setWordWrapMode(kLongWordWrap);
+    // Qt lays the change out when this returns: the document's layout is
+    // replaced by one that lays out nothing, until the change is undone once
+    // Qt has finished with it. No further edit until then.
+    stopped_ = true;
+    byRedo_ = wasUndo;
+    flags_ = textInteractionFlags();
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    doc->setDocumentLayout(new NoLayout(doc));
+    if (!guarding_) QTimer::singleShot(0, this, [this] { UndoTooTall(ChangeUndone()); });
 }
+
+QString DocumentBox::ChangeUndone() {
+    return QStringLiteral("The change could not be kept:\r\n%1; it was undone.").arg(TooTallReason());
+}
+
+void DocumentBox::UndoTooTall(const QString& what) {
+    if (!stopped_) return;
+    QTextDocument* doc = document();
+    undoing_ = true;
+    QTextCursor c = textCursor();
+    if (byRedo_ && doc->isRedoAvailable())
+        doc->redo(&c);
+    else if (!byRedo_ && doc->isUndoAvailable())
+        doc->undo(&c);
+    else
+        doc->clear();  // a text set without an undo history
+    undoing_ = false;
+    stopped_ = false;
+    KeepRedoCount();
+    // Laid out again, as it was before the change, by a layout of Qt's.
+    doc->setDocumentLayout(nullptr);
+    doc->documentLayout();
+    setTextInteractionFlags(flags_);
+    if (!doc->isEmpty()) setTextCursor(c);
+    if (!what.isEmpty()) DocumentBoxMessage()(this, what);
+}
+
+bool DocumentBox::GuardedInsert(const QString& what, const std::function<void()>& edit) {
+    UndoTooTall(ChangeUndone());
+    guarding_ = true;
+    edit();
+    guarding_ = false;
+    if (!stopped_) return true;
+    UndoTooTall(QStringLiteral("%1 could not be inserted:\r\n%2; the text is unchanged.").arg(what, TooTallReason()));
+    return false;
+}
+
+void DocumentBox::insertFromMimeData(const QMimeData* source) {
+    GuardedInsert(QStringLiteral("The text pasted or dropped"), [this, source] {
+        // One step of the undo history, as Qt inserts it.
+        QTextCursor c = textCursor();
+        c.beginEditBlock();
+        QTextEdit::insertFromMimeData(source);
+        c.endEditBlock();
+    });
+}
+
 
 VbOutputBox::VbOutputBox(QWidget* parent) : DocumentBox(parent) {
     setAcceptRichText(false);

@@ -14,12 +14,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringView>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QValidator>
 #include <QTimer>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -211,6 +215,35 @@ qsizetype LongestUnbreakableRun(QStringView text);
 // is printed of it wrap alike.
 QTextOption::WrapMode WrapModeFor(QStringView text);
 
+// How far down a box lays its text out, in pixels. A box lays its document
+// out without pages, and Qt (6.4) then takes QFIXED_MAX (INT_MAX / 256
+// pixels, some 8.4 million) as the height of its one page: a paragraph whose
+// lines reach below that page's bottom is never laid out to its end (Qt keeps
+// looking for the next page), which holds up the program for good. A
+// paragraph reaches it by its own height or by where it begins: one of 4
+// million pixels below 5 million of others does too.
+inline constexpr double kTallestTextPx = double(INT_MAX / 256);
+
+// Why a box refuses a text, for the messages that say so.
+QString TooTallReason();
+
+// The height in pixels of the lines of `block` laid out on their own as Qt
+// lays out a paragraph of a box: lines `lineWidth` wide (less the block's
+// indents and margins), `option` the document's text option (its wrap), each
+// line's height as the block format's line height type makes it, summed in
+// floating point. The block's top and bottom margins are not counted.
+double ParagraphLinesHeight(const QTextBlock& block, double lineWidth, const QTextOption& option);
+
+// Whether the lines of `doc` could reach kTallestTextPx from its top, its
+// lines `lineWidth` wide. Each paragraph counts what its length, its widest
+// letters and its tallest line allow (a cheap bound); only when these add up
+// to that far are the paragraphs that could be tall laid out on their own
+// (ParagraphLinesHeight) to find out. What a paragraph counts is kept with it
+// (its user data): after a change of the positions `changedFrom` to
+// `changedTo` only the paragraphs there count again.
+bool TextTooTall(const QTextDocument& doc, double lineWidth, const QTextOption& option, int changedFrom = -1,
+                 int changedTo = -1);
+
 // A multi-line text box that shows a document of any length and content
 // without holding up the program, and keeps one document at a time.
 //
@@ -223,21 +256,76 @@ QTextOption::WrapMode WrapModeFor(QStringView text);
 // The box decides when it is given a document and whenever text is typed,
 // pasted or dropped into it; a long word that leaves the document again keeps
 // the wrap until the box is emptied or given another document.
+//
+// A text whose lines reach kTallestTextPx at the box's narrowest line width
+// is never laid out: a document that holds one is refused (SetDocument), and
+// so is a paste or a drop that makes one (nothing of it is inserted). A
+// change that cannot be refused before it is made (typing, a paragraph
+// joined to the next, undo and redo) is not laid out either: the box stops
+// Qt's layout of its text before Qt lays the change out, undoes the change as
+// soon as the program is back in its event loop, and says so.
 class DocumentBox : public QTextEdit {
     Q_OBJECT
 public:
     explicit DocumentBox(QWidget* parent);
     // Shows `doc`, which the box owns from then on, and frees the document it
     // replaces (Qt frees only the box's first one, its own). The document
-    // has the box's wrap before Qt lays it out.
-    void SetDocument(QTextDocument* doc);
+    // has the box's wrap before Qt lays it out. False, the box as it was and
+    // `doc` freed, when the lines of `doc` reach too far down for the box.
+    bool SetDocument(QTextDocument* doc);
+
+    // The box's narrowest outer width in pixels (for a box that follows its
+    // window's width: its width at the window's minimum size); a text is
+    // judged at the line width this leaves. 0 (the default): the box's width
+    // at the time.
+    void SetNarrowestWidth(int px) { narrowest_ = px; }
+    // The line width a text is judged at, without the document's margin
+    // (`doc`'s own).
+    double NarrowestLineWidth(const QTextDocument& doc) const;
+    // Whether the lines of `doc` reach too far down for the box, in the wrap
+    // `wrap` (the box's own by default).
+    // `changedFrom` to `changedTo`: the positions a change made.
+    bool HoldsTooTallText(const QTextDocument& doc, std::optional<QTextOption::WrapMode> wrap = {},
+                          int changedFrom = -1, int changedTo = -1) const;
+
+    // Runs `edit`, an insertion of the user's such as a paste, on the box's
+    // text: when it makes the lines reach too far down, it is undone before
+    // Qt lays it out and the message says that `what` was refused. `edit` must be one
+    // step of the undo history (one edit block). False when it was undone.
+    bool GuardedInsert(const QString& what, const std::function<void()>& edit);
+
+protected:
+    // Paste and drop.
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     // A document reaches the box only through SetDocument.
     using QTextEdit::setDocument;
     void Watch(QTextDocument* doc);
     void Changed(QTextDocument* doc, int from, int added);
+    // Undoes the change that made the text too tall (when one did) and lets
+    // Qt lay the text out again; `what`, when given, is the message.
+    void UndoTooTall(const QString& what);
+    static QString ChangeUndone();
+    void KeepRedoCount();
+
+    int narrowest_ = 0;
+    // A change made the text too tall: Qt's layout is stopped until it is
+    // undone.
+    bool stopped_ = false;
+    bool undoing_ = false;
+    bool guarding_ = false;
+    // The change that stopped the layout was an undo (so a redo undoes it).
+    bool byRedo_ = false;
+    Qt::TextInteractionFlags flags_;
+    // The redo steps after the last change: more after the next one make it
+    // an undo.
+    int redoSteps_ = 0;
 };
+
+// How a box says it refused a change (a message box unless replaced: tests).
+using DocumentBoxMessageFn = std::function<void(QWidget* box, const QString& text)>;
+DocumentBoxMessageFn& DocumentBoxMessage();
 
 // A multi-line read-only output box in a fixed-pitch face, its vertical
 // scroll bar always in place.

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrinter>
 #include <QTimer>
 #include <QPointer>
@@ -64,6 +65,7 @@
 #include "tests/focus_check.h"
 #include "tests/gui_test_support.h"
 #include "tests/pipe_watch.h"
+#include "tests/watchdog.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -212,6 +214,8 @@ struct Running : StartedProgram {
         PrintMessage() = [this](QWidget*, const QString& text) { messages << text; };
         savedHelp_ = HelpMessage();
         HelpMessage() = [this](QWidget*, const QString& text) { messages << text; };
+        savedBox_ = DocumentBoxMessage();
+        DocumentBoxMessage() = [this](QWidget*, const QString& text) { messages << text; };
         pdf = QDir(Folder()).filePath(QStringLiteral("print.pdf"));
         SetPrintToPdfOverride(pdf);
     }
@@ -219,6 +223,7 @@ struct Running : StartedProgram {
         OutputEditorDialogs() = saved_;
         PrintMessage() = savedPrint_;
         HelpMessage() = savedHelp_;
+        DocumentBoxMessage() = savedBox_;
         SetPrintToPdfOverride(QString());
         ResetSwitchingForTests();
     }
@@ -249,6 +254,7 @@ private:
     EditorDialogs saved_;
     PrintMessageFn savedPrint_;
     HelpMessageFn savedHelp_;
+    DocumentBoxMessageFn savedBox_;
 };
 
 QString EditorText() { return OutputEditorIfOpen()->RichTextBox1->toPlainText(); }
@@ -737,6 +743,104 @@ TEST(OutputEditor, CopyAndPaste) {
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
     QTest::mouseClick(ed.CommandPaste, Qt::LeftButton);
     EXPECT_EQ(EditorText(), "first\npasted\nsecond\n");
+}
+
+// Words "w1 w2 ..." of a font size and indents (`head`) as a rich text.
+QString Words(int words) {
+    QString text;
+    for (int k = 1; k <= words; ++k) text += QStringLiteral("w%1 ").arg(k);
+    return text;
+}
+QByteArray WordsRtf(const char* head, int words) {
+    return QByteArray("{\\rtf1\\ansi") + head + ' ' + Words(words).toLatin1() + '}';
+}
+
+// A text whose lines reach further down than Qt lays out (one paragraph of
+// 400 points; one of 72 points between wide indents) is refused at the
+// Open, the file named, and so is one pasted: the editor's text and the file
+// stay as they were. An ordinary long text and a paragraph of 72 points
+// some million pixels tall open as before.
+TEST(OutputEditor, ATextTooTallToLayOutIsRefused) {
+    Running prog;
+    TakeoffForm().MnuFileSaveOutput->trigger();
+    FormFileSave& ed = *OutputEditorIfOpen();
+    const QString report = EditorText();
+    const struct {
+        const char* file;
+        QByteArray bytes;
+    } refused[] = {{"large.rtf", WordsRtf("\\fs800", 6000)}, {"indented.rtf", WordsRtf("\\li6000\\ri2000\\fs144", 15000)}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.file);
+        const QString file = prog.In(r.file);
+        PutFile(file, r.bytes);
+        prog.messages.clear();
+        prog.names.push_back(file);
+        {
+            test::Watchdog watch(r.file, 60);
+            ed.mnuFileOpen_Click();
+        }
+        ASSERT_EQ(prog.messages.size(), 1);
+        EXPECT_EQ(prog.messages[0], QStringLiteral("The file \"%1\" could not be shown:\r\n%2; the editor's text is unchanged.")
+                                        .arg(file, TooTallReason()));
+        EXPECT_EQ(EditorText(), report);
+        EXPECT_EQ(FileBytes(file), r.bytes);
+        EXPECT_TRUE(ed.Text2->text().isEmpty());
+    }
+
+    // Pasted with Ctrl+V as HTML, and with the Paste button as plain text
+    // into a paragraph of 400 points.
+    prog.messages.clear();
+    {
+        test::Watchdog watch("Ctrl+V", 60);
+        auto* mime = new QMimeData;
+        mime->setHtml(QStringLiteral("<p style=\"font-size:400pt\">") + Words(6000) + QStringLiteral("</p>"));
+        QGuiApplication::clipboard()->setMimeData(mime);
+        ed.RichTextBox1->setFocus();
+        QTest::keyClick(ed.RichTextBox1, Qt::Key_V, Qt::ControlModifier);
+    }
+    ASSERT_EQ(prog.messages.size(), 1);
+    EXPECT_EQ(prog.messages[0],
+              QStringLiteral("The text pasted or dropped could not be inserted:\r\n%1; the text is unchanged.").arg(TooTallReason()));
+    EXPECT_EQ(EditorText(), report);
+
+    const QString large = prog.In("heading.rtf");
+    PutFile(large, "{\\rtf1\\ansi\\fs800 Heading}");
+    prog.names.push_back(large);
+    ed.mnuFileOpen_Click();
+    const QString heading = EditorText();
+    ASSERT_TRUE(heading.startsWith(QStringLiteral("Heading")));
+    prog.messages.clear();
+    {
+        test::Watchdog watch("Paste", 60);
+        QGuiApplication::clipboard()->setText(Words(6000));
+        ed.RichTextBox1->moveCursor(QTextCursor::Start);
+        QTest::mouseClick(ed.CommandPaste, Qt::LeftButton);
+    }
+    ASSERT_EQ(prog.messages.size(), 1);
+    EXPECT_EQ(prog.messages[0],
+              QStringLiteral("The text pasted could not be inserted:\r\n%1; the text is unchanged.").arg(TooTallReason()));
+    EXPECT_EQ(EditorText(), heading);
+
+    QByteArray lines;
+    for (int k = 0; k < 20000; ++k) lines += "runway " + QByteArray::number(k).rightJustified(72, '0') + "\r\n";
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        QString starts;
+    } shown[] = {{"lines.txt", lines, QStringLiteral("runway 0000")}, {"tall.rtf", WordsRtf("\\fs144", 20000), QStringLiteral("w1 w2 w3")}};
+    for (const auto& r : shown) {
+        SCOPED_TRACE(r.file);
+        const QString file = prog.In(r.file);
+        PutFile(file, r.bytes);
+        prog.messages.clear();
+        prog.names.push_back(file);
+        test::Watchdog watch(r.file, 60);
+        ed.mnuFileOpen_Click();
+        EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join(u'|').toStdString();
+        EXPECT_TRUE(EditorText().startsWith(r.starts));
+        EXPECT_EQ(ed.Text2->text(), file);
+        EXPECT_GT(ed.RichTextBox1->document()->documentLayout()->documentSize().height(), 3e5);
+    }
 }
 
 // ---- The text boxes of the editor and the help window. ----
@@ -1387,6 +1491,26 @@ TEST(Printing, ThePrintDialogGivesTheFocusBackToTheBoxThatHeldIt) {
     }
     EXPECT_TRUE(QFileInfo::exists(prog.pdf));
     EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join("; ").toStdString();
+}
+
+// A help document whose lines reach further down than Qt lays out is not
+// shown: a message names it, and the box keeps the topic it showed.
+TEST(Help, ATopicTooTallToLayOutIsRefused) {
+    Running prog;
+    const QString tall = AppFilePath(FormHelp1::DocumentName(3));
+    PutFile(tall, WordsRtf("\\fs800", 6000));
+    TakeoffForm().mnuHelpMainHelp->trigger();
+    FormHelp1& h = *HelpIfOpen();
+    const QString quickStart = h.RTBox1->toPlainText();
+    ASSERT_TRUE(quickStart.startsWith(QStringLiteral("Quick Start")));
+    prog.messages.clear();
+    {
+        test::Watchdog watch("the help topic", 60);
+        QTest::mouseClick(h.Command[3], Qt::LeftButton);
+    }
+    ASSERT_EQ(prog.messages.size(), 1);
+    EXPECT_EQ(prog.messages[0], QStringLiteral("The help document \"%1\" could not be shown:\r\n%2.").arg(tall, TooTallReason()));
+    EXPECT_EQ(h.RTBox1->toPlainText(), quickStart);
 }
 
 TEST(Help, OpensOnQuickStartAndSwitchesTopics) {

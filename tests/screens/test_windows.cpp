@@ -18,6 +18,9 @@
 #include <QTimer>
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTextCursor>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -48,6 +51,7 @@
 #include "tests/gui_test_support.h"
 #include "tests/pipe_watch.h"
 #include "tests/refusal_note_check.h"
+#include "tests/watchdog.h"
 
 namespace cv612 {
 namespace {
@@ -1227,6 +1231,202 @@ TEST(DocumentBoxes, ADocumentIsLaidOutInItsWrapFromTheFirst) {
     }
 }
 
+
+// A paragraph of `words` words ("w1 w2 ...") in a font of `points`.
+QString Words(int words) {
+    QString text;
+    for (int k = 1; k <= words; ++k) text += QStringLiteral("w%1 ").arg(k);
+    return text;
+}
+QTextDocument* TallDocument(double points, const QStringList& paragraphs) {
+    auto* doc = new QTextDocument;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    doc->setDefaultFont(font);
+    doc->setPlainText(paragraphs.join(u'\n'));
+    return doc;
+}
+
+// The messages a box shows, kept for the test.
+struct BoxMessages {
+    BoxMessages() : saved_(DocumentBoxMessage()) {
+        DocumentBoxMessage() = [this](QWidget*, const QString& text) { texts << text; };
+    }
+    ~BoxMessages() { DocumentBoxMessage() = saved_; }
+    QStringList texts;
+
+private:
+    DocumentBoxMessageFn saved_;
+};
+
+// A paragraph laid out on its own in floating point is as tall as Qt lays it
+// out in the box, whatever its line height type, margins and indents (to
+// Qt's 1/64 pixel a line).
+TEST(DocumentBoxes, AParagraphIsMeasuredAsQtLaysItOut) {
+    test::EnsureApp();
+    QWidget window;
+    window.resize(640, 480);
+    auto* box = new DocumentBox(&window);
+    box->setGeometry(0, 0, 400, 300);
+    window.show();
+    const struct {
+        const char* name;
+        std::function<void(QTextBlockFormat&)> set;
+    } cases[] = {
+        {"single", [](QTextBlockFormat&) {}},
+        {"proportional", [](QTextBlockFormat& f) { f.setLineHeight(173, QTextBlockFormat::ProportionalHeight); }},
+        {"fixed", [](QTextBlockFormat& f) { f.setLineHeight(31.3, QTextBlockFormat::FixedHeight); }},
+        {"minimum", [](QTextBlockFormat& f) { f.setLineHeight(40.7, QTextBlockFormat::MinimumHeight); }},
+        {"line distance", [](QTextBlockFormat& f) { f.setLineHeight(7.5, QTextBlockFormat::LineDistanceHeight); }},
+        {"margins and indents",
+         [](QTextBlockFormat& f) {
+             f.setLeftMargin(60);
+             f.setRightMargin(45);
+             f.setIndent(2);
+             f.setTextIndent(-20);
+             f.setTopMargin(12);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument* doc = TallDocument(13.5, {Words(300), QStringLiteral("end")});
+        QTextBlockFormat f;
+        c.set(f);
+        QTextCursor(doc).setBlockFormat(f);
+        const QTextBlock block = doc->firstBlock();
+        // Measured before the box has the document (which Qt has not laid
+        // out yet) and after.
+        const double apart = ParagraphLinesHeight(block, box->NarrowestLineWidth(*doc), doc->defaultTextOption());
+        ASSERT_TRUE(box->SetDocument(doc));
+        QAbstractTextDocumentLayout* layout = doc->documentLayout();
+        // Qt's: from this paragraph's top to the next one's, the margin
+        // between them (this one's bottom margin, 0) aside.
+        const double qt = layout->blockBoundingRect(block.next()).top() - layout->blockBoundingRect(block).top();
+        const int lines = block.layout()->lineCount();
+        ASSERT_GT(lines, 10);
+        const double measured = ParagraphLinesHeight(block, box->NarrowestLineWidth(*doc), doc->defaultTextOption());
+        EXPECT_NEAR(measured, qt, lines / 64.0 + 1e-9 * qt);
+        EXPECT_NEAR(apart, qt, lines / 64.0 + 1e-9 * qt);
+    }
+}
+
+// A document with a paragraph taller than Qt lays out is refused at once, and
+// so is a paste or a drop that would make one; the box keeps its text. A
+// paragraph nearly that tall is shown.
+TEST(DocumentBoxes, AParagraphTooTallToLayOutIsRefused) {
+    test::EnsureApp();
+    BoxMessages messages;
+    QWidget window;
+    window.resize(640, 480);
+    auto* box = new DocumentBox(&window);
+    box->setGeometry(0, 0, 600, 400);
+    window.show();
+    box->setPlainText(QStringLiteral("A report\nof a few lines"));
+    const QString before = box->toPlainText();
+    // One paragraph too tall; two of some 5 million pixels each, the second
+    // reaching past where Qt stops.
+    const struct {
+        const char* name;
+        double points;
+        QStringList paragraphs;
+    } refused[] = {{"400 points", 400, {Words(6000)}}, {"two paragraphs", 72, {Words(45000), Words(45000)}}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        test::Watchdog watch(r.name, 60);
+        EXPECT_FALSE(box->SetDocument(TallDocument(r.points, r.paragraphs)));
+        EXPECT_EQ(box->toPlainText(), before);
+    }
+
+    QString html = QStringLiteral("<p style=\"font-size:400pt\">") + Words(6000) + QStringLiteral("</p>");
+    const struct {
+        const char* name;
+        std::function<void()> insert;
+    } inserts[] = {
+        {"Ctrl+V",
+         [&] {
+             auto* mime = new QMimeData;
+             mime->setHtml(html);
+             QGuiApplication::clipboard()->setMimeData(mime);
+             box->setFocus();
+             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"drop",
+         [&] {
+             QMimeData mime;
+             mime.setHtml(html);
+             const QPoint at = box->viewport()->rect().center();
+             QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(box->viewport(), &enter);
+             QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(box->viewport(), &move);
+             QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(box->viewport(), &drop);
+         }},
+    };
+    for (const auto& in : inserts) {
+        SCOPED_TRACE(in.name);
+        messages.texts.clear();
+        {
+            test::Watchdog watch(in.name, 60);
+            in.insert();
+            QCoreApplication::processEvents();
+            box->document()->documentLayout()->documentSize();
+        }
+        EXPECT_EQ(box->toPlainText(), before);
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_TRUE(messages.texts[0].contains(TooTallReason())) << messages.texts[0].toStdString();
+        EXPECT_FALSE(box->isReadOnly());
+    }
+
+    // Some 5 million pixels in 72 points: shown whole.
+    test::Watchdog watch("the tall document", 60);
+    ASSERT_TRUE(box->SetDocument(TallDocument(72, {Words(45000)})));
+    EXPECT_GT(box->document()->documentLayout()->documentSize().height(), 3e6);
+}
+
+// A paragraph joined to the next takes the first one's format: a line of a
+// hundredfold line height joined to some 8,000 lines of words makes them all
+// that tall. Delete at the end of the first or Backspace at the start of the
+// second is undone before Qt lays the joined paragraph out, with a message;
+// the box takes edits again afterwards.
+TEST(DocumentBoxes, AJoinTooTallToLayOutIsUndone) {
+    test::EnsureApp();
+    BoxMessages messages;
+    QWidget window;
+    window.resize(640, 480);
+    auto* box = new DocumentBox(&window);
+    box->setGeometry(0, 0, 600, 400);
+    window.show();
+    const struct {
+        const char* name;
+        Qt::Key key;
+        bool atEndOfFirst;
+    } joins[] = {{"Delete", Qt::Key_Delete, true}, {"Backspace", Qt::Key_Backspace, false}};
+    for (const auto& j : joins) {
+        SCOPED_TRACE(j.name);
+        messages.texts.clear();
+        test::Watchdog watch(j.name, 60);
+        QTextDocument* doc = TallDocument(10, {QStringLiteral("Heading"), Words(80000)});
+        QTextBlockFormat tall;
+        tall.setLineHeight(10000, QTextBlockFormat::ProportionalHeight);
+        QTextCursor(doc).setBlockFormat(tall);
+        const QString before = doc->toPlainText();
+        ASSERT_TRUE(box->SetDocument(doc));
+        box->setFocus();
+        QTextCursor c(doc);
+        c.setPosition(doc->firstBlock().length() - (j.atEndOfFirst ? 1 : 0));
+        box->setTextCursor(c);
+        QTest::keyClick(box, j.key);
+        ASSERT_TRUE(test::WaitFor([&] { return !messages.texts.isEmpty(); }, 30000));
+        EXPECT_EQ(box->toPlainText(), before);
+        EXPECT_EQ(doc->blockCount(), 2);
+        EXPECT_TRUE(messages.texts[0].contains(TooTallReason())) << messages.texts[0].toStdString();
+        // Laid out again, and editable.
+        EXPECT_GT(doc->documentLayout()->documentSize().height(), 1e5);
+        QTest::keyClick(box, Qt::Key_X);
+        EXPECT_EQ(box->toPlainText().size(), before.size() + 1);
+    }
+}
 
 // A window disabled while another serves it gets its focus back on the box
 // that held it, also when it was not the active window as it was disabled,
