@@ -6,38 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "screens/vb_widgets.h"
+
 namespace cv612 {
 
 namespace {
 // Qt's places are whole 64ths of a pixel, each step rounded on its own.
 constexpr qreal kTolerance = 1;
 }  // namespace
-
-LineStep StepOf(const QTextBlockFormat& format, const QTextLine& line, qreal scale) {
-    // As Qt's document layout moves down: the line's height without rounding
-    // for what it keeps free below it, rounded up to a whole pixel for the
-    // step to the next line, each as the paragraph's line height makes it.
-    const qreal own = line.height();
-    const qreal rounded = std::ceil(line.ascent() + line.descent() + line.leading());
-    LineStep s;
-    s.step = format.lineHeight(rounded, scale);
-    const qreal bottom = format.lineHeight(own, scale);
-    switch (format.lineHeightType()) {
-        case QTextBlockFormat::FixedHeight:
-            s.needs = bottom;
-            s.lifted = line.ascent() + std::max<qreal>(line.leading(), 0) - s.step * 4 / 5;
-            break;
-        case QTextBlockFormat::MinimumHeight:
-            s.needs = bottom;
-            s.lifted = own - s.step;
-            break;
-        default:
-            s.needs = own;
-            break;
-    }
-    s.reaches = std::max(bottom, own - s.lifted);
-    return s;
-}
 
 qreal ParagraphExtent(const QTextBlock& b, const Sheet& sheet) {
     const QTextBlockFormat format = b.blockFormat();

@@ -14,8 +14,6 @@
 #include <QtGlobal>
 
 class QTextBlock;
-class QTextBlockFormat;
-class QTextLine;
 
 namespace cv612 {
 
@@ -32,17 +30,6 @@ struct Sheet {
     qreal text = 0;
     qreal scale = 1;
 };
-
-// How Qt moves down past a line of a paragraph of `format` (a line height of
-// any kind: single, proportional, fixed, minimum, line distance), in the
-// device's pixels.
-struct LineStep {
-    qreal step = 0;      // from the line's place to the next line's
-    qreal needs = 0;     // the room at the foot of a page the line needs, else it goes to the next page
-    qreal lifted = 0;    // how far above its place the line is drawn
-    qreal reaches = 0;   // how far below its place the line reaches, drawn or kept free
-};
-LineStep StepOf(const QTextBlockFormat& format, const QTextLine& line, qreal scale);
 
 // The most a paragraph laid out in lines takes on the pages from its place
 // (below the space above it) to its end: its lines' steps, and for every

@@ -512,15 +512,6 @@ namespace {
 // Qt keeps a line's height in 1/64 pixel; each line may add that much.
 constexpr double kFixedStep = 1.0 / 64;
 
-// The y a line moves the next one down by, and its bottom, as Qt's layout of
-// a document takes them from the block format's line height type.
-struct LineStep {
-    double advance, bottom;
-};
-LineStep StepOf(const QTextBlockFormat& f, double ascent, double descent, double leading, double height) {
-    return {f.lineHeight(std::ceil(ascent + descent + leading), 1.0), f.lineHeight(height, 1.0)};
-}
-
 // The block's indent in pixels, a list's included, as Qt's layout counts it.
 double IndentOf(const QTextBlock& block, const QTextBlockFormat& f) {
     double indent = f.indent();
@@ -535,6 +526,34 @@ bool InRootFrame(const QTextBlock& block) {
     return doc->frameAt(block.position()) == doc->rootFrame();
 }
 }  // namespace
+
+LineStep StepOf(const QTextBlockFormat& format, qreal ascent, qreal descent, qreal leading, qreal height, qreal scale) {
+    // The line's height for what it keeps free below it, rounded up to a
+    // whole pixel for the step to the next line, each as the paragraph's
+    // line height makes it.
+    LineStep s;
+    s.step = format.lineHeight(std::ceil(ascent + descent + leading), scale);
+    s.bottom = format.lineHeight(height, scale);
+    switch (format.lineHeightType()) {
+        case QTextBlockFormat::FixedHeight:
+            s.needs = s.bottom;
+            s.lifted = ascent + std::max<qreal>(leading, 0) - s.step * 4 / 5;
+            break;
+        case QTextBlockFormat::MinimumHeight:
+            s.needs = s.bottom;
+            s.lifted = height - s.step;
+            break;
+        default:
+            s.needs = height;
+            break;
+    }
+    s.reaches = std::max(s.bottom, height - s.lifted);
+    return s;
+}
+
+LineStep StepOf(const QTextBlockFormat& format, const QTextLine& line, qreal scale) {
+    return StepOf(format, line.ascent(), line.descent(), line.leading(), line.height(), scale);
+}
 
 double ParagraphLinesHeight(const QTextBlock& block, double lineWidth, const QTextOption& option) {
     const QTextBlockFormat f = block.blockFormat();
@@ -557,9 +576,9 @@ double ParagraphLinesHeight(const QTextBlock& block, double lineWidth, const QTe
         line.setLeadingIncluded(true);
         line.setLineWidth(first ? width - f.textIndent() : width);
         first = false;
-        const LineStep step = StepOf(f, line.ascent(), line.descent(), line.leading(), line.height());
+        const LineStep step = StepOf(f, line, 1.0);
         bottom = y + step.bottom;
-        y += step.advance;
+        y += step.step;
     }
     layout->endLayout();
     return std::max(y, bottom);
@@ -609,8 +628,8 @@ FormatBounds BoundsOf(const QTextDocument& doc, const QTextCharFormat& cf) {
 
 // Each line of a paragraph taller by up to Qt's 1/64 pixel.
 double LineBound(const QTextBlockFormat& f, double tallest) {
-    const LineStep step = StepOf(f, tallest, 0, 0, tallest);
-    return std::max({0.0, step.advance, step.bottom}) + kFixedStep;
+    const LineStep step = StepOf(f, tallest, 0, 0, tallest, 1.0);
+    return std::max({0.0, step.step, step.bottom}) + kFixedStep;
 }
 
 // The most pixels the lines of `block` take, its margins included, and of

@@ -215,6 +215,22 @@ qsizetype LongestUnbreakableRun(QStringView text);
 // is printed of it wrap alike.
 QTextOption::WrapMode WrapModeFor(QStringView text);
 
+// How Qt's document layout moves down past a line of a paragraph of `format`
+// (a line height of any kind: single, proportional, fixed, minimum, line
+// distance), in the pixels of the device it lays out for; `scale` is that
+// device's pixels per pixel of the document's lengths (1 on the screen).
+struct LineStep {
+    qreal step = 0;     // from the line's place to the next line's
+    qreal bottom = 0;   // from the line's place to where the paragraph ends at the least, if it is the last
+    qreal needs = 0;    // the room at the foot of a page the line needs, else it goes to the next page
+    qreal lifted = 0;   // how far above its place the line is drawn
+    qreal reaches = 0;  // how far below its place the line reaches, drawn or kept free
+};
+// A line of that ascent, descent and leading and of the height `height`
+// (QTextLine::height with the leading included).
+LineStep StepOf(const QTextBlockFormat& format, qreal ascent, qreal descent, qreal leading, qreal height, qreal scale);
+LineStep StepOf(const QTextBlockFormat& format, const QTextLine& line, qreal scale);
+
 // How far down a box lays its text out, in pixels. A box lays its document
 // out without pages, and Qt (6.4) then takes QFIXED_MAX (INT_MAX / 256
 // pixels, some 8.4 million) as the height of its one page: a paragraph whose
