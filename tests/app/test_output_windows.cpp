@@ -765,20 +765,24 @@ TEST(OutputEditor, ATextTooTallToLayOutIsRefused) {
     TakeoffForm().MnuFileSaveOutput->trigger();
     FormFileSave& ed = *OutputEditorIfOpen();
     const QString report = EditorText();
+    // Opens `bytes` saved as `name` in the program's folder (held to a
+    // minute); the file's path.
+    const auto open = [&](const char* name, const QByteArray& bytes) {
+        const QString file = prog.In(name);
+        PutFile(file, bytes);
+        prog.messages.clear();
+        prog.names.push_back(file);
+        test::Watchdog watch(name, 60);
+        ed.mnuFileOpen_Click();
+        return file;
+    };
     const struct {
         const char* file;
         QByteArray bytes;
     } refused[] = {{"large.rtf", WordsRtf("\\fs800", 6000)}, {"indented.rtf", WordsRtf("\\li6000\\ri2000\\fs144", 15000)}};
     for (const auto& r : refused) {
         SCOPED_TRACE(r.file);
-        const QString file = prog.In(r.file);
-        PutFile(file, r.bytes);
-        prog.messages.clear();
-        prog.names.push_back(file);
-        {
-            test::Watchdog watch(r.file, 60);
-            ed.mnuFileOpen_Click();
-        }
+        const QString file = open(r.file, r.bytes);
         ASSERT_EQ(prog.messages.size(), 1);
         EXPECT_EQ(prog.messages[0], QStringLiteral("The file \"%1\" could not be shown:\r\n%2; the editor's text is unchanged.")
                                         .arg(file, TooTallReason()));
@@ -803,10 +807,7 @@ TEST(OutputEditor, ATextTooTallToLayOutIsRefused) {
               QStringLiteral("The text pasted or dropped could not be inserted:\r\n%1; the text is unchanged.").arg(TooTallReason()));
     EXPECT_EQ(EditorText(), report);
 
-    const QString large = prog.In("heading.rtf");
-    PutFile(large, "{\\rtf1\\ansi\\fs800 Heading}");
-    prog.names.push_back(large);
-    ed.mnuFileOpen_Click();
+    open("heading.rtf", "{\\rtf1\\ansi\\fs800 Heading}");
     const QString heading = EditorText();
     ASSERT_TRUE(heading.startsWith(QStringLiteral("Heading")));
     prog.messages.clear();
@@ -830,12 +831,7 @@ TEST(OutputEditor, ATextTooTallToLayOutIsRefused) {
     } shown[] = {{"lines.txt", lines, QStringLiteral("runway 0000")}, {"tall.rtf", WordsRtf("\\fs144", 20000), QStringLiteral("w1 w2 w3")}};
     for (const auto& r : shown) {
         SCOPED_TRACE(r.file);
-        const QString file = prog.In(r.file);
-        PutFile(file, r.bytes);
-        prog.messages.clear();
-        prog.names.push_back(file);
-        test::Watchdog watch(r.file, 60);
-        ed.mnuFileOpen_Click();
+        const QString file = open(r.file, r.bytes);
         EXPECT_TRUE(prog.messages.isEmpty()) << prog.messages.join(u'|').toStdString();
         EXPECT_TRUE(EditorText().startsWith(r.starts));
         EXPECT_EQ(ed.Text2->text(), file);

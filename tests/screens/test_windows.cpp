@@ -1259,16 +1259,25 @@ private:
     DocumentBoxMessageFn saved_;
 };
 
+// A box of `width` x `height` in a window of its own, shown.
+struct ShownBox {
+    explicit ShownBox(int width = 600, int height = 400) {
+        window.resize(640, 480);
+        box = new DocumentBox(&window);
+        box->setGeometry(0, 0, width, height);
+        window.show();
+    }
+    QWidget window;
+    DocumentBox* box = nullptr;
+};
+
 // A paragraph laid out on its own in floating point is as tall as Qt lays it
 // out in the box, whatever its line height type, margins and indents (to
 // Qt's 1/64 pixel a line).
 TEST(DocumentBoxes, AParagraphIsMeasuredAsQtLaysItOut) {
     test::EnsureApp();
-    QWidget window;
-    window.resize(640, 480);
-    auto* box = new DocumentBox(&window);
-    box->setGeometry(0, 0, 400, 300);
-    window.show();
+    const ShownBox shown(400, 300);
+    DocumentBox* box = shown.box;
     const struct {
         const char* name;
         std::function<void(QTextBlockFormat&)> set;
@@ -1316,11 +1325,8 @@ TEST(DocumentBoxes, AParagraphIsMeasuredAsQtLaysItOut) {
 TEST(DocumentBoxes, AParagraphTooTallToLayOutIsRefused) {
     test::EnsureApp();
     BoxMessages messages;
-    QWidget window;
-    window.resize(640, 480);
-    auto* box = new DocumentBox(&window);
-    box->setGeometry(0, 0, 600, 400);
-    window.show();
+    const ShownBox shown;
+    DocumentBox* box = shown.box;
     box->setPlainText(QStringLiteral("A report\nof a few lines"));
     const QString before = box->toPlainText();
     // One paragraph too tall; two of some 5 million pixels each, the second
@@ -1392,11 +1398,8 @@ TEST(DocumentBoxes, AParagraphTooTallToLayOutIsRefused) {
 TEST(DocumentBoxes, AJoinTooTallToLayOutIsUndone) {
     test::EnsureApp();
     BoxMessages messages;
-    QWidget window;
-    window.resize(640, 480);
-    auto* box = new DocumentBox(&window);
-    box->setGeometry(0, 0, 600, 400);
-    window.show();
+    const ShownBox shown;
+    DocumentBox* box = shown.box;
     const struct {
         const char* name;
         Qt::Key key;
