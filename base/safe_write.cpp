@@ -145,7 +145,11 @@ bool MayReplace(const fs::path& file, const struct stat& st) {
     return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// The process's umask, read by setting it and setting it back: two readers at
+// once would leave it 0 for good, so they take turns.
 mode_t CurrentUmask() {
+    static std::mutex reading;
+    const std::lock_guard<std::mutex> turn(reading);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return mask;

@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <csignal>
+#include <thread>
+#include <vector>
 #include <QElapsedTimer>
 #include <sys/stat.h>
 #include "tests/file_limits.h"
@@ -19,6 +22,7 @@
 #include <sys/resource.h>
 
 #include "app/module1.h"
+#include "common/data_folder.h"
 #include "app/splash.h"
 #include "app/switching.h"
 #include "screens/form1l.h"
@@ -245,6 +249,41 @@ TEST(Startup, StaleTemporaryFilesOfTheProgramAreRemoved) {
     for (const QString& n : stale) EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(n))) << n.toStdString();
     for (const QString& n : kept) EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(n))) << n.toStdString();
     StopProgram();
+}
+
+// Three starts at the same moment on a fresh data folder each fill it and
+// clear it of what a kill left, while the others are still writing: no start
+// says a shipped file could not be copied, every shipped file is whole, and
+// no temporary file is left.
+TEST(Startup, StartsSideBySideLeaveEachOthersWritesAlone) {
+    test::EnsureApp();
+    const QDir shipped(ShippedDefaultsFolder());
+    ASSERT_TRUE(shipped.exists());
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath("data");
+        std::atomic<int> ready{0};
+        QStringList problems[3];
+        std::vector<std::thread> starts;
+        for (QStringList& said : problems) {
+            starts.emplace_back([&] {
+                ++ready;
+                while (ready < 3) std::this_thread::yield();
+                said = FillFromDefaults(folder);
+                RemoveStaleTemporaryFiles(folder);
+            });
+        }
+        for (std::thread& t : starts) t.join();
+        for (const QStringList& said : problems) EXPECT_TRUE(said.isEmpty()) << said.join(u'|').toStdString();
+        for (const QString& f : shipped.entryList(QDir::Files)) {
+            QFile from(shipped.filePath(f)), to(QDir(folder).filePath(f));
+            ASSERT_TRUE(from.open(QIODevice::ReadOnly));
+            ASSERT_TRUE(to.open(QIODevice::ReadOnly)) << f.toStdString();
+            EXPECT_TRUE(from.readAll() == to.readAll()) << f.toStdString();
+        }
+        EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".cv612-*")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
 }
 
 // A pipe or a file far larger than memory in place of the settings file and
