@@ -420,15 +420,15 @@ Stretch LayOutStretch(QTextDocument& doc, QPagedPaintDevice& device, const Sheet
     return s;
 }
 
-// The first paragraph of the document, as Qt has laid it out, that fails the
-// layout check; an invalid block when none does.
-QTextBlock FirstUnsound(QTextDocument& doc, const Sheet& sheet, Unsound* fault) {
+// The first paragraph shown before `end` that fails the layout check, each
+// laid out as it is read; an invalid block when none does.
+QTextBlock FirstUnsound(QTextDocument& doc, const Sheet& sheet, const QTextBlock& end, Unsound* fault) {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
     LayoutCheck check(sheet);
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = doc.begin(); b.isValid() && b != end; b = b.next()) {
         if (!b.isVisible()) continue;
-        if (b.layout()->lineCount() == 0) break;
-        *fault = check.Check(b, layout->blockBoundingRect(b), TopLevelFrameAt(doc, b.position()) == doc.rootFrame());
+        const QRectF r = layout->blockBoundingRect(b);  // lays the text out up to here
+        *fault = check.Check(b, r, TopLevelFrameAt(doc, b.position()) == doc.rootFrame());
         if (*fault != Unsound::None) return b;
     }
     return QTextBlock();
@@ -569,7 +569,7 @@ bool PrintDocumentOn(const QTextDocument& doc, QPagedPaintDevice& device, QStrin
             ShowFrom(*copy, hiddenFrom, false);
             copy->setPageSize(page);
             Unsound fault = Unsound::None;
-            if (const QTextBlock b = FirstUnsound(*copy, sheet, &fault); b.isValid()) {
+            if (const QTextBlock b = FirstUnsound(*copy, sheet, hiddenFrom, &fault); b.isValid()) {
                 ShowFrom(*copy, hiddenFrom, true);
                 const bool topLevel = TopLevelFrameAt(*copy, b.position()) == copy->rootFrame();
                 if (topLevel && fault != Unsound::Place && SplitTallParagraph(*copy, b, sheet)) continue;

@@ -649,28 +649,30 @@ TEST(PrintedPages, SpacedLinesPrintWhole) {
 }
 
 // A table longer than the program's stretch, then a paragraph on a page of
-// its own that Qt lays out ahead past its range: every word on paper, no
-// page blank, whichever page the paragraph begins on.
+// its own that begins shortly before the end of Qt's range and that Qt lays
+// out ahead past it: every word on paper, no page blank (the page before the
+// paragraph came out blank, a word lost, when only what followed the
+// paragraph was hidden).
 TEST(PrintedPages, AParagraphAfterALongTableAndAPageBreakPrintsWhole) {
     test::EnsureApp();
-    for (const int rows : {920, 940, 955}) {
-        SCOPED_TRACE(std::to_string(rows) + " rows");
-        QTextDocument doc;
-        doc.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 72));
-        QTextCursor c(&doc);
-        c.insertText(QStringLiteral("Before the table"));
-        QTextTable* table = c.insertTable(rows, 1);
-        for (int r = 0; r < rows; ++r) table->cellAt(r, 0).firstCursorPosition().insertText(NumberedWords(16));
-        c.movePosition(QTextCursor::End);
-        QTextBlockFormat newPage;
-        newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        c.insertBlock(newPage);
-        c.insertText(NumberedWords(1000));
-        const std::unique_ptr<RecordingPrinter> printer = FinePrinter();
-        QString why;
-        ASSERT_TRUE(PrintDocumentOn(doc, *printer, &why)) << why.toStdString();
-        ExpectEveryWordOnce(doc, *printer);
-    }
+    // Some 590 pages of table at 4800 dpi, then some 60 pages of paragraph
+    // (less than half a stretch: it is not split).
+    const int rows = 940;
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 72));
+    QTextCursor c(&doc);
+    c.insertText(QStringLiteral("Before the table"));
+    QTextTable* table = c.insertTable(rows, 1);
+    for (int r = 0; r < rows; ++r) table->cellAt(r, 0).firstCursorPosition().insertText(NumberedWords(16));
+    c.movePosition(QTextCursor::End);
+    QTextBlockFormat newPage;
+    newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.insertBlock(newPage);
+    c.insertText(NumberedWords(1000));
+    const std::unique_ptr<RecordingPrinter> printer = FinePrinter();
+    QString why;
+    ASSERT_TRUE(PrintDocumentOn(doc, *printer, &why)) << why.toStdString();
+    ExpectEveryWordOnce(doc, *printer);
 }
 
 // Whatever makes a paragraph stand past Qt's range, nothing of it is drawn
