@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screens/vb_widgets.h"
+#include "screens/text_height.h"
 
 namespace cv612 {
 
