@@ -15,26 +15,6 @@ namespace {
 constexpr qreal kTolerance = 1;
 }  // namespace
 
-qreal ParagraphExtent(const QTextBlock& b, const Sheet& sheet) {
-    const QTextBlockFormat format = b.blockFormat();
-    const QTextLayout* lines = b.layout();
-    qreal sum = 0, needs = 0, below = 0, lifted = 0;
-    const int n = lines->lineCount();
-    for (int k = 0; k < n; ++k) {
-        const LineStep s = StepOf(format, lines->lineAt(k), sheet.scale);
-        sum += std::max<qreal>(s.step, 0);
-        needs = std::max(needs, s.needs);
-        below = std::max(below, s.reaches - s.step);
-        lifted = std::max(lifted, s.lifted);
-    }
-    // Every page but the last holds at least the room less a line's; a line
-    // that does not fit at the foot of a page goes to the next, beyond the
-    // page's margins.
-    const qreal room = sheet.text - needs;
-    const qreal breaks = room > 0 ? std::min<qreal>(n, std::floor(sum / room) + 1) : n;
-    return sum + below + lifted + breaks * (std::max<qreal>(needs, 0) + sheet.page - sheet.text);
-}
-
 qreal SpaceAbove(const QTextBlock& b, const Sheet& sheet) {
     qreal space = b.blockFormat().topMargin();
     if (const QTextBlock before = b.previous(); before.isValid()) space = std::max(space, before.blockFormat().bottomMargin());
@@ -50,19 +30,31 @@ Unsound LayoutCheck::Check(const QTextBlock& b, const QRectF& r, bool topLevel) 
     if (topLevel) lastTop_ = top;
     // Qt puts each line at its place less how far it is lifted, and moves
     // down by the line's step, and to the next page where it does not fit.
+    // What the lines take is added up on the way, for the paragraph's end.
     const QTextBlockFormat format = b.blockFormat();
-    LineStep before = StepOf(format, lines->lineAt(0), sheet_.scale);
-    qreal placeBefore = lines->lineAt(0).y() + before.lifted;
-    for (int k = 1; k < n; ++k) {
+    qreal sum = 0, needs = 0, below = 0, lifted = 0;
+    qreal stepBefore = 0, placeBefore = 0;
+    for (int k = 0; k < n; ++k) {
         const QTextLine line = lines->lineAt(k);
         const LineStep s = StepOf(format, line, sheet_.scale);
         const qreal place = line.y() + s.lifted;
-        if (!(place >= placeBefore + before.step - kTolerance))
-            return Unsound::Lines;
-        before = s;
+        if (k > 0 && !(place >= placeBefore + stepBefore - kTolerance)) return Unsound::Lines;
+        stepBefore = s.step;
         placeBefore = place;
+        sum += std::max<qreal>(s.step, 0);
+        needs = std::max(needs, s.needs);
+        below = std::max(below, s.reaches - s.step);
+        lifted = std::max(lifted, s.lifted);
     }
-    if (!(top + ParagraphExtent(b, sheet_) <= kLayoutRange)) return Unsound::End;
+    // The most the paragraph takes from its place to its end: its lines'
+    // steps, and for every page it runs over a line's room and the page's
+    // margins more (every page but the last holds at least the room less a
+    // line's; a line that does not fit at the foot of a page goes to the
+    // next).
+    const qreal room = sheet_.text - needs;
+    const qreal breaks = room > 0 ? std::min<qreal>(n, std::floor(sum / room) + 1) : n;
+    const qreal extent = sum + below + lifted + breaks * (std::max<qreal>(needs, 0) + sheet_.page - sheet_.text);
+    if (!(top + extent <= kLayoutRange)) return Unsound::End;
     return Unsound::None;
 }
 

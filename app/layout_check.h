@@ -31,11 +31,6 @@ struct Sheet {
     qreal scale = 1;
 };
 
-// The most a paragraph laid out in lines takes on the pages from its place
-// (below the space above it) to its end: its lines' steps, and for every
-// page it runs over a line's room and the page's margins more.
-qreal ParagraphExtent(const QTextBlock& b, const Sheet& sheet);
-
 // The space Qt puts above a paragraph: its own space above or the space
 // below the paragraph before it, the larger.
 qreal SpaceAbove(const QTextBlock& b, const Sheet& sheet);
