@@ -395,8 +395,8 @@ void FormFileSave::mnuFileOpen_Click() {
     doc->setModified(false);
     // A text whose lines reach further down than the box lays out is
     // refused, the text shown kept.
-    if (!RichTextBox1->SetDocument(doc)) {
-        FileFailed(QStringLiteral("shown"), name, TooTallReason() + QStringLiteral("; the editor's text is unchanged."));
+    if (QString why; !RichTextBox1->SetDocument(doc, &why)) {
+        FileFailed(QStringLiteral("shown"), name, why + QStringLiteral("; the editor's text is unchanged."));
         return;
     }
     Text2->setText(name);

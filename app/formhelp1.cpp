@@ -143,8 +143,8 @@ bool FormHelp1::ShowTopic(int topic) {
     }
     // A text whose lines reach further down than the box lays out is
     // refused; the box keeps what it showed.
-    if (!RTBox1->SetDocument(doc)) {
-        HelpMessage()(this, QStringLiteral("The help document \"%1\" could not be shown:\r\n%2.").arg(path, TooTallReason()));
+    if (QString why; !RTBox1->SetDocument(doc, &why)) {
+        HelpMessage()(this, QStringLiteral("The help document \"%1\" could not be shown:\r\n%2.").arg(path, why));
         return false;
     }
     RTBox1->setLineWrapColumnOrWidth(Tw(kWrapTw));

@@ -14,6 +14,7 @@
 #include <QtGlobal>
 
 class QTextBlock;
+class QTextDocument;
 
 namespace cv612 {
 
@@ -34,6 +35,22 @@ struct Sheet {
 // The space Qt puts above a paragraph: its own space above or the space
 // below the paragraph before it, the larger.
 qreal SpaceAbove(const QTextBlock& b, const Sheet& sheet);
+
+// What in a document's formats alone is more than Qt's layout can take on
+// the printer's pages, found before Qt lays any of it out: Qt's layout
+// counts in fixed point, so such a length wraps round, and Qt lays a table's
+// cell out once on a single page of INT_MAX / 256 pixels to size its
+// columns, where a cell that reaches past that page's foot is never laid out
+// to its end.
+enum class TooLong {
+    None,
+    Frame,       // a table or frame: a length of it, a cell or the whole of it
+    Line,        // a line (its line height, a picture, a font)
+    SpaceAbove,  // a paragraph's space above
+    SpaceBelow,  // a paragraph's space below
+    Indent,      // a paragraph's margins and indents across the page
+};
+TooLong CheckLengths(const QTextDocument& doc, const Sheet& sheet);
 
 // What is wrong with a paragraph as Qt laid it out.
 enum class Unsound {

@@ -178,6 +178,9 @@ void HiddenStart(QTextDocument& doc) {
 qreal FirstLineTop(const QTextDocument& doc, QTextBlockFormat format, QPagedPaintDevice& device) {
     const std::unique_ptr<QTextDocument> probe = EmptyLike(doc);
     probe->setUndoRedoEnabled(false);
+    // No page to lay out in until it has the printer's: laid out without
+    // pages, a line past INT_MAX / 256 pixels is never laid out to its end.
+    probe->setPageSize(QSizeF(0, 0));
     probe->documentLayout()->setPaintDevice(&device);
     format.clearProperty(QTextFormat::ObjectIndex);  // a list of `doc`'s own
     QTextCursor(probe.get()).setBlockFormat(format);
@@ -240,6 +243,8 @@ enum class NoCut {
     Frame,   // a table or frame: the pages that could begin the rest begin inside it
     Line,    // a line taller than the layout's range
     Space,   // a paragraph's space above reaches past the layout's range
+    Below,   // so does the space below a paragraph
+    Indent,  // a paragraph's margins and indents reach too far across the page
     Layout,  // no page begins as the rest would on its own
 };
 
@@ -253,6 +258,12 @@ QString Reason(NoCut why) {
         case NoCut::Space:
             return QStringLiteral("The space above a paragraph of the text is taller than can be laid out on the "
                                   "printer's pages.");
+        case NoCut::Below:
+            return QStringLiteral("The space below a paragraph of the text is taller than can be laid out on the "
+                                  "printer's pages.");
+        case NoCut::Indent:
+            return QStringLiteral("A paragraph of the text is indented further than can be laid out on the "
+                                  "printer's pages.");
         case NoCut::Layout:
             break;
     }
@@ -260,10 +271,33 @@ QString Reason(NoCut why) {
                           "the rest of it would on its own; print it in parts, a selection at a time.");
 }
 
-// Why a paragraph that Qt put in no place cannot be laid out: its space
-// above, when that alone takes a good part of the layout's range.
+// Why a paragraph that Qt put in no place cannot be laid out: the space
+// above it, when that alone takes a good part of the layout's range (its own
+// space above or the space below the paragraph before it, the larger).
 NoCut PlaceFault(const QTextBlock& b, const Sheet& sheet) {
-    return SpaceAbove(b, sheet) > kLayoutRange / 2 ? NoCut::Space : NoCut::Layout;
+    if (SpaceAbove(b, sheet) <= kLayoutRange / 2) return NoCut::Layout;
+    const QTextBlock before = b.previous();
+    return before.isValid() && before.blockFormat().bottomMargin() > b.blockFormat().topMargin() ? NoCut::Below
+                                                                                                 : NoCut::Space;
+}
+
+// What in the text's formats alone cannot be laid out, as a reason to give.
+std::optional<NoCut> LengthFault(const QTextDocument& doc, const Sheet& sheet) {
+    switch (CheckLengths(doc, sheet)) {
+        case TooLong::None:
+            return std::nullopt;
+        case TooLong::Frame:
+            return NoCut::Frame;
+        case TooLong::Line:
+            return NoCut::Line;
+        case TooLong::SpaceAbove:
+            return NoCut::Space;
+        case TooLong::SpaceBelow:
+            return NoCut::Below;
+        case TooLong::Indent:
+            return NoCut::Indent;
+    }
+    return NoCut::Layout;
 }
 
 // The frame of the top level that holds the paragraph at `position`: the
@@ -548,6 +582,8 @@ bool PrintDocumentOn(const QTextDocument& doc, QPagedPaintDevice& device, QStrin
                                5 * device.logicalDpiY() / 72.0);
 
     const Sheet sheet{page.height(), page.height() - 2 * marginY * dpiScaleY, dpiScaleY};
+    // Nothing Qt could not lay out to its end is given to it.
+    if (const std::optional<NoCut> fault = LengthFault(*copy, sheet)) return refuse(Reason(*fault));
     int done = 0;  // pages printed
     for (;;) {
         copy->setPageSize(page);  // laid out from here as far as it is read

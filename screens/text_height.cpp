@@ -8,10 +8,12 @@
 #include <QTextFragment>
 #include <QTextLayout>
 #include <QTextList>
+#include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -19,9 +21,23 @@ namespace cv612 {
 
 static_assert(kTallestTextPx == 8388607.0);
 
-QString TooTallReason() {
-    return QStringLiteral("a paragraph reaches further down than the box can lay out (more than 8,388,607 pixels "
-                          "from the top of the text at the box's narrowest width)");
+QString TooTallReason(TooTall why) {
+    switch (why) {
+        case TooTall::Paragraph:
+            return QStringLiteral("a paragraph reaches further down than the box can lay out (more than 8,388,607 "
+                                  "pixels from the top of the text at the box's narrowest width)");
+        case TooTall::Space:
+            return QStringLiteral("the space above or below a paragraph is taller than the box can lay out (more "
+                                  "than 8,388,607 pixels)");
+        case TooTall::Table:
+            return QStringLiteral("a table or frame is taller than the box can lay out (more than 8,388,607 pixels "
+                                  "at the box's narrowest width)");
+        case TooTall::None:
+        case TooTall::Text:
+            break;
+    }
+    return QStringLiteral("the text reaches further down than the box can lay out (more than 8,388,607 pixels "
+                          "from its top at the box's narrowest width)");
 }
 
 namespace {
@@ -101,6 +117,7 @@ double ParagraphLinesHeight(const QTextBlock& block, double lineWidth, const QTe
     return std::max(y, bottom);
 }
 
+
 namespace {
 // What bounds the lines a character format makes: the tallest line of its
 // font and the advance of each Latin-1 letter; another letter may come from
@@ -137,8 +154,8 @@ FormatBounds BoundsOf(const QTextDocument& doc, const QTextCharFormat& cf) {
         const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(image.name()));
         const QSizeF natural = resource.canConvert<QImage>() ? QSizeF(resource.value<QImage>().size())
                                                               : QSizeF(resource.value<QPixmap>().size());
-        b.picture = std::max({image.height(), natural.height(), 0.0});
-        b.other = std::max(b.other, std::max(image.width(), natural.width()));
+        b.picture = std::max({std::abs(image.height()), natural.height(), 0.0});
+        b.other = std::max(b.other, std::max(std::abs(image.width()), natural.width()));
     }
     return b;
 }
@@ -149,17 +166,25 @@ double LineBound(const QTextBlockFormat& f, double tallest) {
     return std::max({0.0, step.step, step.bottom}) + kFixedStep;
 }
 
-// The most pixels the lines of `block` take, its margins included, and of
-// them its pictures'.
-struct Bound {
-    double px, pictures;
-};
-// `raw` is the document's text.
-Bound BlockBound(const QTextBlock& block, QStringView raw, double lineWidth, const QTextOption& option,
-                 QHash<int, FormatBounds>& bounds) {
+// The least a line of that height moves Qt down.
+double LineLeast(const QTextBlockFormat& f, double least) {
+    const LineStep step = StepOf(f, least, 0, 0, least, 1.0);
+    return std::max(0.0, std::min(step.step, step.bottom) - kFixedStep);
+}
+
+// The character formats' bounds, looked up by the format's number and made
+// only the first time.
+using BoundsCache = QHash<int, FormatBounds>;
+
+BlockReach Reach(const QTextBlock& block, double lineWidth, const QTextOption& option, bool flow, BoundsCache& bounds) {
     const QTextBlockFormat f = block.blockFormat();
-    const double margins = std::max(0.0, f.topMargin()) + std::max(0.0, f.bottomMargin());
+    BlockReach r;
+    r.above = std::max(0.0, f.topMargin());
+    r.below = std::max(0.0, f.bottomMargin());
+    const double indent = IndentOf(block, f);
+    r.across = std::abs(f.leftMargin()) + std::abs(f.rightMargin()) + std::abs(indent) + std::abs(f.textIndent());
     const QTextDocument* doc = block.document();
+    const QString text = block.text();
     // A tab reaches the next tab position at most.
     double tab = -1;
     const auto tabAdvance = [&] {
@@ -169,24 +194,27 @@ Bound BlockBound(const QTextBlock& block, QStringView raw, double lineWidth, con
         }
         return tab;
     };
-    // Looked up by the format's number; the format made only the first time.
     const auto boundsOf = [&](int index, const auto& format) -> const FormatBounds& {
         auto it = bounds.constFind(index);
         if (it == bounds.constEnd()) it = bounds.insert(index, BoundsOf(*doc, format()));
         return *it;
     };
     // The paragraph's end has a format too (an empty paragraph's line).
-    double tallest = boundsOf(-1 - block.charFormatIndex(), [&] { return block.charFormat(); }).line;
-    double width = 0, pictures = 0;
+    const double endLine = boundsOf(-1 - block.charFormatIndex(), [&] { return block.charFormat(); }).line;
+    double tallest = endLine;
+    double least = block.length() <= 1 ? endLine : std::numeric_limits<double>::infinity();
+    double width = 0;
     qsizetype letters = 0, separators = 0;
+    const int start = block.position();
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         const FormatBounds& b = boundsOf(fragment.charFormatIndex(), [&] { return fragment.charFormat(); });
-        const QStringView text = raw.mid(fragment.position(), fragment.length());
-        pictures += b.picture * double(text.size());
-        letters += text.size();
+        const QStringView run = QStringView(text).mid(fragment.position() - start, fragment.length());
+        r.pictures += b.picture * double(run.size());
+        r.line = std::max(r.line, b.picture);
+        letters += run.size();
         bool other = false;
-        for (const QChar c : text) {
+        for (const QChar c : run) {
             if (c.unicode() < 256) {
                 width += c == u'\t' ? std::max(tabAdvance(), b.advance[u'\t']) : b.advance[c.unicode()];
             } else {
@@ -196,6 +224,8 @@ Bound BlockBound(const QTextBlock& block, QStringView raw, double lineWidth, con
             }
         }
         tallest = std::max(tallest, other ? b.otherLine : b.line);
+        // A letter of another font may sit on a lower line.
+        least = std::min(least, other ? b.line / 2 : b.line);
     }
     // A line holds a letter at least; and a line ends only where the next
     // word (or letter) would not fit, so two lines in a row are wider than
@@ -203,68 +233,271 @@ Bound BlockBound(const QTextBlock& block, QStringView raw, double lineWidth, con
     // twice as many lines as its width makes lines, and one. A table's cell
     // is narrower than the page: its letters alone decide.
     double lines = double(std::max<qsizetype>(1, letters));
-    const bool flow = InRootFrame(block);
-    const double line = lineWidth - f.leftMargin() - f.rightMargin() - IndentOf(block, f) - std::max(0.0, f.textIndent());
+    const double line = lineWidth - f.leftMargin() - f.rightMargin() - indent - std::max(0.0, f.textIndent());
     if (option.wrapMode() == QTextOption::NoWrap || option.wrapMode() == QTextOption::ManualWrap ||
         f.nonBreakableLines())
         lines = std::min(lines, double(separators + 1));
     else if (flow && line > 0)
         lines = std::min(lines, separators == 0 && width <= line ? 1.0 : double(separators + 1) + std::floor(2 * width / line));
-    return {lines * LineBound(f, tallest) + pictures + margins, pictures};
+    r.line = std::max(r.line, LineBound(f, tallest));
+    r.upper = lines * LineBound(f, tallest) + r.pictures + r.above + r.below;
+    // Every line separator begins a line; Qt puts the larger of two spaces
+    // between paragraphs, which is at least half of the two.
+    r.lower = double(separators + 1) * LineLeast(f, std::isfinite(least) ? least : endLine) + (r.above + r.below) / 2;
+    r.lower = std::min(r.lower, r.upper);
+    return r;
 }
 
-// A paragraph's bound kept with it, for the lines and wrap it was found for,
-// until the paragraph changes.
-struct KeptBound : QTextBlockUserData {
-    Bound bound{0, 0};
-    double lineWidth = 0;
-    QTextOption::WrapMode wrap = QTextOption::NoWrap;
-};
+// What a table's cell or a frame holds, one after the other.
+FrameReach Flow(QTextFrame::iterator it, const QTextFrame::iterator& end, const QTextOption& option, BoundsCache& bounds);
+
+FrameReach ReachOf(QTextFrame* frame, const QTextOption& option, BoundsCache& bounds) {
+    const QTextFrameFormat ff = frame->frameFormat();
+    const double top = std::abs(ff.topMargin()), bottom = std::abs(ff.bottomMargin());
+    const double border = std::abs(ff.border()), padding = std::abs(ff.padding());
+    const double height = ff.height().type() == QTextLength::FixedLength ? std::abs(ff.height().rawValue()) : 0.0;
+    FrameReach r;
+    r.largest = std::max({top, bottom, std::abs(ff.leftMargin()), std::abs(ff.rightMargin()), border, padding, height});
+    const double edges = top + bottom + 2 * (border + padding);
+    FrameReach content;
+    if (auto* table = qobject_cast<QTextTable*>(frame)) {
+        const QTextTableFormat tf = table->format();
+        const double spacing = std::abs(tf.cellSpacing()), cellPadding = std::abs(tf.cellPadding());
+        r.largest = std::max({r.largest, spacing, cellPadding});
+        const auto padding = [cellPadding](const QTextTableCellFormat& cf, QTextFormat::Property p) {
+            return cf.hasProperty(p) ? std::abs(cf.doubleProperty(p)) : cellPadding;
+        };
+        // Each row as tall as its tallest cell; a cell over several rows
+        // counted on its own.
+        for (int row = 0; row < table->rows(); ++row) {
+            double rowUpper = 0, rowUnwrapped = 0;
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                if (cell.row() != row || cell.column() != column) continue;
+                const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                const double sides[] = {padding(cf, QTextFormat::TableCellTopPadding),
+                                        padding(cf, QTextFormat::TableCellBottomPadding),
+                                        padding(cf, QTextFormat::TableCellLeftPadding),
+                                        padding(cf, QTextFormat::TableCellRightPadding),
+                                        std::abs(cf.topBorder()),
+                                        std::abs(cf.bottomBorder()),
+                                        std::abs(cf.leftBorder()),
+                                        std::abs(cf.rightBorder())};
+                const double around = sides[0] + sides[1] + sides[4] + sides[5];
+                r.largest = std::max(r.largest, *std::max_element(std::begin(sides), std::end(sides)));
+                const FrameReach inside = Flow(cell.begin(), cell.end(), option, bounds);
+                r.largest = std::max(r.largest, inside.largest);
+                r.cell = std::max({r.cell, inside.cell, inside.unwrapped + around});
+                if (cell.rowSpan() > 1) {
+                    content.upper += inside.upper + around;
+                    content.unwrapped += inside.unwrapped + around;
+                } else {
+                    rowUpper = std::max(rowUpper, inside.upper + around);
+                    rowUnwrapped = std::max(rowUnwrapped, inside.unwrapped + around);
+                }
+            }
+            content.upper += rowUpper;
+            content.unwrapped += rowUnwrapped;
+        }
+        const double between = double(table->rows() + 1) * (spacing + 2 * border);
+        content.upper += between;
+        content.unwrapped += between;
+    } else {
+        content = Flow(frame->begin(), frame->end(), option, bounds);
+        r.largest = std::max(r.largest, content.largest);
+        r.cell = content.cell;
+        content.upper = std::max(content.upper, height);
+        content.unwrapped = std::max(content.unwrapped, height);
+    }
+    r.upper = edges + content.upper;
+    r.unwrapped = edges + content.unwrapped;
+    return r;
+}
+
+FrameReach Flow(QTextFrame::iterator it, const QTextFrame::iterator& end, const QTextOption& option, BoundsCache& bounds) {
+    QTextOption unwrapped = option;
+    unwrapped.setWrapMode(QTextOption::NoWrap);
+    FrameReach r;
+    for (; it != end && !it.atEnd(); ++it) {
+        if (QTextFrame* child = it.currentFrame()) {
+            const FrameReach inner = ReachOf(child, option, bounds);
+            r.upper += inner.upper;
+            r.unwrapped += inner.unwrapped;
+            r.largest = std::max(r.largest, inner.largest);
+            r.cell = std::max(r.cell, inner.cell);
+        } else if (const QTextBlock block = it.currentBlock(); block.isValid()) {
+            const BlockReach b = Reach(block, 0, option, false, bounds);
+            r.upper += b.upper;
+            r.unwrapped += Reach(block, 0, unwrapped, false, bounds).upper;
+            r.largest = std::max({r.largest, b.above, b.below, b.across, b.line});
+        }
+    }
+    return r;
+}
 }  // namespace
 
-bool TextTooTall(const QTextDocument& doc, double lineWidth, const QTextOption& option, int changedFrom,
-                 int changedTo) {
-    QHash<int, FormatBounds> bounds;
-    // The document's margin above and below its text.
-    double total = 2 * doc.documentMargin();
-    std::vector<std::pair<QTextBlock, KeptBound*>> blocks;
-    QString raw;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        auto* kept = static_cast<KeptBound*>(b.userData());
-        const bool changed = b.position() + b.length() > changedFrom && b.position() <= changedTo;
-        if (!kept || changed || kept->lineWidth != lineWidth || kept->wrap != option.wrapMode()) {
-            if (raw.isNull()) raw = doc.toRawText();
-            if (!kept) {
-                kept = new KeptBound;
-                b.setUserData(kept);
-            }
-            kept->bound = BlockBound(b, raw, lineWidth, option, bounds);
-            kept->lineWidth = lineWidth;
-            kept->wrap = option.wrapMode();
-        }
-        total += kept->bound.px;
-        blocks.emplace_back(b, kept);
-    }
-    if (total < kTallestTextPx) return false;
-    // The paragraphs laid out, the tallest by their bounds first, until they
-    // are found to stay above that (the pictures, which the layout apart
-    // does not size, as they were counted); each keeps what it was found to
-    // take.
-    std::sort(blocks.begin(), blocks.end(),
-              [](const auto& a, const auto& b) { return a.second->bound.px > b.second->bound.px; });
-    for (const auto& [block, kept] : blocks) {
-        if (total < kTallestTextPx) break;
-        const QTextBlockFormat f = block.blockFormat();
-        // A table's cell is laid out as narrow as it can be.
-        const double lines = ParagraphLinesHeight(block, InRootFrame(block) ? lineWidth : 0.0, option);
-        const double exact = lines + double(block.length()) * kFixedStep + kept->bound.pictures +
-                             std::max(0.0, f.topMargin()) + std::max(0.0, f.bottomMargin());
-        if (exact < kept->bound.px) {
-            total -= kept->bound.px - exact;
-            kept->bound.px = exact;
+struct FormatsRead::Kept {
+    BoundsCache bounds;
+};
+FormatsRead::FormatsRead() : kept(std::make_unique<Kept>()) {}
+FormatsRead::~FormatsRead() = default;
+
+BlockReach ReachOfBlock(const QTextBlock& block, double lineWidth, const QTextOption& option, FormatsRead& formats) {
+    return Reach(block, lineWidth, option, InRootFrame(block), formats.kept->bounds);
+}
+
+FrameReach ReachOfFrame(QTextFrame* frame, const QTextOption& option, FormatsRead& formats) {
+    return ReachOf(frame, option, formats.kept->bounds);
+}
+
+// The running total of the reach of a text's paragraphs of the top level.
+struct TextReach::Totals {
+    double upper = 0;
+    double lower = 0;
+};
+
+namespace {
+// A paragraph's reach, kept with it until it changes, and counted in the
+// totals of its text while it is (not in a table or frame).
+struct Kept : QTextBlockUserData {
+    std::shared_ptr<TextReach::Totals> totals;
+    BlockReach reach;
+    void Uncount() {
+        if (totals) {
+            totals->upper -= reach.upper;
+            totals->lower -= reach.lower;
         }
     }
-    return total >= kTallestTextPx;
+    ~Kept() override { Uncount(); }
+};
+
+Kept* KeptOf(const QTextBlock& b) { return dynamic_cast<Kept*>(b.userData()); }
+}  // namespace
+
+TextReach::TextReach(const QTextDocument& doc, double lineWidth, const QTextOption& option)
+    : doc_(&doc), lineWidth_(lineWidth), option_(option), totals_(std::make_shared<Totals>()) {
+    FormatsRead formats;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) Count(b, formats);
+    CountFrames(0, doc.characterCount(), formats);
+}
+
+TextReach::~TextReach() = default;
+
+void TextReach::Count(const QTextBlock& b, FormatsRead& formats) {
+    Kept* kept = KeptOf(b);
+    if (!kept) {
+        kept = new Kept;
+        const_cast<QTextBlock&>(b).setUserData(kept);
+    }
+    kept->Uncount();
+    if (InRootFrame(b)) {
+        kept->reach = ReachOfBlock(b, lineWidth_, option_, formats);
+        kept->totals = totals_;
+        totals_->upper += kept->reach.upper;
+        totals_->lower += kept->reach.lower;
+    } else {
+        kept->totals.reset();
+    }
+}
+
+void TextReach::CountFrames(int from, int to, FormatsRead& formats) {
+    QHash<const QTextFrame*, FrameReach> frames;
+    for (QTextFrame* f : doc_->rootFrame()->childFrames()) {
+        const auto kept = frames_.constFind(f);
+        if (kept != frames_.constEnd() && (f->firstPosition() - 1 > to || f->lastPosition() + 1 < from))
+            frames.insert(f, *kept);
+        else
+            frames.insert(f, ReachOfFrame(f, option_, formats));
+    }
+    frames_ = std::move(frames);
+}
+
+void TextReach::Changed(int from, int to) {
+    // Read anew each time: a document's formats are numbered anew when it
+    // is emptied.
+    FormatsRead formats;
+    changed_.clear();
+    for (QTextBlock b = doc_->findBlock(std::max(0, from)); b.isValid() && b.position() <= to; b = b.next()) {
+        Count(b, formats);
+        changed_.push_back(b);
+    }
+    CountFrames(from, to, formats);
+}
+
+double TextReach::Upper() const {
+    const QTextFrameFormat root = doc_->rootFrame()->frameFormat();
+    double total = std::abs(root.topMargin()) + std::abs(root.bottomMargin()) +
+                   2 * (std::abs(root.border()) + std::abs(root.padding())) + totals_->upper;
+    for (const FrameReach& f : frames_) total += f.upper;
+    return total;
+}
+
+double TextReach::Lower() const {
+    // Qt puts no space above the first paragraph nor below the last.
+    double total = totals_->lower;
+    if (const Kept* first = KeptOf(doc_->firstBlock()); first && first->totals) total -= first->reach.above / 2;
+    if (const Kept* last = KeptOf(doc_->lastBlock()); last && last->totals) total -= last->reach.below / 2;
+    return total;
+}
+
+void TextReach::Refine(const QTextBlock& b) {
+    Kept* kept = KeptOf(b);
+    if (!kept || !kept->totals || kept->reach.exact) return;
+    BlockReach& r = kept->reach;
+    const double lines = ParagraphLinesHeight(b, lineWidth_, option_);
+    const double slack = double(b.length()) * kFixedStep;
+    const double upper = std::min(r.upper, lines + slack + r.pictures + r.above + r.below);
+    const double lower = std::max(r.lower, std::min(upper, std::max(0.0, lines - slack) + (r.above + r.below) / 2));
+    totals_->upper += upper - r.upper;
+    totals_->lower += lower - r.lower;
+    r.upper = upper;
+    r.lower = lower;
+    r.exact = true;
+}
+
+TooTall TextReach::Judge() {
+    std::vector<QTextBlock> changed;
+    changed.swap(changed_);
+    if (Upper() < kTallestTextPx) return TooTall::None;
+    if (Lower() >= kTallestTextPx) return Cause();
+    // The paragraphs laid out on their own, those of the change first, then
+    // the rest, those that could take the most beyond what they surely take
+    // first, until the text is found to stay above the box's limit or
+    // surely not to.
+    for (const QTextBlock& b : changed) {
+        if (!b.isValid()) continue;
+        Refine(b);
+        if (Upper() < kTallestTextPx) return TooTall::None;
+    }
+    std::vector<std::pair<double, QTextBlock>> open;
+    for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next()) {
+        const Kept* kept = KeptOf(b);
+        if (kept && kept->totals && !kept->reach.exact && kept->reach.upper > kept->reach.lower)
+            open.emplace_back(kept->reach.upper - kept->reach.lower, b);
+    }
+    std::sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [gap, b] : open) {
+        if (Lower() >= kTallestTextPx) break;
+        Refine(b);
+        if (Upper() < kTallestTextPx) return TooTall::None;
+    }
+    return Cause();
+}
+
+TooTall TextReach::Cause() {
+    for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next()) {
+        const Kept* kept = KeptOf(b);
+        if (!kept || !kept->totals) continue;
+        if (std::max(kept->reach.above, kept->reach.below) >= kTallestTextPx) return TooTall::Space;
+        if (kept->reach.upper - kept->reach.above - kept->reach.below >= kTallestTextPx) {
+            Refine(b);
+            if (kept->reach.upper - kept->reach.above - kept->reach.below >= kTallestTextPx) return TooTall::Paragraph;
+        }
+    }
+    for (const FrameReach& f : frames_) {
+        if (f.upper >= kTallestTextPx) return TooTall::Table;
+    }
+    return TooTall::Text;
 }
 
 }  // namespace cv612

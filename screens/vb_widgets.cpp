@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <algorithm>
@@ -541,17 +542,19 @@ double DocumentBox::NarrowestLineWidth(const QTextDocument& doc) const {
     return viewport - margins;
 }
 
-bool DocumentBox::HoldsTooTallText(const QTextDocument& doc, std::optional<QTextOption::WrapMode> wrap, int changedFrom,
-                                   int changedTo) const {
+TooTall DocumentBox::Judge(const QTextDocument& doc, QTextOption::WrapMode wrap, std::unique_ptr<TextReach>& reach) const {
     QTextOption option = doc.defaultTextOption();
-    option.setWrapMode(lineWrapMode() == QTextEdit::NoWrap ? QTextOption::NoWrap : wrap.value_or(wordWrapMode()));
-    return TextTooTall(doc, NarrowestLineWidth(doc), option, changedFrom, changedTo);
+    option.setWrapMode(lineWrapMode() == QTextEdit::NoWrap ? QTextOption::NoWrap : wrap);
+    const double width = NarrowestLineWidth(doc);
+    if (!reach || reach->Document() != &doc || !reach->Fits(width, option.wrapMode()))
+        reach = std::make_unique<TextReach>(doc, width, option);
+    return reach->Judge();
 }
 
-bool DocumentBox::SetDocument(QTextDocument* doc) {
+bool DocumentBox::SetDocument(QTextDocument* doc, QString* why) {
     QTextDocument* const replaced = document();
     if (doc == nullptr || doc == replaced) return true;
-    // A change still waiting to be undone is undone before anything else.
+    // A change still waiting to be taken back is taken back before anything else.
     UndoTooTall(ChangeUndone());
     // Asked now: Qt frees its own document as soon as it is replaced, which
     // may be by the empty one below.
@@ -564,7 +567,10 @@ bool DocumentBox::SetDocument(QTextDocument* doc) {
     QTextOption option = doc->defaultTextOption();
     option.setWrapMode(lineWrapMode() == QTextEdit::NoWrap ? QTextOption::NoWrap : wrap);
     doc->setDefaultTextOption(option);
-    if (HoldsTooTallText(*doc, option.wrapMode())) {
+    std::unique_ptr<TextReach> reach;
+    if (const TooTall refused = Judge(*doc, option.wrapMode(), reach); refused != TooTall::None) {
+        if (why) *why = TooTallReason(refused);
+        reach.reset();
         delete doc;
         return false;
     }
@@ -572,6 +578,7 @@ bool DocumentBox::SetDocument(QTextDocument* doc) {
     // the box first holds an empty document of its own, so that the
     // document shown is not laid out in the wrong wrap (which could be the
     // very wait this box avoids).
+    reach_.reset();
     if (wrap != wordWrapMode()) {
         QTextEdit::setDocument(nullptr);
         setWordWrapMode(wrap);
@@ -579,6 +586,7 @@ bool DocumentBox::SetDocument(QTextDocument* doc) {
     doc->setParent(this);
     QTextEdit::setDocument(doc);
     Watch(doc);
+    reach_ = std::move(reach);
     // Qt has freed the document of its own control; one given to the box
     // is the box's to free.
     if (ours) {
@@ -595,17 +603,33 @@ bool DocumentBox::SetDocument(QTextDocument* doc) {
 void DocumentBox::Watch(QTextDocument* doc) {
     // Told before the change is laid out, so a new wrap is in place in time.
     connect(doc, &QTextDocument::contentsChange, this,
-            [this, doc](int from, int, int added) { Changed(doc, from, added); });
-    KeepRedoCount();
+            [this, doc](int from, int removed, int added) { Changed(doc, from, removed, added); });
+    KeepUndoCounts();
 }
 
-void DocumentBox::KeepRedoCount() { redoSteps_ = document()->availableRedoSteps(); }
+void DocumentBox::KeepUndoCounts() {
+    undoSteps_ = document()->availableUndoSteps();
+    redoSteps_ = document()->availableRedoSteps();
+}
 
-void DocumentBox::Changed(QTextDocument* doc, int from, int added) {
-    if (doc != document() || undoing_) return;
+void DocumentBox::keyPressEvent(QKeyEvent* e) {
+    key_ = e->key();
+    QTextEdit::keyPressEvent(e);
+    key_ = 0;
+}
+
+void DocumentBox::Changed(QTextDocument* doc, int from, int removed, int added) {
+    if (doc != document()) return;
+    if (undoing_) {
+        // What a change taken back touched is counted again.
+        if (reach_ && reach_->Document() == doc) reach_->Changed(from, from + added);
+        return;
+    }
+    const int undo = doc->availableUndoSteps();
     const int redo = doc->availableRedoSteps();
-    const bool wasUndo = redo > redoSteps_;
-    KeepRedoCount();
+    const bool wasUndo = undo < undoSteps_ || redo > redoSteps_;
+    const bool merged = !wasUndo && undo == undoSteps_ && undo > 0;
+    KeepUndoCounts();
     if (stopped_) return;
     QTextOption::WrapMode wrap = wordWrapMode();
     if (wrap == kLongWordWrap) {
@@ -621,24 +645,69 @@ void DocumentBox::Changed(QTextDocument* doc, int from, int added) {
         if (HasLongWord(around.selectedText())) wrap = kLongWordWrap;
     }
     // The whole text as the change made it (where a paragraph begins counts
-    // too), judged in the wrap it would get.
-    if (!HoldsTooTallText(*doc, wrap, from, from + added)) {
+    // too), judged in the wrap it would get: only what the change touched
+    // is counted again.
+    if (reach_ && reach_->Document() == doc) reach_->Changed(from, from + added);
+    const TooTall refused = Judge(*doc, wrap, reach_);
+    if (refused == TooTall::None) {
         if (wrap != wordWrapMode()) setWordWrapMode(wrap);
         return;
     }
     // Qt lays the change out when this returns: the document's layout is
-    // replaced by one that lays out nothing, until the change is undone once
-    // Qt has finished with it. No further edit until then.
+    // replaced by one that lays out nothing, until the change is taken back
+    // once Qt has finished with it. No further edit until then.
     stopped_ = true;
-    byRedo_ = wasUndo;
+    why_ = refused;
+    byUndo_ = wasUndo;
+    merged_ = merged;
+    from_ = from;
+    removed_ = removed;
+    added_ = added;
     flags_ = textInteractionFlags();
     setTextInteractionFlags(Qt::NoTextInteraction);
     doc->setDocumentLayout(new NoLayout(doc));
     if (!guarding_) QTimer::singleShot(0, this, [this] { UndoTooTall(ChangeUndone()); });
 }
 
-QString DocumentBox::ChangeUndone() {
-    return QStringLiteral("The change could not be kept:\r\n%1; it was undone.").arg(TooTallReason());
+QString DocumentBox::ChangeUndone() const {
+    return QStringLiteral("The change could not be kept:\r\n%1; it was undone.").arg(TooTallReason(why_));
+}
+
+bool DocumentBox::TakeBackMerged(QTextCursor& c) {
+    // Qt merges letters typed one after the other into one undo step, and
+    // so the characters deleted one after the other by Delete or by
+    // Backspace. The step is undone whole, and what came before the refused
+    // change in it is done again as a step of its own.
+    QTextDocument* doc = document();
+    const int before = doc->characterCount();
+    if (removed_ == 0 && added_ > 0) {
+        doc->undo(&c);
+        const int run = before - doc->characterCount();  // the letters of the step
+        const int start = from_ + added_ - run;
+        if (run <= added_ || start < 0) return true;
+        doc->redo(&c);
+        QTextCursor earlier(doc);
+        earlier.setPosition(start);
+        earlier.setPosition(from_, QTextCursor::KeepAnchor);
+        const QTextDocumentFragment letters = earlier.selection();
+        doc->undo(&c);
+        c.setPosition(start);
+        c.insertFragment(letters);
+        return true;
+    }
+    if (added_ == 0 && removed_ > 0 && (key_ == Qt::Key_Delete || key_ == Qt::Key_Backspace)) {
+        doc->undo(&c);
+        const int run = doc->characterCount() - before;  // the characters the step deleted
+        if (run <= removed_) return true;
+        // Delete deletes at one place, so the refused characters came after
+        // the ones deleted before them; Backspace deletes backwards.
+        const int start = key_ == Qt::Key_Delete ? from_ : from_ + removed_;
+        c.setPosition(start);
+        c.setPosition(start + run - removed_, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        return true;
+    }
+    return false;
 }
 
 void DocumentBox::UndoTooTall(const QString& what) {
@@ -646,15 +715,18 @@ void DocumentBox::UndoTooTall(const QString& what) {
     QTextDocument* doc = document();
     undoing_ = true;
     QTextCursor c = textCursor();
-    if (byRedo_ && doc->isRedoAvailable())
+    if (byUndo_ && doc->isRedoAvailable()) {
         doc->redo(&c);
-    else if (!byRedo_ && doc->isUndoAvailable())
-        doc->undo(&c);
-    else
+    } else if (!byUndo_ && doc->isUndoAvailable()) {
+        if (!(merged_ && TakeBackMerged(c))) doc->undo(&c);
+        // The refused change is not done again by a Redo.
+        doc->clearUndoRedoStacks(QTextDocument::RedoStack);
+    } else {
         doc->clear();  // a text set without an undo history
+    }
     undoing_ = false;
     stopped_ = false;
-    KeepRedoCount();
+    KeepUndoCounts();
     // Laid out again, as it was before the change, by a layout of Qt's.
     doc->setDocumentLayout(nullptr);
     doc->documentLayout();
@@ -669,7 +741,7 @@ bool DocumentBox::GuardedInsert(const QString& what, const std::function<void()>
     edit();
     guarding_ = false;
     if (!stopped_) return true;
-    UndoTooTall(QStringLiteral("%1 could not be inserted:\r\n%2; the text is unchanged.").arg(what, TooTallReason()));
+    UndoTooTall(QStringLiteral("%1 could not be inserted:\r\n%2; the text is unchanged.").arg(what, TooTallReason(why_)));
     return false;
 }
 

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -242,8 +243,9 @@ public:
     // Shows `doc`, which the box owns from then on, and frees the document it
     // replaces (Qt frees only the box's first one, its own). The document
     // has the box's wrap before Qt lays it out. False, the box as it was and
-    // `doc` freed, when the lines of `doc` reach too far down for the box.
-    bool SetDocument(QTextDocument* doc);
+    // `doc` freed, when the lines of `doc` reach too far down for the box
+    // (`why`, when given, says why).
+    bool SetDocument(QTextDocument* doc, QString* why = nullptr);
 
     // The box's narrowest outer width in pixels (for a box that follows its
     // window's width: its width at the window's minimum size); a text is
@@ -253,11 +255,6 @@ public:
     // The line width a text is judged at, without the document's margin
     // (`doc`'s own).
     double NarrowestLineWidth(const QTextDocument& doc) const;
-    // Whether the lines of `doc` reach too far down for the box, in the wrap
-    // `wrap` (the box's own by default).
-    // `changedFrom` to `changedTo`: the positions a change made.
-    bool HoldsTooTallText(const QTextDocument& doc, std::optional<QTextOption::WrapMode> wrap = {},
-                          int changedFrom = -1, int changedTo = -1) const;
 
     // Runs `edit`, an insertion of the user's such as a paste, on the box's
     // text: when it makes the lines reach too far down, it is undone before
@@ -268,29 +265,49 @@ public:
 protected:
     // Paste and drop.
     void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // A document reaches the box only through SetDocument.
     using QTextEdit::setDocument;
     void Watch(QTextDocument* doc);
-    void Changed(QTextDocument* doc, int from, int added);
-    // Undoes the change that made the text too tall (when one did) and lets
-    // Qt lay the text out again; `what`, when given, is the message.
+    void Changed(QTextDocument* doc, int from, int removed, int added);
+    // Whether `doc`'s text, in the wrap `wrap`, stays within what the box can
+    // lay out; `reach` is what is known of it, made anew when it is of
+    // another document, width or wrap.
+    TooTall Judge(const QTextDocument& doc, QTextOption::WrapMode wrap, std::unique_ptr<TextReach>& reach) const;
+    // Takes back the change that made the text too tall (when one did) and
+    // lets Qt lay the text out again; `what`, when given, is the message.
     void UndoTooTall(const QString& what);
-    static QString ChangeUndone();
-    void KeepRedoCount();
+    // Takes back the refused change alone where Qt merged it into one undo
+    // step with the letters typed or deleted before it; false when it did not.
+    bool TakeBackMerged(QTextCursor& c);
+    QString ChangeUndone() const;
+    void KeepUndoCounts();
 
     int narrowest_ = 0;
+    // What is known of how far down the box's text reaches.
+    std::unique_ptr<TextReach> reach_;
     // A change made the text too tall: Qt's layout is stopped until it is
-    // undone.
+    // taken back.
     bool stopped_ = false;
     bool undoing_ = false;
     bool guarding_ = false;
-    // The change that stopped the layout was an undo (so a redo undoes it).
-    bool byRedo_ = false;
+    // Why the change was refused.
+    TooTall why_ = TooTall::None;
+    // The change that stopped the layout was an undo (so a redo takes it
+    // back).
+    bool byUndo_ = false;
+    // It went into the undo step before it (letters typed or deleted one by
+    // one), and where it was.
+    bool merged_ = false;
+    int from_ = 0, removed_ = 0, added_ = 0;
+    // The key that made the last change from the keyboard.
+    int key_ = 0;
     Qt::TextInteractionFlags flags_;
-    // The redo steps after the last change: more after the next one make it
-    // an undo.
+    // The undo and redo steps after the last change: more redo steps after
+    // the next one make it an undo, more undo steps a new step of its own.
+    int undoSteps_ = 0;
     int redoSteps_ = 0;
 };
 

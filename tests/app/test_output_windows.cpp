@@ -785,7 +785,7 @@ TEST(OutputEditor, ATextTooTallToLayOutIsRefused) {
         const QString file = open(r.file, r.bytes);
         ASSERT_EQ(prog.messages.size(), 1);
         EXPECT_EQ(prog.messages[0], QStringLiteral("The file \"%1\" could not be shown:\r\n%2; the editor's text is unchanged.")
-                                        .arg(file, TooTallReason()));
+                                        .arg(file, TooTallReason(TooTall::Paragraph)));
         EXPECT_EQ(EditorText(), report);
         EXPECT_EQ(FileBytes(file), r.bytes);
         EXPECT_TRUE(ed.Text2->text().isEmpty());
@@ -804,7 +804,7 @@ TEST(OutputEditor, ATextTooTallToLayOutIsRefused) {
     }
     ASSERT_EQ(prog.messages.size(), 1);
     EXPECT_EQ(prog.messages[0],
-              QStringLiteral("The text pasted or dropped could not be inserted:\r\n%1; the text is unchanged.").arg(TooTallReason()));
+              QStringLiteral("The text pasted or dropped could not be inserted:\r\n%1; the text is unchanged.").arg(TooTallReason(TooTall::Paragraph)));
     EXPECT_EQ(EditorText(), report);
 
     open("heading.rtf", "{\\rtf1\\ansi\\fs800 Heading}");
@@ -819,7 +819,7 @@ TEST(OutputEditor, ATextTooTallToLayOutIsRefused) {
     }
     ASSERT_EQ(prog.messages.size(), 1);
     EXPECT_EQ(prog.messages[0],
-              QStringLiteral("The text pasted could not be inserted:\r\n%1; the text is unchanged.").arg(TooTallReason()));
+              QStringLiteral("The text pasted could not be inserted:\r\n%1; the text is unchanged.").arg(TooTallReason(TooTall::Paragraph)));
     EXPECT_EQ(EditorText(), heading);
 
     QByteArray lines;
@@ -1505,7 +1505,7 @@ TEST(Help, ATopicTooTallToLayOutIsRefused) {
         QTest::mouseClick(h.Command[3], Qt::LeftButton);
     }
     ASSERT_EQ(prog.messages.size(), 1);
-    EXPECT_EQ(prog.messages[0], QStringLiteral("The help document \"%1\" could not be shown:\r\n%2.").arg(tall, TooTallReason()));
+    EXPECT_EQ(prog.messages[0], QStringLiteral("The help document \"%1\" could not be shown:\r\n%2.").arg(tall, TooTallReason(TooTall::Paragraph)));
     EXPECT_EQ(h.RTBox1->toPlainText(), quickStart);
 }
 

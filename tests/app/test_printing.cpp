@@ -25,6 +25,7 @@
 #include "app/printing.h"
 #include "tests/gui_test_support.h"
 #include "tests/recording_printer.h"
+#include "tests/watchdog.h"
 #include "screens/vb_widgets.h"
 
 namespace cv612 {
@@ -757,6 +758,65 @@ TEST(PrintedPages, ATableLongerThanTheLayoutReachesIsRefusedWithAReason) {
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Printing Error"))) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].endsWith(why)) << messages[0].toStdString();
     EXPECT_EQ(test::FileBytes(pdf), "the old print");
+}
+
+// What Qt's layout could never finish is found from the text's formats
+// before Qt is given any of it. Four paragraphs each below a space of a
+// million pixels print whole (laying out where a page's first line stands
+// held the program up for good). A table whose padding or spacing alone
+// reaches past the layout's range, or one whose single cell does (Qt lays
+// each cell out once on a page of INT_MAX / 256 pixels to size the columns),
+// and a paragraph whose space below does, are refused for what they are,
+// before anything is drawn, and the PDF file stays as it was.
+TEST(PrintedPages, WhatQtsLayoutCouldNotFinishIsRefusedBeforeItIsLaidOut) {
+    test::EnsureApp();
+    {
+        QString html;
+        for (int k = 1; k <= 4; ++k) html += QStringLiteral("<p style=\"margin-top:1000000px\">w%1</p>").arg(k);
+        QTextDocument doc;
+        doc.setHtml(html);
+        RecordingPrinter printer;
+        QString why;
+        test::Watchdog watch("the print of four spaces", 60);
+        ASSERT_TRUE(PrintDocumentOn(doc, printer, &why)) << why.toStdString();
+        ExpectEveryWordOnce(doc, printer, true);
+    }
+    QString cell;
+    for (int k = 0; k < 20000; ++k) cell += QStringLiteral("line %1<br>").arg(k);
+    const struct {
+        const char* name;
+        QString html;
+        const char* reason;
+    } refused[] = {
+        {"cell padding", QStringLiteral("<table cellpadding=\"5000000\"><tr><td>x</td></tr></table><p>y</p>"),
+         "A table or frame"},
+        {"cell spacing", QStringLiteral("<table cellspacing=\"9000000\"><tr><td>x</td></tr></table><p>y</p>"),
+         "A table or frame"},
+        {"a cell of many lines", QStringLiteral("<p>before</p><table><tr><td>") + cell +
+                                     QStringLiteral("</td></tr></table><p>y</p>"),
+         "A table or frame"},
+        {"space below", QStringLiteral("<p style=\"margin-bottom:3000000px\">x</p><p>y</p>"),
+         "The space below a paragraph"},
+    };
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
+    test::PutFile(pdf, "the old print");
+    SetPrintToPdfOverride(pdf);
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        QTextDocument doc;
+        doc.setHtml(r.html);
+        QStringList messages;
+        {
+            test::Watchdog watch(r.name, 60);
+            const test::HookReplaced hook(PrintMessage(), [&](QWidget*, const QString& text) { messages << text; });
+            EXPECT_FALSE(PrintTextDocument(doc, nullptr));
+        }
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(r.reason))) << messages[0].toStdString();
+        EXPECT_EQ(test::FileBytes(pdf), "the old print");
+    }
+    SetPrintToPdfOverride(QString());
 }
 
 // The copy that goes to the printer wraps as the text needs, whatever the

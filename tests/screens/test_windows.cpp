@@ -26,6 +26,7 @@
 #include <QTextLayout>
 #include <optional>
 #include <sys/stat.h>
+#include <time.h>
 
 #include "airportdb/frm_arpt_db.h"
 #include "airportdb/frm_db_update.h"
@@ -1380,7 +1381,7 @@ TEST(DocumentBoxes, AParagraphTooTallToLayOutIsRefused) {
         }
         EXPECT_EQ(box->toPlainText(), before);
         ASSERT_EQ(messages.texts.size(), 1);
-        EXPECT_TRUE(messages.texts[0].contains(TooTallReason())) << messages.texts[0].toStdString();
+        EXPECT_TRUE(messages.texts[0].contains(TooTallReason(TooTall::Paragraph))) << messages.texts[0].toStdString();
         EXPECT_FALSE(box->isReadOnly());
     }
 
@@ -1423,12 +1424,189 @@ TEST(DocumentBoxes, AJoinTooTallToLayOutIsUndone) {
         ASSERT_TRUE(test::WaitFor([&] { return !messages.texts.isEmpty(); }, 30000));
         EXPECT_EQ(box->toPlainText(), before);
         EXPECT_EQ(doc->blockCount(), 2);
-        EXPECT_TRUE(messages.texts[0].contains(TooTallReason())) << messages.texts[0].toStdString();
+        EXPECT_TRUE(messages.texts[0].contains(TooTallReason(TooTall::Paragraph))) << messages.texts[0].toStdString();
         // Laid out again, and editable.
         EXPECT_GT(doc->documentLayout()->documentSize().height(), 1e5);
         QTest::keyClick(box, Qt::Key_X);
         EXPECT_EQ(box->toPlainText().size(), before.size() + 1);
     }
+}
+
+// Pasted or dropped, a table is counted with all Qt adds to its lines: its
+// cells' padding, its spacing, its rows. One padded past the box's reach
+// before a paragraph, one of 2,000 rows of a smaller padding, one of a vast
+// spacing: each is refused, never laid out, and the box keeps its text.
+TEST(DocumentBoxes, APastedTableTooTallToLayOutIsRefused) {
+    test::EnsureApp();
+    BoxMessages messages;
+    const ShownBox shown;
+    DocumentBox* box = shown.box;
+    box->setPlainText(QStringLiteral("A report\nof a few lines"));
+    const QString before = box->toPlainText();
+    QString rows;
+    for (int k = 0; k < 2000; ++k) rows += QStringLiteral("<tr><td>%1</td></tr>").arg(k);
+    const struct {
+        const char* name;
+        QString html;
+        TooTall why;
+    } refused[] = {
+        {"padding", QStringLiteral("<table cellpadding=\"4150000\"><tr><td>x</td></tr></table><p style=\"font-size:72pt\">") +
+                        Words(8000) + QStringLiteral("</p>"),
+         TooTall::Text},
+        {"2,000 padded rows", QStringLiteral("<table cellpadding=\"2100\">") + rows + QStringLiteral("</table><p>") +
+                                  Words(200) + QStringLiteral("</p>"),
+         TooTall::Table},
+        {"spacing", QStringLiteral("<table cellspacing=\"9000000\"><tr><td>x</td></tr></table><p>y</p>"), TooTall::Table},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        messages.texts.clear();
+        {
+            test::Watchdog watch(r.name, 60);
+            auto* mime = new QMimeData;
+            mime->setHtml(r.html);
+            QGuiApplication::clipboard()->setMimeData(mime);
+            box->setFocus();
+            box->moveCursor(QTextCursor::End);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            box->document()->documentLayout()->documentSize();
+        }
+        EXPECT_EQ(box->toPlainText(), before);
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_TRUE(messages.texts[0].contains(TooTallReason(r.why))) << messages.texts[0].toStdString();
+    }
+}
+
+// A paragraph whose every letter stands on a line of its own at the box's
+// narrowest width, each line 100,000 pixels high: `letters` letters.
+QTextDocument* LetterLines(int letters) {
+    auto* doc = new QTextDocument;
+    doc->setPlainText(QString(letters, u'a'));
+    QTextBlockFormat tall;
+    tall.setLineHeight(100000, QTextBlockFormat::FixedHeight);
+    QTextCursor(doc).setBlockFormat(tall);
+    return doc;
+}
+
+// A text is judged at the box's narrowest width, whatever its width now: one
+// that fits the box as it is shown but not at its narrowest is refused.
+// There, a key that makes it too tall is taken back alone: the letters typed
+// before it, which Qt keeps in one undo step with it, stay, and a Redo does
+// not bring it back.
+TEST(DocumentBoxes, AKeyTooTallIsTakenBackAloneAtTheNarrowestWidth) {
+    test::EnsureApp();
+    BoxMessages messages;
+    ShownBox shown;
+    DocumentBox* box = shown.box;
+    // 84 lines of 100,000 pixels reach past the box's limit; 83 do not.
+    ASSERT_TRUE(box->SetDocument(LetterLines(84)));
+    box->SetNarrowestWidth(1);
+    QString why;
+    EXPECT_FALSE(box->SetDocument(LetterLines(84), &why));
+    EXPECT_EQ(why, TooTallReason(TooTall::Paragraph));
+
+    ASSERT_TRUE(box->SetDocument(LetterLines(79)));
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, QStringLiteral("V1 12"));  // 4 lines more: 83
+    const QString typed = box->toPlainText();
+    ASSERT_TRUE(typed.endsWith(QStringLiteral("V1 12")));
+    ASSERT_TRUE(messages.texts.isEmpty());
+    QTest::keyClick(box, Qt::Key_8);
+    ASSERT_TRUE(test::WaitFor([&] { return !messages.texts.isEmpty(); }));
+    EXPECT_EQ(box->toPlainText(), typed);
+    EXPECT_EQ(messages.texts[0],
+              QStringLiteral("The change could not be kept:\r\n%1; it was undone.").arg(TooTallReason(TooTall::Paragraph)));
+    EXPECT_FALSE(box->document()->isRedoAvailable());
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->toPlainText(), typed);
+    EXPECT_EQ(messages.texts.size(), 1);
+    // The letters typed are still one step of the undo history.
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->toPlainText(), QString(79, u'a'));
+    // Deleted one by one, the same: Backspace joins two paragraphs that
+    // together reach too far, after two letters deleted before it.
+    auto* doc = LetterLines(50);
+    QTextCursor c(doc);
+    c.movePosition(QTextCursor::End);
+    c.insertBlock(QTextBlockFormat());
+    c.insertText(QStringLiteral("xy") + QString(36, u'a'));
+    ASSERT_TRUE(box->SetDocument(doc));
+    c = QTextCursor(doc);
+    c.setPosition(doc->findBlockByNumber(1).position() + 2);
+    box->setTextCursor(c);
+    messages.texts.clear();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    const QString deleted = box->toPlainText();
+    ASSERT_EQ(deleted, QString(50, u'a') + u'\n' + QString(36, u'a'));
+    ASSERT_TRUE(messages.texts.isEmpty());
+    QTest::keyClick(box, Qt::Key_Backspace);
+    ASSERT_TRUE(test::WaitFor([&] { return !messages.texts.isEmpty(); }));
+    EXPECT_EQ(box->toPlainText(), deleted);
+    EXPECT_FALSE(box->document()->isRedoAvailable());
+}
+
+// A text too tall only by its number of lines is refused as soon as that is
+// known, as a whole; so is a text of many paragraphs that together reach
+// too far.
+TEST(DocumentBoxes, ATextOfTooManyLinesIsRefusedAsAWhole) {
+    test::EnsureApp();
+    const ShownBox shown;
+    DocumentBox* box = shown.box;
+    auto* doc = new QTextDocument;
+    doc->setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 10));
+    doc->setPlainText(QStringLiteral("a\n").repeated(1000000));
+    QString why;
+    {
+        test::Watchdog watch("a million lines", 60);
+        EXPECT_FALSE(box->SetDocument(doc, &why));
+    }
+    EXPECT_EQ(why, TooTallReason(TooTall::Text));
+    {
+        test::Watchdog watch("two tall paragraphs", 60);
+        EXPECT_FALSE(box->SetDocument(TallDocument(72, {Words(45000), Words(45000)}), &why));
+    }
+    EXPECT_EQ(why, TooTallReason(TooTall::Text));
+}
+
+// The CPU time this thread has taken, in seconds.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// A key costs what it costs whatever the text's length: the box counts what
+// the change touched, not the whole text.
+TEST(DocumentBoxes, AKeyCostsTheSameInALongText) {
+    test::EnsureApp();
+    const ShownBox shown;
+    DocumentBox* box = shown.box;
+    const auto keys = [&](int lines) {
+        auto* doc = new QTextDocument;
+        doc->setPlainText(QStringLiteral("Runway 27 takeoff distance 1500 m\n").repeated(lines));
+        EXPECT_TRUE(box->SetDocument(doc));
+        box->setFocus();
+        // At the end (Qt itself moves every paragraph after a key down or up).
+        box->moveCursor(QTextCursor::End);
+        // Qt lays a long text out a stretch at a time, on a timer: all of it
+        // before the keys.
+        doc->documentLayout()->documentSize();
+        QCoreApplication::processEvents();
+        const double start = ThreadSeconds();
+        for (int k = 0; k < 40; ++k) {
+            QTest::keyClick(box, Qt::Key_A);
+            QTest::keyClick(box, Qt::Key_Backspace);
+        }
+        return ThreadSeconds() - start;
+    };
+    keys(100);  // fonts and caches warmed up
+    const double shortText = keys(100);
+    const double longText = keys(100000);
+    EXPECT_LT(longText, 10 * shortText + 0.05) << "short " << shortText << " s, long " << longText << " s";
 }
 
 // A window disabled while another serves it gets its focus back on the box
