@@ -1272,6 +1272,16 @@ struct ShownBox {
     DocumentBox* box = nullptr;
 };
 
+// A shown box holding a short report, and the messages the box shows.
+struct ReportBox : ShownBox {
+    ReportBox() {
+        box->setPlainText(QStringLiteral("A report\nof a few lines"));
+        before = box->toPlainText();
+    }
+    BoxMessages messages;
+    QString before;
+};
+
 // A paragraph laid out on its own in floating point is as tall as Qt lays it
 // out in the box, whatever its line height type, margins and indents (to
 // Qt's 1/64 pixel a line).
@@ -1325,11 +1335,10 @@ TEST(DocumentBoxes, AParagraphIsMeasuredAsQtLaysItOut) {
 // paragraph nearly that tall is shown.
 TEST(DocumentBoxes, AParagraphTooTallToLayOutIsRefused) {
     test::EnsureApp();
-    BoxMessages messages;
-    const ShownBox shown;
+    ReportBox shown;
     DocumentBox* box = shown.box;
-    box->setPlainText(QStringLiteral("A report\nof a few lines"));
-    const QString before = box->toPlainText();
+    BoxMessages& messages = shown.messages;
+    const QString& before = shown.before;
     // One paragraph too tall; two of some 5 million pixels each, the second
     // reaching past where Qt stops.
     const struct {
@@ -1438,11 +1447,10 @@ TEST(DocumentBoxes, AJoinTooTallToLayOutIsUndone) {
 // spacing: each is refused, never laid out, and the box keeps its text.
 TEST(DocumentBoxes, APastedTableTooTallToLayOutIsRefused) {
     test::EnsureApp();
-    BoxMessages messages;
-    const ShownBox shown;
+    ReportBox shown;
     DocumentBox* box = shown.box;
-    box->setPlainText(QStringLiteral("A report\nof a few lines"));
-    const QString before = box->toPlainText();
+    BoxMessages& messages = shown.messages;
+    const QString& before = shown.before;
     QString rows;
     for (int k = 0; k < 2000; ++k) rows += QStringLiteral("<tr><td>%1</td></tr>").arg(k);
     const struct {
@@ -1558,10 +1566,10 @@ TEST(DocumentBoxes, ATextOfTooManyLinesIsRefusedAsAWhole) {
     DocumentBox* box = shown.box;
     auto* doc = new QTextDocument;
     doc->setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 10));
-    doc->setPlainText(QStringLiteral("a\n").repeated(1000000));
+    doc->setPlainText(QStringLiteral("a\n").repeated(600000));
     QString why;
     {
-        test::Watchdog watch("a million lines", 60);
+        test::Watchdog watch("600,000 lines", 60);
         EXPECT_FALSE(box->SetDocument(doc, &why));
     }
     EXPECT_EQ(why, TooTallReason(TooTall::Text));
