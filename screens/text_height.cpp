@@ -357,11 +357,30 @@ struct TextReach::Totals {
 };
 
 namespace {
+// Single precision, rounded outwards: a text may have millions of paragraphs.
+float Up(double v) {
+    const float f = float(v);
+    return double(f) < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
+}
+float Down(double v) {
+    const float f = float(v);
+    return double(f) > v ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+}
+
+// What a paragraph's reach keeps of it.
+struct KeptReach {
+    float upper = 0, lower = 0, pictures = 0, above = 0, below = 0;
+    bool exact = false;
+    KeptReach() = default;
+    explicit KeptReach(const BlockReach& r)
+        : upper(Up(r.upper)), lower(Down(r.lower)), pictures(Up(r.pictures)), above(Up(r.above)), below(Up(r.below)) {}
+};
+
 // A paragraph's reach, kept with it until it changes, and counted in the
 // totals of its text while it is (not in a table or frame).
 struct Kept : QTextBlockUserData {
     std::shared_ptr<TextReach::Totals> totals;
-    BlockReach reach;
+    KeptReach reach;
     void Uncount() {
         if (totals) {
             totals->upper -= reach.upper;
@@ -391,7 +410,7 @@ void TextReach::Count(const QTextBlock& b, FormatsRead& formats) {
     }
     kept->Uncount();
     if (InRootFrame(b)) {
-        kept->reach = ReachOfBlock(b, lineWidth_, option_, formats);
+        kept->reach = KeptReach(ReachOfBlock(b, lineWidth_, option_, formats));
         kept->totals = totals_;
         totals_->upper += kept->reach.upper;
         totals_->lower += kept->reach.lower;
@@ -443,13 +462,14 @@ double TextReach::Lower() const {
 void TextReach::Refine(const QTextBlock& b) {
     Kept* kept = KeptOf(b);
     if (!kept || !kept->totals || kept->reach.exact) return;
-    BlockReach& r = kept->reach;
+    KeptReach& r = kept->reach;
     const double lines = ParagraphLinesHeight(b, lineWidth_, option_);
     const double slack = double(b.length()) * kFixedStep;
-    const double upper = std::min(r.upper, lines + slack + r.pictures + r.above + r.below);
-    const double lower = std::max(r.lower, std::min(upper, std::max(0.0, lines - slack) + (r.above + r.below) / 2));
-    totals_->upper += upper - r.upper;
-    totals_->lower += lower - r.lower;
+    const float upper = std::min(r.upper, Up(lines + slack + r.pictures + r.above + r.below));
+    const float lower =
+        std::max(r.lower, std::min(upper, Down(std::max(0.0, lines - slack) + (double(r.above) + r.below) / 2)));
+    totals_->upper += double(upper) - r.upper;
+    totals_->lower += double(lower) - r.lower;
     r.upper = upper;
     r.lower = lower;
     r.exact = true;
@@ -473,7 +493,7 @@ TooTall TextReach::Judge() {
     for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next()) {
         const Kept* kept = KeptOf(b);
         if (kept && kept->totals && !kept->reach.exact && kept->reach.upper > kept->reach.lower)
-            open.emplace_back(kept->reach.upper - kept->reach.lower, b);
+            open.emplace_back(double(kept->reach.upper) - kept->reach.lower, b);
     }
     std::sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [gap, b] : open) {
@@ -488,10 +508,11 @@ TooTall TextReach::Cause() {
     for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next()) {
         const Kept* kept = KeptOf(b);
         if (!kept || !kept->totals) continue;
-        if (std::max(kept->reach.above, kept->reach.below) >= kTallestTextPx) return TooTall::Space;
-        if (kept->reach.upper - kept->reach.above - kept->reach.below >= kTallestTextPx) {
+        const KeptReach& r = kept->reach;
+        if (std::max(r.above, r.below) >= kTallestTextPx) return TooTall::Space;
+        if (double(r.upper) - r.above - r.below >= kTallestTextPx) {
             Refine(b);
-            if (kept->reach.upper - kept->reach.above - kept->reach.below >= kTallestTextPx) return TooTall::Paragraph;
+            if (double(r.upper) - r.above - r.below >= kTallestTextPx) return TooTall::Paragraph;
         }
     }
     for (const FrameReach& f : frames_) {
