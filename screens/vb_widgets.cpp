@@ -612,12 +612,6 @@ void DocumentBox::KeepUndoCounts() {
     redoSteps_ = document()->availableRedoSteps();
 }
 
-void DocumentBox::keyPressEvent(QKeyEvent* e) {
-    key_ = e->key();
-    QTextEdit::keyPressEvent(e);
-    key_ = 0;
-}
-
 void DocumentBox::Changed(QTextDocument* doc, int from, int removed, int added) {
     if (doc != document()) return;
     if (undoing_) {
@@ -674,40 +668,27 @@ QString DocumentBox::ChangeUndone() const {
 }
 
 bool DocumentBox::TakeBackMerged(QTextCursor& c) {
-    // Qt merges letters typed one after the other into one undo step, and
-    // so the characters deleted one after the other by Delete or by
-    // Backspace. The step is undone whole, and what came before the refused
-    // change in it is done again as a step of its own.
+    // Qt merges letters typed one after the other into one undo step. The
+    // step is undone whole, and the letters typed before the refused ones
+    // are inserted again as a step of their own. (A paragraph joined to the
+    // next, the other change that can make a text taller, is a step of its
+    // own.)
+    if (removed_ != 0 || added_ <= 0) return false;
     QTextDocument* doc = document();
     const int before = doc->characterCount();
-    if (removed_ == 0 && added_ > 0) {
-        doc->undo(&c);
-        const int run = before - doc->characterCount();  // the letters of the step
-        const int start = from_ + added_ - run;
-        if (run <= added_ || start < 0) return true;
-        doc->redo(&c);
-        QTextCursor earlier(doc);
-        earlier.setPosition(start);
-        earlier.setPosition(from_, QTextCursor::KeepAnchor);
-        const QTextDocumentFragment letters = earlier.selection();
-        doc->undo(&c);
-        c.setPosition(start);
-        c.insertFragment(letters);
-        return true;
-    }
-    if (added_ == 0 && removed_ > 0 && (key_ == Qt::Key_Delete || key_ == Qt::Key_Backspace)) {
-        doc->undo(&c);
-        const int run = doc->characterCount() - before;  // the characters the step deleted
-        if (run <= removed_) return true;
-        // Delete deletes at one place, so the refused characters came after
-        // the ones deleted before them; Backspace deletes backwards.
-        const int start = key_ == Qt::Key_Delete ? from_ : from_ + removed_;
-        c.setPosition(start);
-        c.setPosition(start + run - removed_, QTextCursor::KeepAnchor);
-        c.removeSelectedText();
-        return true;
-    }
-    return false;
+    doc->undo(&c);
+    const int run = before - doc->characterCount();  // the letters of the step
+    const int start = from_ + added_ - run;
+    if (run <= added_ || start < 0) return true;
+    doc->redo(&c);
+    QTextCursor earlier(doc);
+    earlier.setPosition(start);
+    earlier.setPosition(from_, QTextCursor::KeepAnchor);
+    const QTextDocumentFragment letters = earlier.selection();
+    doc->undo(&c);
+    c.setPosition(start);
+    c.insertFragment(letters);
+    return true;
 }
 
 void DocumentBox::UndoTooTall(const QString& what) {

@@ -265,7 +265,6 @@ public:
 protected:
     // Paste and drop.
     void insertFromMimeData(const QMimeData* source) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // A document reaches the box only through SetDocument.
@@ -280,7 +279,7 @@ private:
     // lets Qt lay the text out again; `what`, when given, is the message.
     void UndoTooTall(const QString& what);
     // Takes back the refused change alone where Qt merged it into one undo
-    // step with the letters typed or deleted before it; false when it did not.
+    // step with the letters typed before it; false when it did not.
     bool TakeBackMerged(QTextCursor& c);
     QString ChangeUndone() const;
     void KeepUndoCounts();
@@ -298,12 +297,10 @@ private:
     // The change that stopped the layout was an undo (so a redo takes it
     // back).
     bool byUndo_ = false;
-    // It went into the undo step before it (letters typed or deleted one by
-    // one), and where it was.
+    // It went into the undo step before it (letters typed one by one), and
+    // where it was.
     bool merged_ = false;
     int from_ = 0, removed_ = 0, added_ = 0;
-    // The key that made the last change from the keyboard.
-    int key_ = 0;
     Qt::TextInteractionFlags flags_;
     // The undo and redo steps after the last change: more redo steps after
     // the next one make it an undo, more undo steps a new step of its own.

@@ -1534,8 +1534,8 @@ TEST(DocumentBoxes, AKeyTooTallIsTakenBackAloneAtTheNarrowestWidth) {
     // The letters typed are still one step of the undo history.
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box->toPlainText(), QString(79, u'a'));
-    // Deleted one by one, the same: Backspace joins two paragraphs that
-    // together reach too far, after two letters deleted before it.
+    // Backspace joins two paragraphs that together reach too far, after two
+    // letters deleted before it: taken back, the two stay deleted.
     auto* doc = LetterLines(50);
     QTextCursor c(doc);
     c.movePosition(QTextCursor::End);
