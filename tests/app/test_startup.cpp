@@ -88,6 +88,10 @@ TEST(Startup, WindowBuiltAgainKeepsTitleAndIdentification) {
     EXPECT_EQ(TakeoffForm().Text1[13]->text(), "0");
 }
 
+// A wait that spans the splash timer's ticks: they come late on a starved
+// core, and the wait ends as soon as its condition holds.
+constexpr int kTimerWaitMs = 60000;
+
 TEST(Startup, SplashShowsVersionAndOpensTakeoffWindowOnSecondTick) {
     StartedProgram prog;
     FormSplash* splash = SplashForm();
@@ -97,13 +101,15 @@ TEST(Startup, SplashShowsVersionAndOpensTakeoffWindowOnSecondTick) {
     EXPECT_EQ(splash->Label2->text(), "Ver.  1.0.1");
     EXPECT_EQ(splash->LabelTailNumber->text(), QString::fromLatin1(kTailNumber));
     EXPECT_EQ(splash->LabelTailNumber->y(), splash->Label2->y() + 20);
-    EXPECT_EQ(splash->Timer1->interval(), 200);
     test::GrabWindow(*splash, "splash.png");
+    // Qt runs the events due while it shows a splash screen before the event
+    // loop runs: on a slow machine the first tick may have come already, so
+    // the ticks themselves are counted on a splash the test drives (below).
     EXPECT_TRUE(splash->Timer1->isActive());
     // The real timer: about 333 ms after the splash, the takeoff window.
-    ASSERT_TRUE(WaitFor([] { return TakeoffForm().isVisible(); }));
+    ASSERT_TRUE(WaitFor([] { return TakeoffForm().isVisible(); }, kTimerWaitMs));
     EXPECT_FALSE(LandingForm().isVisible());
-    EXPECT_TRUE(WaitFor([] { return SplashForm() == nullptr; }));
+    EXPECT_TRUE(WaitFor([] { return SplashForm() == nullptr; }, kTimerWaitMs));
 }
 
 TEST(Startup, SplashOpensTheWindowThatCurrentModuleNames) {
@@ -116,11 +122,18 @@ TEST(Startup, SplashOpensTheWindowThatCurrentModuleNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.module);
         StartedProgram prog;
-        FormSplash* splash = SplashForm();
-        ASSERT_NE(splash, nullptr);
+        // The splash Main showed may have had its first tick while it was
+        // shown; the test's own splash has its timer stopped before any event
+        // is run, so the test gives every tick.
+        delete SplashForm();
+        QPointer<FormSplash> splash = new FormSplash();
+        EXPECT_TRUE(splash->Timer1->isActive());
+        EXPECT_EQ(splash->Timer1->interval(), 200);
         splash->Timer1->stop();
+        splash->show();
         App.CurrentModule = QString::fromLatin1(c.module);
         splash->Timer1_Timer();
+        EXPECT_TRUE(splash->isVisible());
         EXPECT_FALSE(TakeoffForm().isVisible());
         EXPECT_FALSE(LandingForm().isVisible());
         EXPECT_EQ(splash->Timer1->interval(), 133);
@@ -134,7 +147,8 @@ TEST(Startup, SplashOpensTheWindowThatCurrentModuleNames) {
                          : c.landing ? static_cast<QWidget*>(&LandingForm())
                                      : &WBForm();
         EXPECT_EQ(activated.windows, (std::vector<QPointer<QWidget>>{shown}));
-        EXPECT_TRUE(WaitFor([] { return SplashForm() == nullptr; }));
+        EXPECT_TRUE(WaitFor([&splash] { return splash.isNull(); }));
+        delete splash;  // left only by a splash that did not close
     }
 }
 
