@@ -23,17 +23,17 @@ qreal SpaceAbove(const QTextBlock& b, const Sheet& sheet) {
     return space > 0 ? space * sheet.scale : space;
 }
 
-TooLong CheckLengths(const QTextDocument& doc, const Sheet& sheet) {
+std::optional<NoCut> CheckLengths(const QTextDocument& doc, const Sheet& sheet) {
     const QTextOption option = doc.defaultTextOption();
     const qreal scale = std::max<qreal>(sheet.scale, 1);
     FormatsRead formats;
     // Any paragraph, in the top level or in a table or frame.
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const BlockReach r = ReachOfBlock(b, 0, option, formats);
-        if (r.above * scale >= kLayoutRange) return TooLong::SpaceAbove;
-        if (r.below * scale >= kLayoutRange) return TooLong::SpaceBelow;
-        if (r.line * scale >= kLayoutRange) return TooLong::Line;
-        if (r.across * scale >= kTallestTextPx / 4) return TooLong::Indent;
+        if (r.above * scale >= kLayoutRange) return NoCut::Space;
+        if (r.below * scale >= kLayoutRange) return NoCut::Below;
+        if (r.line * scale >= kLayoutRange) return NoCut::Line;
+        if (r.across * scale >= kTallestTextPx / 4) return NoCut::Indent;
     }
     // Each table or frame of the top level: no length of it may reach far,
     // nor any of its cells laid out on that one page, and the least it takes
@@ -42,9 +42,9 @@ TooLong CheckLengths(const QTextDocument& doc, const Sheet& sheet) {
         const FrameReach r = ReachOfFrame(frame, option, formats);
         if (r.largest * scale >= kTallestTextPx / 4 || r.cell * scale >= kTallestTextPx / 2 ||
             r.unwrapped * scale >= kLayoutRange)
-            return TooLong::Frame;
+            return NoCut::Frame;
     }
-    return TooLong::None;
+    return std::nullopt;
 }
 
 Unsound LayoutCheck::Check(const QTextBlock& b, const QRectF& r, bool topLevel) {

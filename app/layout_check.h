@@ -13,6 +13,8 @@
 #include <QRectF>
 #include <QtGlobal>
 
+#include <optional>
+
 class QTextBlock;
 class QTextDocument;
 
@@ -36,21 +38,24 @@ struct Sheet {
 // below the paragraph before it, the larger.
 qreal SpaceAbove(const QTextBlock& b, const Sheet& sheet);
 
+// What cannot be laid out at once, so that no page may be drawn.
+enum class NoCut {
+    Frame,   // a table or frame: a length of it, a cell or the whole of it, or the pages
+             // that could begin the rest begin inside it
+    Line,    // a line taller than the layout's range (its line height, a picture, a font)
+    Space,   // a paragraph's space above reaches past the layout's range
+    Below,   // so does the space below a paragraph
+    Indent,  // a paragraph's margins and indents reach too far across the page
+    Layout,  // no page begins as the rest would on its own
+};
+
 // What in a document's formats alone is more than Qt's layout can take on
 // the printer's pages, found before Qt lays any of it out: Qt's layout
 // counts in fixed point, so such a length wraps round, and Qt lays a table's
 // cell out once on a single page of INT_MAX / 256 pixels to size its
 // columns, where a cell that reaches past that page's foot is never laid out
-// to its end.
-enum class TooLong {
-    None,
-    Frame,       // a table or frame: a length of it, a cell or the whole of it
-    Line,        // a line (its line height, a picture, a font)
-    SpaceAbove,  // a paragraph's space above
-    SpaceBelow,  // a paragraph's space below
-    Indent,      // a paragraph's margins and indents across the page
-};
-TooLong CheckLengths(const QTextDocument& doc, const Sheet& sheet);
+// to its end. Nothing when the formats hold nothing such.
+std::optional<NoCut> CheckLengths(const QTextDocument& doc, const Sheet& sheet);
 
 // What is wrong with a paragraph as Qt laid it out.
 enum class Unsound {

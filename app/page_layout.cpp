@@ -238,16 +238,6 @@ bool SplitTallParagraph(QTextDocument& doc, const QTextBlock& b, const Sheet& sh
     return true;
 }
 
-// What cannot be laid out at once, so that no page may be drawn.
-enum class NoCut {
-    Frame,   // a table or frame: the pages that could begin the rest begin inside it
-    Line,    // a line taller than the layout's range
-    Space,   // a paragraph's space above reaches past the layout's range
-    Below,   // so does the space below a paragraph
-    Indent,  // a paragraph's margins and indents reach too far across the page
-    Layout,  // no page begins as the rest would on its own
-};
-
 QString Reason(NoCut why) {
     switch (why) {
         case NoCut::Frame:
@@ -279,25 +269,6 @@ NoCut PlaceFault(const QTextBlock& b, const Sheet& sheet) {
     const QTextBlock before = b.previous();
     return before.isValid() && before.blockFormat().bottomMargin() > b.blockFormat().topMargin() ? NoCut::Below
                                                                                                  : NoCut::Space;
-}
-
-// What in the text's formats alone cannot be laid out, as a reason to give.
-std::optional<NoCut> LengthFault(const QTextDocument& doc, const Sheet& sheet) {
-    switch (CheckLengths(doc, sheet)) {
-        case TooLong::None:
-            return std::nullopt;
-        case TooLong::Frame:
-            return NoCut::Frame;
-        case TooLong::Line:
-            return NoCut::Line;
-        case TooLong::SpaceAbove:
-            return NoCut::Space;
-        case TooLong::SpaceBelow:
-            return NoCut::Below;
-        case TooLong::Indent:
-            return NoCut::Indent;
-    }
-    return NoCut::Layout;
 }
 
 // The frame of the top level that holds the paragraph at `position`: the
@@ -583,7 +554,7 @@ bool PrintDocumentOn(const QTextDocument& doc, QPagedPaintDevice& device, QStrin
 
     const Sheet sheet{page.height(), page.height() - 2 * marginY * dpiScaleY, dpiScaleY};
     // Nothing Qt could not lay out to its end is given to it.
-    if (const std::optional<NoCut> fault = LengthFault(*copy, sheet)) return refuse(Reason(*fault));
+    if (const std::optional<NoCut> fault = CheckLengths(*copy, sheet)) return refuse(Reason(*fault));
     int done = 0;  // pages printed
     for (;;) {
         copy->setPageSize(page);  // laid out from here as far as it is read

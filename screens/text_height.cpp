@@ -233,14 +233,17 @@ BlockReach Reach(const QTextBlock& block, double lineWidth, const QTextOption& o
     // twice as many lines as its width makes lines, and one. A table's cell
     // is narrower than the page: its letters alone decide.
     double lines = double(std::max<qsizetype>(1, letters));
+    const double unwrapped = std::min(lines, double(separators + 1));
     const double line = lineWidth - f.leftMargin() - f.rightMargin() - indent - std::max(0.0, f.textIndent());
     if (option.wrapMode() == QTextOption::NoWrap || option.wrapMode() == QTextOption::ManualWrap ||
         f.nonBreakableLines())
-        lines = std::min(lines, double(separators + 1));
+        lines = unwrapped;
     else if (flow && line > 0)
         lines = std::min(lines, separators == 0 && width <= line ? 1.0 : double(separators + 1) + std::floor(2 * width / line));
-    r.line = std::max(r.line, LineBound(f, tallest));
-    r.upper = lines * LineBound(f, tallest) + r.pictures + r.above + r.below;
+    const double each = LineBound(f, tallest);
+    r.line = std::max(r.line, each);
+    r.upper = lines * each + r.pictures + r.above + r.below;
+    r.unwrapped = unwrapped * each + r.pictures + r.above + r.below;
     // Every line separator begins a line; Qt puts the larger of two spaces
     // between paragraphs, which is at least half of the two.
     r.lower = double(separators + 1) * LineLeast(f, std::isfinite(least) ? least : endLine) + (r.above + r.below) / 2;
@@ -315,8 +318,6 @@ FrameReach ReachOf(QTextFrame* frame, const QTextOption& option, BoundsCache& bo
 }
 
 FrameReach Flow(QTextFrame::iterator it, const QTextFrame::iterator& end, const QTextOption& option, BoundsCache& bounds) {
-    QTextOption unwrapped = option;
-    unwrapped.setWrapMode(QTextOption::NoWrap);
     FrameReach r;
     for (; it != end && !it.atEnd(); ++it) {
         if (QTextFrame* child = it.currentFrame()) {
@@ -328,7 +329,7 @@ FrameReach Flow(QTextFrame::iterator it, const QTextFrame::iterator& end, const 
         } else if (const QTextBlock block = it.currentBlock(); block.isValid()) {
             const BlockReach b = Reach(block, 0, option, false, bounds);
             r.upper += b.upper;
-            r.unwrapped += Reach(block, 0, unwrapped, false, bounds).upper;
+            r.unwrapped += b.unwrapped;
             r.largest = std::max({r.largest, b.above, b.below, b.across, b.line});
         }
     }
@@ -336,18 +337,18 @@ FrameReach Flow(QTextFrame::iterator it, const QTextFrame::iterator& end, const 
 }
 }  // namespace
 
-struct FormatsRead::Kept {
-    BoundsCache bounds;
+struct FormatsRead::Bounds {
+    BoundsCache cache;
 };
-FormatsRead::FormatsRead() : kept(std::make_unique<Kept>()) {}
+FormatsRead::FormatsRead() : bounds(std::make_unique<Bounds>()) {}
 FormatsRead::~FormatsRead() = default;
 
 BlockReach ReachOfBlock(const QTextBlock& block, double lineWidth, const QTextOption& option, FormatsRead& formats) {
-    return Reach(block, lineWidth, option, InRootFrame(block), formats.kept->bounds);
+    return Reach(block, lineWidth, option, InRootFrame(block), formats.bounds->cache);
 }
 
 FrameReach ReachOfFrame(QTextFrame* frame, const QTextOption& option, FormatsRead& formats) {
-    return ReachOf(frame, option, formats.kept->bounds);
+    return ReachOf(frame, option, formats.bounds->cache);
 }
 
 // The running total of the reach of a text's paragraphs of the top level.

@@ -66,6 +66,7 @@ double ParagraphLinesHeight(const QTextBlock& block, double lineWidth, const QTe
 // document's lengths.
 struct BlockReach {
     double upper = 0;     // the most its lines and its space above and below take
+    double unwrapped = 0; // the same with no line wrapped (only its line ends begin lines)
     double lower = 0;     // the least they take
     double pictures = 0;  // of `upper`, its pictures'
     double above = 0;     // its space above
@@ -94,8 +95,8 @@ public:
     ~FormatsRead();
     FormatsRead(const FormatsRead&) = delete;
     FormatsRead& operator=(const FormatsRead&) = delete;
-    struct Kept;
-    std::unique_ptr<Kept> kept;
+    struct Bounds;
+    std::unique_ptr<Bounds> bounds;
 };
 
 // The reach of a paragraph and of a table or frame, in lines `lineWidth`

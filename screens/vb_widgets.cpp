@@ -614,11 +614,10 @@ void DocumentBox::KeepUndoCounts() {
 
 void DocumentBox::Changed(QTextDocument* doc, int from, int removed, int added) {
     if (doc != document()) return;
-    if (undoing_) {
-        // What a change taken back touched is counted again.
-        if (reach_ && reach_->Document() == doc) reach_->Changed(from, from + added);
-        return;
-    }
+    // What the change touched is counted again, whatever made it (a change
+    // taken back too): the rest of the text keeps what it counted.
+    if (reach_ && reach_->Document() == doc) reach_->Changed(from, from + added);
+    if (undoing_) return;
     const int undo = doc->availableUndoSteps();
     const int redo = doc->availableRedoSteps();
     const bool wasUndo = undo < undoSteps_ || redo > redoSteps_;
@@ -639,9 +638,7 @@ void DocumentBox::Changed(QTextDocument* doc, int from, int removed, int added) 
         if (HasLongWord(around.selectedText())) wrap = kLongWordWrap;
     }
     // The whole text as the change made it (where a paragraph begins counts
-    // too), judged in the wrap it would get: only what the change touched
-    // is counted again.
-    if (reach_ && reach_->Document() == doc) reach_->Changed(from, from + added);
+    // too), judged in the wrap it would get.
     const TooTall refused = Judge(*doc, wrap, reach_);
     if (refused == TooTall::None) {
         if (wrap != wordWrapMode()) setWordWrapMode(wrap);
